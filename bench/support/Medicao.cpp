@@ -1,0 +1,52 @@
+#include "support/Medicao.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace panelora::bench {
+
+double MelhorTempo(const std::function<void()>& trabalho, int repeticoes) {
+    double melhor = std::numeric_limits<double>::max();
+    for (int i = 0; i < repeticoes; ++i) {
+        const auto inicio = std::chrono::steady_clock::now();
+        trabalho();
+        const std::chrono::duration<double> gasto = std::chrono::steady_clock::now() - inicio;
+        melhor = std::min(melhor, gasto.count());
+    }
+    return melhor;
+}
+
+double PicoMemoriaMb() {
+    std::ifstream status("/proc/self/status");
+    std::string linha;
+    while (std::getline(status, linha)) {
+        if (linha.rfind("VmHWM:", 0) == 0) {
+            std::istringstream campos(linha.substr(6));
+            double kb = 0;
+            campos >> kb;
+            return kb / 1024.0;
+        }
+    }
+    return 0;
+}
+
+void ZerarPicoMemoria() {
+    // Writing 5 to clear_refs resets the peak resident size (Linux 4.0+).
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void ImprimirRazao(const std::string& nome, double nosso, double referencia, double meta) {
+    std::printf("ratio %s %.3f goal %g\n", nome.c_str(), referencia > 0 ? nosso / referencia : 0.0,
+                meta);
+    std::fflush(stdout);
+}
+
+void ImprimirPicoMb(const std::string& nome, double mb, double meta) {
+    std::printf("peak_mb %s %.1f goal %g\n", nome.c_str(), mb, meta);
+    std::fflush(stdout);
+}
+
+}  // namespace panelora::bench

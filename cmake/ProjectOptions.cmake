@@ -1,0 +1,38 @@
+# Shared settings every target links: language level, warnings, Qt's strict string defines.
+add_library(panelora_options INTERFACE)
+target_compile_features(panelora_options INTERFACE cxx_std_20)
+target_include_directories(panelora_options INTERFACE ${PROJECT_BINARY_DIR}/src)
+target_compile_options(panelora_options INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_definitions(panelora_options INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_CAST_TO_ASCII
+  QT_NO_CAST_FROM_BYTEARRAY
+  QT_NO_URL_CAST_FROM_STRING
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  QT_NO_KEYWORDS)
+
+# A rules library: plain C++ over Qt Core/Gui at most; never Qt Widgets.
+function(panelora_rules_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_link_libraries(${name} PUBLIC panelora_options)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+endfunction()
+
+# A widgets library: holds state and calls the rules below it.
+function(panelora_widgets_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_link_libraries(${name} PUBLIC panelora_options Qt6::Widgets)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+endfunction()
+
+# Refuses a rules library that reaches for Qt Widgets, directly or through a dependency.
+function(panelora_check_rules name)
+  get_target_property(libs ${name} LINK_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    if(lib MATCHES "Widgets|PrintSupport|_widgets$")
+      message(FATAL_ERROR "${name} is a rules library and must not link ${lib}")
+    endif()
+  endforeach()
+endfunction()

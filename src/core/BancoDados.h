@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/Recordset.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+struct sqlite3;
+
+namespace panelora {
+
+using Parametros = QVariantList;
+
+// The recipe book's database routines. Every call opens and closes its own connection,
+// so between actions the file is closed and can be copied or replaced; inside a
+// Transacao the calls share that scope's connection instead. Values typed by the user
+// travel as bound parameters ("?"), never inside the SQL text. Failures throw ErroBanco.
+class BancoDados {
+  public:
+    // Told true before and false after each call (hourglass, pending events). A failing
+    // call leaves it "busy": the caller's error handler restores the pointer.
+    using AvisoOcupado = std::function<void(bool ocupado)>;
+
+    explicit BancoDados(QString strConexao, AvisoOcupado avisoOcupado = {});
+    BancoDados(const BancoDados&) = delete;
+    BancoDados& operator=(const BancoDados&) = delete;
+
+    // The path of the book file the connections open.
+    const QString& strConexao() const { return strConexao_; }
+
+    Recordset AbrirRecordset(const QString& sql, const Parametros& parametros = {});
+    // The number of rows the statement changed.
+    int ExecutarSQL(const QString& sql, const Parametros& parametros = {});
+
+  private:
+    friend class Transacao;
+
+    template <typename Acao>
+    auto ComConexao(Acao&& acao);
+
+    QString strConexao_;
+    AvisoOcupado avisoOcupado_;
+    sqlite3* conexaoTransacao_ = nullptr;
+};
+
+// A scope in which the calls on one BancoDados form a single transaction: committed by
+// Confirmar(), rolled back when the scope ends without it. The connection closes with
+// the scope either way.
+class Transacao {
+  public:
+    explicit Transacao(BancoDados& banco);
+    ~Transacao();
+    Transacao(const Transacao&) = delete;
+    Transacao& operator=(const Transacao&) = delete;
+
+    void Confirmar();
+    // Row id of the last insert made in this scope.
+    qint64 UltimoIdInserido() const;
+
+  private:
+    BancoDados& banco_;
+    sqlite3* conexao_;
+    bool confirmada_ = false;
+};
+
+}  // namespace panelora

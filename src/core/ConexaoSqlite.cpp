@@ -1,0 +1,151 @@
+#include "core/ConexaoSqlite.h"
+
+#include "core/ErroBanco.h"
+#include "core/FuncoesSql.h"
+
+#include <QByteArray>
+#include <QDate>
+
+#include <sqlite3.h>
+
+namespace panelora {
+namespace {
+
+// Another copy of the program writing to the same book is waited for, not reported.
+constexpr int kEsperaBancoOcupadoMs = 30000;
+
+struct FinalizarComando {
+    void operator()(sqlite3_stmt* comando) const { sqlite3_finalize(comando); }
+};
+using Comando = std::unique_ptr<sqlite3_stmt, FinalizarComando>;
+
+void Vincular(sqlite3* conexao, sqlite3_stmt* comando, int indice, const QVariant& valor) {
+    int rc = SQLITE_OK;
+    if (valor.isNull()) {
+        rc = sqlite3_bind_null(comando, indice);
+    } else {
+        switch (valor.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(comando, indice, valor.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(comando, indice, valor.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = valor.toByteArray();
+                rc = sqlite3_bind_blob64(comando, indice, bytes.constData(),
+                                         static_cast<sqlite3_uint64>(bytes.size()),
+                                         SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray texto = valor.typeId() == QMetaType::QDate
+                                             ? valor.toDate().toString(Qt::ISODate).toUtf8()
+                                             : valor.toString().toUtf8();
+                rc = sqlite3_bind_text64(comando, indice, texto.constData(),
+                                         static_cast<sqlite3_uint64>(texto.size()),
+                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+            }
+        }
+    }
+    if (rc != SQLITE_OK) LancarErro(conexao);
+}
+
+QVariant LerColuna(sqlite3_stmt* comando, int coluna) {
+    switch (sqlite3_column_type(comando, coluna)) {
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(comando, coluna)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(comando, coluna));
+        case SQLITE_TEXT:
+            return QVariant(QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(comando, coluna)),
+                sqlite3_column_bytes(comando, coluna)));
+        case SQLITE_BLOB:
+            return QVariant(
+                QByteArray(static_cast<const char*>(sqlite3_column_blob(comando, coluna)),
+                           sqlite3_column_bytes(comando, coluna)));
+        default:
+            return {};
+    }
+}
+
+// One statement, its parameters bound; a second statement in the text is refused.
+Comando Preparar(sqlite3* conexao, const QString& sql, const Parametros& parametros) {
+    const QByteArray texto = sql.toUtf8();
+    sqlite3_stmt* bruto = nullptr;
+    const char* resto = nullptr;
+    if (sqlite3_prepare_v2(conexao, texto.constData(), static_cast<int>(texto.size()), &bruto,
+                           &resto) != SQLITE_OK)
+        LancarErro(conexao);
+    Comando comando(bruto);
+    if (!comando) throw ErroBanco(SQLITE_MISUSE, QStringLiteral("Comando SQL vazio."));
+    if (!QByteArray(resto).trimmed().isEmpty() && QByteArray(resto).trimmed() != ";")
+        throw ErroBanco(SQLITE_ERROR, QStringLiteral("Mais de um comando SQL no mesmo texto."));
+    if (parametros.size() != sqlite3_bind_parameter_count(comando.get()))
+        throw ErroBanco(SQLITE_RANGE, QStringLiteral("Número de parâmetros incorreto."));
+    for (int i = 0; i < parametros.size(); ++i)
+        Vincular(conexao, comando.get(), i + 1, parametros[i]);
+    return comando;
+}
+
+}  // namespace
+
+void FecharConexao::operator()(sqlite3* conexao) const {
+    sqlite3_close_v2(conexao);
+}
+
+void LancarErro(sqlite3* conexao) {
+    throw ErroBanco(sqlite3_extended_errcode(conexao), QString::fromUtf8(sqlite3_errmsg(conexao)));
+}
+
+ConexaoSqlite AbrirConexao(const QString& caminho, bool criar) {
+    sqlite3* bruto = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (criar ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(caminho.toUtf8().constData(), &bruto, flags, nullptr);
+    ConexaoSqlite conexao(bruto);
+    if (rc != SQLITE_OK) {
+        const int numero = bruto ? sqlite3_extended_errcode(bruto) : rc;
+        throw ErroBanco(numero,
+                        QString::fromUtf8(sqlite3_errstr(rc)) + QStringLiteral(": ") + caminho);
+    }
+    sqlite3_busy_timeout(bruto, kEsperaBancoOcupadoMs);
+    sqlite3_extended_result_codes(bruto, 1);
+    RegistrarFuncoesSql(bruto);
+    return conexao;
+}
+
+Recordset ConsultarNaConexao(sqlite3* conexao, const QString& sql, const Parametros& parametros) {
+    Comando comando = Preparar(conexao, sql, parametros);
+    const int colunas = sqlite3_column_count(comando.get());
+    QStringList nomes;
+    for (int c = 0; c < colunas; ++c)
+        nomes << QString::fromUtf8(sqlite3_column_name(comando.get(), c));
+    std::vector<Recordset::Linha> linhas;
+    int rc;
+    while ((rc = sqlite3_step(comando.get())) == SQLITE_ROW) {
+        Recordset::Linha linha;
+        linha.reserve(static_cast<size_t>(colunas));
+        for (int c = 0; c < colunas; ++c) linha.push_back(LerColuna(comando.get(), c));
+        linhas.push_back(std::move(linha));
+    }
+    if (rc != SQLITE_DONE) LancarErro(conexao);
+    return Recordset(std::move(nomes), std::move(linhas));
+}
+
+int ExecutarNaConexao(sqlite3* conexao, const QString& sql, const Parametros& parametros) {
+    Comando comando = Preparar(conexao, sql, parametros);
+    int rc;
+    while ((rc = sqlite3_step(comando.get())) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) LancarErro(conexao);
+    return sqlite3_changes(conexao);
+}
+
+}  // namespace panelora

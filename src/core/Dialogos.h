@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace panelora {
+
+enum class IconeMensagem { Nenhum, Exclamacao, Critico, Informacao };
+
+inline constexpr char16_t kTituloMensagens[] = u"Panelora 2005";
+
+// The one way the program talks to the user through boxes and system dialogs, and ends
+// itself. Production shows Qt dialogs; tests script the answers.
+class Dialogos {
+  public:
+    virtual ~Dialogos() = default;
+
+    virtual void Mensagem(const QString& texto, IconeMensagem icone,
+                          const QString& titulo = QString::fromUtf16(kTituloMensagens)) = 0;
+    // Yes/No with the question icon, No the default; true for Yes.
+    virtual bool Perguntar(const QString& texto,
+                           const QString& titulo = QString::fromUtf16(kTituloMensagens)) = 0;
+    // Filters in the "Descrição|*.a;*.b" form. Empty when cancelled.
+    virtual QString AbrirArquivo(const QString& titulo, const QString& filtro,
+                                 const QString& pasta) = 0;
+    virtual QString SalvarArquivo(const QString& titulo, const QString& filtro,
+                                  const QString& caminhoSugerido) = 0;
+    // A web address or a file, opened with the system's default action; does not wait.
+    virtual void AbrirNoSistema(const QString& enderecoOuArquivo) = 0;
+    [[noreturn]] virtual void EncerrarPrograma() = 0;
+};
+
+}  // namespace panelora

@@ -1,0 +1,75 @@
+#include "core/DialogosQt.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include <cstdlib>
+
+namespace panelora {
+namespace {
+
+QMessageBox::Icon IconeQt(IconeMensagem icone) {
+    switch (icone) {
+        case IconeMensagem::Exclamacao:
+            return QMessageBox::Warning;
+        case IconeMensagem::Critico:
+            return QMessageBox::Critical;
+        case IconeMensagem::Informacao:
+            return QMessageBox::Information;
+        case IconeMensagem::Nenhum:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QString FiltroQt(const QString& filtro) {
+    const QStringList partes = filtro.split(u'|');
+    QStringList filtros;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QString padroes = partes[i + 1];
+        padroes.replace(u';', u' ');
+        filtros << partes[i] + QStringLiteral(" (") + padroes + u')';
+    }
+    return filtros.join(QStringLiteral(";;"));
+}
+
+void DialogosQt::Mensagem(const QString& texto, IconeMensagem icone, const QString& titulo) {
+    QMessageBox caixa(IconeQt(icone), titulo, texto, QMessageBox::Ok, janela_);
+    caixa.exec();
+}
+
+bool DialogosQt::Perguntar(const QString& texto, const QString& titulo) {
+    QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, janela_);
+    QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+    caixa.setDefaultButton(caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole));
+    caixa.exec();
+    return caixa.clickedButton() == sim;
+}
+
+QString DialogosQt::AbrirArquivo(const QString& titulo, const QString& filtro,
+                                 const QString& pasta) {
+    return QFileDialog::getOpenFileName(janela_, titulo, pasta, FiltroQt(filtro));
+}
+
+QString DialogosQt::SalvarArquivo(const QString& titulo, const QString& filtro,
+                                  const QString& caminhoSugerido) {
+    return QFileDialog::getSaveFileName(janela_, titulo, caminhoSugerido, FiltroQt(filtro));
+}
+
+void DialogosQt::AbrirNoSistema(const QString& enderecoOuArquivo) {
+    const QUrl url = QFileInfo::exists(enderecoOuArquivo) ? QUrl::fromLocalFile(enderecoOuArquivo)
+                                                          : QUrl::fromUserInput(enderecoOuArquivo);
+    QDesktopServices::openUrl(url);
+}
+
+void DialogosQt::EncerrarPrograma() {
+    std::exit(EXIT_SUCCESS);
+}
+
+}  // namespace panelora

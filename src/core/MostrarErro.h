@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Dialogos.h"
+#include "core/ErroBanco.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace panelora {
+
+QString TextoErroSistema(int numero, const QString& descricao);
+
+// The fatal error box: normal pointer, the stop sign titled "Panelora", then the end.
+[[noreturn]] void MostrarErro(Dialogos& dialogos, int numero, const QString& descricao);
+
+// Runs a handler's body; a database failure inside it is reported and ends the program.
+void ExecutarProtegido(Dialogos& dialogos, const std::function<void()>& corpo);
+
+}  // namespace panelora

@@ -1,0 +1,43 @@
+#include "support/DialogosRoteirizados.h"
+
+namespace panelora::teste {
+
+void DialogosRoteirizados::Mensagem(const QString& texto, IconeMensagem icone,
+                                    const QString& titulo) {
+    caixas.push_back({texto, icone, titulo, false});
+}
+
+bool DialogosRoteirizados::Perguntar(const QString& texto, const QString& titulo) {
+    caixas.push_back({texto, IconeMensagem::Nenhum, titulo, true});
+    if (respostas.empty()) return false;
+    const bool sim = respostas.front();
+    respostas.pop_front();
+    return sim;
+}
+
+QString DialogosRoteirizados::AbrirArquivo(const QString& titulo, const QString& filtro,
+                                           const QString& pasta) {
+    titulosArquivo << titulo;
+    filtrosArquivo << filtro;
+    pastasArquivo << pasta;
+    if (arquivosEscolhidos.empty()) return {};
+    QString escolhido = arquivosEscolhidos.front();
+    arquivosEscolhidos.pop_front();
+    return escolhido;
+}
+
+QString DialogosRoteirizados::SalvarArquivo(const QString& titulo, const QString& filtro,
+                                            const QString& caminhoSugerido) {
+    return AbrirArquivo(titulo, filtro, caminhoSugerido);
+}
+
+void DialogosRoteirizados::AbrirNoSistema(const QString& enderecoOuArquivo) {
+    abertosNoSistema << enderecoOuArquivo;
+}
+
+void DialogosRoteirizados::EncerrarPrograma() {
+    encerrado = true;
+    throw ProgramaEncerrado{};
+}
+
+}  // namespace panelora::teste
