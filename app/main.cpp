@@ -1,6 +1,12 @@
+#include "mainwindow/IniciarPrograma.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Panelora"));
+    QApplication::setOrganizationName(QStringLiteral("Panelora"));
+    panelora::DialogosQt dialogos;
+    const auto janela = panelora::IniciarPrograma(dialogos);
+    return QApplication::exec();
 }

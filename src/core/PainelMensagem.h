@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QProgressBar;
+
+namespace panelora {
+
+// `picMsg`: the message panel of long operations, a text over a progress bar.
+class PainelMensagem : public QFrame {
+    Q_OBJECT
+  public:
+    explicit PainelMensagem(QWidget* pai);
+
+    // Brings the panel up with `texto` and an empty bar counting to `maximo`.
+    void Iniciar(const QString& texto, int maximo);
+    void Avancar();
+    void Concluir();
+
+    QLabel* lblMensagem() const { return lblMensagem_; }
+    QProgressBar* PrgrssBrMsg() const { return PrgrssBrMsg_; }
+
+  private:
+    QLabel* lblMensagem_;
+    QProgressBar* PrgrssBrMsg_;
+};
+
+}  // namespace panelora

@@ -1,0 +1,54 @@
+#include "editor/FiltroTecladoQt.h"
+
+#include "editor/FiltroTeclas.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace panelora {
+namespace {
+
+constexpr int kEnter = 13;
+
+class FiltroTeclado : public QObject {
+  public:
+    FiltroTeclado(QObject* pai, ModoTecla modo, QChar separador)
+        : QObject(pai), modo_(modo), separador_(separador) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress) return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const int codigo = CodigoTecla(tecla->key(), tecla->modifiers(), tecla->text());
+        if (codigo == 0) return false;
+        if (codigo == kEnter && modo_ == ModoTecla::TextoComEnter) return false;
+        return FiltrarTecla(codigo, modo_ == ModoTecla::Numerico, separador_) == 0;
+    }
+
+  private:
+    ModoTecla modo_;
+    QChar separador_;
+};
+
+}  // namespace
+
+int CodigoTecla(int tecla, Qt::KeyboardModifiers modificadores, const QString& texto) {
+    if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab || tecla == Qt::Key_Delete) return 0;
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) return kEnter;
+    if (tecla == Qt::Key_Backspace) return 8;
+    if ((modificadores & Qt::ControlModifier) && tecla >= Qt::Key_A && tecla <= Qt::Key_Z)
+        return tecla - Qt::Key_A + 1;
+    return texto.isEmpty() ? 0 : texto.at(0).unicode();
+}
+
+void AplicarFiltroTeclas(QWidget* campo, ModoTecla modo, QChar separadorDecimal) {
+    auto* filtro = new FiltroTeclado(campo, modo, separadorDecimal);
+    // An editable combo box types into its line edit, which sees the key first.
+    if (auto* lista = qobject_cast<QComboBox*>(campo); lista && lista->lineEdit())
+        lista->lineEdit()->installEventFilter(filtro);
+    else
+        campo->installEventFilter(filtro);
+}
+
+}  // namespace panelora

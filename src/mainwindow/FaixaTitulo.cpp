@@ -1,0 +1,68 @@
+#include "mainwindow/FaixaTitulo.h"
+
+#include "core/Twips.h"
+#include "mainwindow/Degrade.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace panelora {
+
+FaixaTitulo::FaixaTitulo(QWidget* pai)
+    : QWidget(pai), lblTitulo_(new QLabel(this)), lblFechar_(new QLabel(this)) {
+    setObjectName(QStringLiteral("picTitulo"));
+    setGeometry(RetanguloTwips(30, 800, 11080, 345));
+    setMouseTracking(true);
+    lblTitulo_->setObjectName(QStringLiteral("lblTitulo"));
+    lblTitulo_->setGeometry(RetanguloTwips(120, 45, 8000, 255));
+    QFont negrito(QStringLiteral("Verdana"));
+    negrito.setPointSize(9);
+    negrito.setBold(true);
+    lblTitulo_->setFont(negrito);
+    lblFechar_->setObjectName(QStringLiteral("lblFechar"));
+    lblFechar_->setText(QStringLiteral("Voltar"));
+    lblFechar_->setFont(negrito);
+    lblFechar_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblFechar_->setGeometry(RetanguloTwips(9900, 45, 1000, 255));
+    lblFechar_->setCursor(Qt::PointingHandCursor);
+    lblFechar_->installEventFilter(this);
+    hide();
+    PintarDegrade();
+}
+
+void FaixaTitulo::DefinirTitulo(const QString& titulo) {
+    lblTitulo_->setText(titulo);
+    lblTitulo_->show();
+}
+
+QString FaixaTitulo::Titulo() const {
+    return lblTitulo_->text();
+}
+
+void FaixaTitulo::PintarDegrade() {
+    QPixmap degrade(size());
+    QPainter pintor(&degrade);
+    for (int linha = 0; linha < height(); ++linha) {
+        pintor.setPen(CorDegradeTitulo(Twips(linha)));
+        pintor.drawLine(0, linha, width(), linha);
+    }
+    degrade_ = degrade;
+    update();
+}
+
+void FaixaTitulo::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, degrade_);
+}
+
+bool FaixaTitulo::eventFilter(QObject*, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        Q_EMIT Voltar();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace panelora

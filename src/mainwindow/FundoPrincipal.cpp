@@ -1,0 +1,104 @@
+#include "mainwindow/FundoPrincipal.h"
+
+#include "core/Twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace panelora {
+namespace {
+
+QLabel* Figura(QWidget* pai, const QString& nome, const QString& arquivo, const QRect& lugar) {
+    auto* figura = new QLabel(pai);
+    figura->setObjectName(nome);
+    figura->setPixmap(QPixmap(arquivo));
+    figura->setScaledContents(true);
+    figura->setGeometry(lugar);
+    return figura;
+}
+
+QFont Verdana(int pontos, bool negrito = false) {
+    QFont fonte(QStringLiteral("Verdana"));
+    fonte.setPointSize(pontos);
+    fonte.setBold(negrito);
+    return fonte;
+}
+
+}  // namespace
+
+FundoPrincipal::FundoPrincipal(QWidget* pai)
+    : QWidget(pai),
+      lblEntrada_(new QLabel(this)),
+      lblDica_(new QLabel(this)),
+      lblCreditos_(new QLabel(this)),
+      imgBrasil_(Figura(this, QStringLiteral("imgBrasil"), QStringLiteral(":/skin/brasil.svg"),
+                        QRect(0, 0, 32, 22))) {
+    setObjectName(QStringLiteral("picFundo"));
+    setGeometry(RetanguloTwips(45, 45, 11175, 7740));
+    setMouseTracking(true);
+    fundo_ = QPixmap(size());
+    fundo_.fill(Qt::white);
+    QPainter pintor(&fundo_);
+    QSvgRenderer(QStringLiteral(":/skin/fundo.svg")).render(&pintor, rect());
+
+    lblEntrada_->setObjectName(QStringLiteral("lblEntrada"));
+    lblEntrada_->setGeometry(RetanguloTwips(0, 2640, 11175, 900));
+    lblEntrada_->setAlignment(Qt::AlignCenter);
+    lblEntrada_->setFont(Verdana(30, true));
+    lblEntrada_->setStyleSheet(QStringLiteral("color: #7a2e1c"));
+
+    lblDica_->setObjectName(QStringLiteral("lblDica"));
+    lblDica_->setGeometry(RetanguloTwips(1500, 3840, 8175, 900));
+    lblDica_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblDica_->setWordWrap(true);
+    lblDica_->setFont(Verdana(10));
+    lblDica_->setStyleSheet(QStringLiteral("color: #3d3326"));
+
+    auto* logo = Figura(this, QStringLiteral("picVortanel"), QStringLiteral(":/skin/logo.svg"),
+                        RetanguloTwips(240, 6960, 1350, 600));
+    logo->setCursor(Qt::PointingHandCursor);
+    logo->installEventFilter(this);
+    Link(QStringLiteral("Vortanel"), 6990);
+    Link(QStringLiteral("Vovuraduvez"), 7230);
+
+    lblCreditos_->setObjectName(QStringLiteral("lblCreditos"));
+    lblCreditos_->setText(QStringLiteral("Receitas da família, guardadas com carinho."));
+    lblCreditos_->setFont(Verdana(7));
+    lblCreditos_->setStyleSheet(QStringLiteral("color: #5b4a36"));
+}
+
+QLabel* FundoPrincipal::Link(const QString& texto, int topo) {
+    auto* link = new QLabel(texto, this);
+    link->setObjectName(QStringLiteral("lblUrl"));
+    link->setGeometry(RetanguloTwips(1680, topo, 2400, 240));
+    link->setFont(Verdana(8, true));
+    link->setStyleSheet(QStringLiteral("color: #1d4f91"));
+    link->setCursor(Qt::PointingHandCursor);
+    link->installEventFilter(this);
+    return link;
+}
+
+void FundoPrincipal::PosicionarCreditos() {
+    lblCreditos_->setGeometry(RetanguloTwips(5010, 7335, 5400, 195));
+    lblCreditos_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    imgBrasil_->move(Px(10485), Px(7155));
+}
+
+void FundoPrincipal::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, fundo_);
+}
+
+bool FundoPrincipal::eventFilter(QObject*, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonPress) return true;  // no drag from the credits
+    if (evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        Q_EMIT CreditosClicados();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace panelora

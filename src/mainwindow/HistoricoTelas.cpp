@@ -1,0 +1,146 @@
+#include "mainwindow/HistoricoTelas.h"
+
+namespace panelora {
+namespace {
+
+const QString kListagem = QStringLiteral("Listagem");
+const QString kDetalhe = QStringLiteral("Detalhe");
+const QString kPesquisa = QStringLiteral("Pesquisa");
+
+QString NomeTipo(TipoTela tipo) {
+    switch (tipo) {
+        case TipoTela::Listagem:
+            return kListagem;
+        case TipoTela::Detalhe:
+            return kDetalhe;
+        case TipoTela::Pesquisa:
+            break;
+    }
+    return kPesquisa;
+}
+
+std::optional<TipoTela> TipoDaEntrada(const QString& entrada) {
+    const QString tipo = entrada.section(u'\t', 1);
+    if (tipo == kListagem) return TipoTela::Listagem;
+    if (tipo == kDetalhe) return TipoTela::Detalhe;
+    if (tipo == kPesquisa) return TipoTela::Pesquisa;
+    return std::nullopt;
+}
+
+void AlturasSobPesquisa(EstadoTelas& estado, int altura) {
+    estado.alturaLista = altura;
+    estado.alturaDetalhe = altura;
+}
+
+}  // namespace
+
+bool EstadoTelas::Visivel(TipoTela tipo) const {
+    switch (tipo) {
+        case TipoTela::Listagem:
+            return listaVisivel;
+        case TipoTela::Detalhe:
+            return detalheVisivel;
+        case TipoTela::Pesquisa:
+            break;
+    }
+    return pesquisaVisivel;
+}
+
+std::optional<TipoTela> HistoricoTelas::MostrarTela(const QString& chave, EstadoTelas& estado) {
+    TipoTela tipo;
+    QString titulo;
+    if (chave == u"ListaReceitas") {
+        tipo = TipoTela::Listagem;
+        titulo = QStringLiteral(" Receitas Cadastradas");
+        estado.listaVisivel = true;
+    } else if (chave == u"DetalheReceitas" || chave == u"NovaReceita") {
+        tipo = TipoTela::Detalhe;
+        titulo = chave == u"DetalheReceitas" ? QStringLiteral(" Nova Receita ")
+                                             : QStringLiteral(" Alteração da Receita ");
+        estado.detalheVisivel = true;
+    } else if (chave == u"PesquisaReceitas") {
+        tipo = TipoTela::Pesquisa;
+        titulo = QStringLiteral(" Pesquisa de Receitas ");
+        AlturasSobPesquisa(estado, kAlturaSobPesquisa);
+        estado.pesquisaVisivel = true;
+    } else {
+        return std::nullopt;
+    }
+    RegistrarTela(titulo, NomeTipo(tipo));
+    estado.tituloVisivel = true;
+    estado.titulo = titulo;
+    return tipo;
+}
+
+void HistoricoTelas::RegistrarTela(const QString& titulo, const QString& tipo) {
+    if (intTelas_ == kMaximo) {
+        for (int i = 2; i <= kMaximo; ++i)
+            strTelas_[static_cast<size_t>(i - 1)] = strTelas_[static_cast<size_t>(i)];
+        intTelas_ = kMaximo - 1;
+    }
+    ++intTelas_;
+    strTelas_[intTelas_] = titulo + u'\t' + tipo;
+}
+
+std::optional<TipoTela> HistoricoTelas::RetirarTopo() {
+    const std::optional<TipoTela> tipo = TipoDaEntrada(strTelas_[intTelas_]);
+    strTelas_[intTelas_].clear();
+    --intTelas_;
+    return tipo;
+}
+
+void HistoricoTelas::VoltarTela(EstadoTelas& estado) {
+    std::optional<TipoTela> fechada;
+    while (intTelas_ > 0) {
+        const std::optional<TipoTela> tipo = RetirarTopo();
+        if (!tipo || !estado.Visivel(*tipo)) continue;
+        fechada = tipo;
+        switch (*tipo) {
+            case TipoTela::Listagem:
+                estado.listaVisivel = false;
+                estado.alturaLista = kAlturaCheia;
+                break;
+            case TipoTela::Detalhe:
+                estado.detalheVisivel = false;
+                estado.alturaDetalhe = kAlturaCheia;
+                break;
+            case TipoTela::Pesquisa:
+                AlturasSobPesquisa(estado, kAlturaCheia);
+                estado.pesquisaVisivel = false;
+                break;
+        }
+        break;
+    }
+
+    if (!estado.listaVisivel && !estado.detalheVisivel && !estado.pesquisaVisivel) Esvaziar();
+    if (intTelas_ == 0) {
+        estado.tituloVisivel = false;
+        return;
+    }
+
+    while (intTelas_ > 0) {
+        const std::optional<TipoTela> tipo = TipoDaEntrada(strTelas_[intTelas_]);
+        if (tipo && tipo != fechada && estado.Visivel(*tipo)) break;
+        RetirarTopo();
+    }
+
+    if (intTelas_ > 0) {
+        estado.titulo = strTelas_[intTelas_].section(u'\t', 0, 0);
+        if (TipoDaEntrada(strTelas_[intTelas_]) == TipoTela::Pesquisa)
+            AlturasSobPesquisa(estado, kAlturaSobPesquisa);
+    } else {
+        estado.listaVisivel = estado.detalheVisivel = estado.pesquisaVisivel = false;
+        estado.tituloVisivel = false;
+    }
+}
+
+void HistoricoTelas::Esvaziar() {
+    for (QString& entrada : strTelas_) entrada.clear();
+    intTelas_ = 0;
+}
+
+QString HistoricoTelas::TipoAtual() const {
+    return strTelas_[intTelas_].section(u'\t', 1);
+}
+
+}  // namespace panelora

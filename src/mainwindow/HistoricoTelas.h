@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace panelora {
+
+enum class TipoTela { Listagem, Detalhe, Pesquisa };
+
+// The visible state of the three screens and the title strip, in twips, as the screen
+// switch reads and leaves it.
+struct EstadoTelas {
+    bool listaVisivel = false;
+    bool detalheVisivel = false;
+    bool pesquisaVisivel = false;
+    int alturaLista = 6540;
+    int alturaDetalhe = 6540;
+    bool tituloVisivel = false;
+    QString titulo;
+
+    bool Visivel(TipoTela tipo) const;
+    bool operator==(const EstadoTelas&) const = default;
+};
+
+// The screen switch and its five-entry history ("Voltar" walks it back). Entries are
+// title + tab + kind, slot 0 always empty.
+class HistoricoTelas {
+  public:
+    static constexpr int kMaximo = 5;
+    static constexpr int kAlturaCheia = 6540;
+    static constexpr int kAlturaSobPesquisa = 3780;
+
+    // Shows the screen of `chave` and records it; returns the panel to bring to the front,
+    // nothing for an unknown key.
+    std::optional<TipoTela> MostrarTela(const QString& chave, EstadoTelas& estado);
+    // Closes the current screen and uncovers the previous one still shown.
+    void VoltarTela(EstadoTelas& estado);
+    // The online page takes the whole window and forgets the screens.
+    void Esvaziar();
+
+    int intTelas() const { return intTelas_; }
+    const QString& strTelas(int slot) const { return strTelas_.at(static_cast<size_t>(slot)); }
+    // Kind of the current screen ("Listagem", "Detalhe", "Pesquisa"), empty with none.
+    QString TipoAtual() const;
+
+  private:
+    void RegistrarTela(const QString& titulo, const QString& tipo);
+    std::optional<TipoTela> RetirarTopo();
+
+    std::array<QString, kMaximo + 1> strTelas_;
+    std::uint8_t intTelas_ = 0;
+};
+
+}  // namespace panelora

@@ -1,0 +1,24 @@
+#include "mainwindow/IniciarPrograma.h"
+
+#include "core/CaminhoAplicacao.h"
+#include "core/EsquemaBanco.h"
+#include "core/MostrarErro.h"
+#include "panelora/config.h"
+
+#include <QDateTime>
+
+namespace panelora {
+
+std::unique_ptr<frmPrincipal> IniciarPrograma(DialogosQt& dialogos) {
+    const QString pasta = CaminhoAplicacao();
+    ExecutarProtegido(dialogos,
+                      [&] { CriarBancoSeAusente(pasta + QString::fromUtf16(kNomeArquivoBanco)); });
+    auto janela = std::make_unique<frmPrincipal>(DependenciasPrincipal{
+        pasta, dialogos, static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()), QLocale(),
+        QString::fromUtf16(config::kEnderecoSite)});
+    dialogos.DefinirJanela(janela.get());
+    janela->show();
+    return janela;
+}
+
+}  // namespace panelora

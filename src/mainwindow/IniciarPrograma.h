@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/DialogosQt.h"
+#include "mainwindow/frmPrincipal.h"
+
+#include <memory>
+
+namespace panelora {
+
+// Start-up: finds the program folder, makes the book on the first start, builds the main
+// window and shows it. Needs a running QApplication.
+std::unique_ptr<frmPrincipal> IniciarPrograma(DialogosQt& dialogos);
+
+}  // namespace panelora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "mainwindow/frmPrincipal.h"
+#include "support/DialogosRoteirizados.h"
+#include "support/PastaTeste.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace panelora::teste {
+
+// The main window over an empty book in a temporary program folder, with a scripted
+// dialog seam. Link panelora_mainwindow_widgets to use it.
+struct JanelaTeste {
+    explicit JanelaTeste(unsigned sementeDicas = 1)
+        : janela(std::make_unique<frmPrincipal>(
+              DependenciasPrincipal{pasta.Caminho(), dialogos, sementeDicas,
+                                    QLocale(QLocale::Portuguese, QLocale::Brazil),
+                                    QStringLiteral("http://exemplo.com.br")})) {}
+
+    template <typename T = QWidget>
+    T* Controle(const QString& nome) const {
+        T* controle = janela->findChild<T*>(nome);
+        if (!controle) throw std::runtime_error("no control named " + nome.toStdString());
+        return controle;
+    }
+
+    PastaTeste pasta;
+    DialogosRoteirizados dialogos;
+    std::unique_ptr<frmPrincipal> janela;
+};
+
+}  // namespace panelora::teste
