@@ -1,0 +1,84 @@
+#include "render/SuperficiePintor.h"
+
+#include <QPagedPaintDevice>
+
+namespace panelora {
+
+SuperficiePintor::SuperficiePintor(QPaintDevice& dispositivo)
+    : dispositivo_(dispositivo), pintor_(&dispositivo), metricas_(fonte_, &dispositivo) {
+    pintor_.setRenderHint(QPainter::SmoothPixmapTransform);
+    FonteMudou();
+}
+
+double SuperficiePintor::PixelsX() const {
+    return dispositivo_.logicalDpiX() / 1440.0 * TwipsPorUnidade(ScaleMode());
+}
+
+double SuperficiePintor::PixelsY() const {
+    return dispositivo_.logicalDpiY() / 1440.0 * TwipsPorUnidade(ScaleMode());
+}
+
+QPointF SuperficiePintor::ParaPixels(QPointF ponto) const {
+    return {ponto.x() * PixelsX(), ponto.y() * PixelsY()};
+}
+
+double SuperficiePintor::ScaleWidth() const {
+    return dispositivo_.width() / PixelsX();
+}
+
+double SuperficiePintor::ScaleHeight() const {
+    return dispositivo_.height() / PixelsY();
+}
+
+double SuperficiePintor::TextWidth(QStringView texto) const {
+    return metricas_.horizontalAdvance(texto.toString()) / PixelsX();
+}
+
+double SuperficiePintor::TextHeight(QStringView) const {
+    return metricas_.height() / PixelsY();
+}
+
+void SuperficiePintor::FonteMudou() {
+    fonte_ = QFont(FontName());
+    fonte_.setPointSizeF(FontSize());
+    fonte_.setBold(FontBold());
+    metricas_ = QFontMetricsF(fonte_, &dispositivo_);
+    pintor_.setFont(fonte_);
+}
+
+void SuperficiePintor::DesenharTexto(QPointF canto, QStringView texto) {
+    pintor_.setPen(ForeColor());
+    // QPainter places text by its baseline; the surface by the line's top.
+    pintor_.drawText(ParaPixels(canto) + QPointF(0, metricas_.ascent()), texto.toString());
+}
+
+void SuperficiePintor::DesenharCaixa(QPointF de, QPointF ate, const QColor& cor, FormaCaixa forma) {
+    const QRectF caixa = QRectF(ParaPixels(de), ParaPixels(ate)).normalized();
+    if (forma == FormaCaixa::Cheia) {
+        pintor_.fillRect(caixa, cor);
+        return;
+    }
+    pintor_.setPen(cor);
+    pintor_.setBrush(Qt::NoBrush);
+    pintor_.drawRect(caixa);
+}
+
+void SuperficiePintor::PaintPicture(const QImage& figura, const QRectF& destino) {
+    pintor_.drawImage(QRectF(ParaPixels(destino.topLeft()), ParaPixels(destino.bottomRight())),
+                      figura);
+}
+
+void SuperficiePintor::Limpar() {
+    pintor_.fillRect(QRect(0, 0, dispositivo_.width(), dispositivo_.height()), Qt::white);
+}
+
+void SuperficiePintor::IniciarPagina() {
+    // An image has one page: a new one is a blank sheet.
+    if (auto* paginado = dynamic_cast<QPagedPaintDevice*>(&dispositivo_)) {
+        paginado->newPage();
+    } else {
+        Limpar();
+    }
+}
+
+}  // namespace panelora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "render/SuperficieDesenho.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace panelora {
+
+// Draws with QPainter on an image, a printer or a PDF writer, at the device's resolution.
+// Painting runs from construction to destruction: destroying the surface ends the
+// document, which is what sends a print job. The page starts in twips, as a fresh canvas
+// or printer page does.
+class SuperficiePintor : public SuperficieDesenho {
+  public:
+    explicit SuperficiePintor(QPaintDevice& dispositivo);
+
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+    double TextWidth(QStringView texto) const override;
+    double TextHeight(QStringView texto) const override;
+    void PaintPicture(const QImage& figura, const QRectF& destino) override;
+
+  protected:
+    void DesenharTexto(QPointF canto, QStringView texto) override;
+    void DesenharCaixa(QPointF de, QPointF ate, const QColor& cor, FormaCaixa forma) override;
+    void Limpar() override;
+    void IniciarPagina() override;
+    void FonteMudou() override;
+
+  private:
+    // Device pixels per unit of the current scale, across and down.
+    double PixelsX() const;
+    double PixelsY() const;
+    QPointF ParaPixels(QPointF ponto) const;
+
+    QPaintDevice& dispositivo_;
+    QPainter pintor_;
+    QFont fonte_;
+    QFontMetricsF metricas_;
+};
+
+}  // namespace panelora
