@@ -89,8 +89,10 @@ int main(int argc, char** argv) {
             Coreutils({QStringLiteral("-w"), QStringLiteral("76"), original}, deles64);
         },
         [&] {
-            const QString texto = panelora::CodificarArquivoBase64(original).value();
-            Gravar(nosso64, panelora::CodificarWindows1252(texto));
+            QFile saida(nosso64);
+            if (!saida.open(QIODevice::WriteOnly) ||
+                !panelora::GravarArquivoBase64(original, saida))
+                Falhar("could not encode the file");
         });
     QByteArray esperado = Ler(deles64);
     esperado.replace('\n', "\r\n").chop(2);
@@ -102,10 +104,7 @@ int main(int argc, char** argv) {
         [&] {
             Coreutils({QStringLiteral("-d"), deles64}, delesBin);
         },
-        [&] {
-            const QString texto = panelora::DecodificarWindows1252(Ler(deles64));
-            Gravar(nossoBin, Base64Class::DecodeToByteArray(texto));
-        });
+        [&] { Gravar(nossoBin, Base64Class::DecodeToByteArray(QByteArrayView(Ler(deles64)))); });
     if (Ler(nossoBin) != dados || Ler(delesBin) != dados) Falhar("decoded bytes differ");
     return 0;
 }

@@ -13,7 +13,8 @@ namespace {
 constexpr char16_t kAlfabeto[] =
     u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr qsizetype kCaracteresLinha = 76;
-constexpr qsizetype kBytesLinha = kCaracteresLinha / 4 * 3;
+constexpr qsizetype kBytesLinha = Base64Class::kBytesPorLinha;
+static_assert(kBytesLinha == kCaracteresLinha / 4 * 3);
 
 constexpr std::uint8_t kIgnorado = 0xFF;
 
@@ -42,53 +43,44 @@ qsizetype TamanhoCodificado(qsizetype bytes) {
     return caracteres + 2 * std::max<qsizetype>(linhas - 1, 0);
 }
 
-QChar* CodificarLinha(const std::uint8_t* p, qsizetype n, QChar* saida) {
+template <typename C>
+C* CodificarLinha(const std::uint8_t* p, qsizetype n, C* saida) {
     for (; n >= 3; n -= 3, p += 3) {
         const std::uint32_t grupo = p[0] << 16 | p[1] << 8 | p[2];
-        *saida++ = kAlfabeto[grupo >> 18];
-        *saida++ = kAlfabeto[(grupo >> 12) & 63];
-        *saida++ = kAlfabeto[(grupo >> 6) & 63];
-        *saida++ = kAlfabeto[grupo & 63];
+        *saida++ = C(kAlfabeto[grupo >> 18]);
+        *saida++ = C(kAlfabeto[(grupo >> 12) & 63]);
+        *saida++ = C(kAlfabeto[(grupo >> 6) & 63]);
+        *saida++ = C(kAlfabeto[grupo & 63]);
     }
     if (n > 0) {
         const std::uint32_t grupo = p[0] << 16 | (n == 2 ? p[1] << 8 : 0);
-        *saida++ = kAlfabeto[grupo >> 18];
-        *saida++ = kAlfabeto[(grupo >> 12) & 63];
-        *saida++ = n == 2 ? kAlfabeto[(grupo >> 6) & 63] : u'=';
-        *saida++ = u'=';
+        *saida++ = C(kAlfabeto[grupo >> 18]);
+        *saida++ = C(kAlfabeto[(grupo >> 12) & 63]);
+        *saida++ = C(n == 2 ? kAlfabeto[(grupo >> 6) & 63] : u'=');
+        *saida++ = C(u'=');
     }
     return saida;
 }
 
-}  // namespace
-
-QString Base64Class::EncodeString(QStringView Text) {
-    return EncodeByteArray(CodificarWindows1252(Text));
-}
-
-QString Base64Class::EncodeByteArray(QByteArrayView Data) {
-    QString texto(TamanhoCodificado(Data.size()), Qt::Uninitialized);
-    QChar* saida = texto.data();
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(Data.data());
-    for (qsizetype feito = 0; feito < Data.size(); feito += kBytesLinha) {
+// Lines of 76 characters joined by CR LF, none after the last.
+template <typename C>
+C* CodificarLinhas(QByteArrayView dados, C* saida) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(dados.data());
+    for (qsizetype feito = 0; feito < dados.size(); feito += kBytesLinha) {
         if (feito > 0) {
-            *saida++ = u'\r';
-            *saida++ = u'\n';
+            *saida++ = C(u'\r');
+            *saida++ = C(u'\n');
         }
-        saida = CodificarLinha(bytes + feito, std::min(kBytesLinha, Data.size() - feito), saida);
+        saida = CodificarLinha(bytes + feito, std::min(kBytesLinha, dados.size() - feito), saida);
     }
-    return texto;
+    return saida;
 }
 
-QString Base64Class::DecodeToString(QStringView EncodedText) {
-    return DecodificarWindows1252(DecodeToByteArray(EncodedText));
-}
-
-QByteArray Base64Class::DecodeToByteArray(QStringView EncodedText) {
-    QByteArray bytes(EncodedText.size() / 4 * 3 + 2, Qt::Uninitialized);
+template <typename C>
+QByteArray Decodificar(const C* c, qsizetype tamanho) {
+    QByteArray bytes(tamanho / 4 * 3 + 2, Qt::Uninitialized);
     char* saida = bytes.data();
-    const char16_t* c = EncodedText.utf16();
-    const char16_t* const fim = c + EncodedText.size();
+    const C* const fim = c + tamanho;
     std::uint32_t grupo = 0;  // older sextets shift out of the top unnoticed
     int naGrupo = 0;
     while (c != fim) {
@@ -112,6 +104,37 @@ QByteArray Base64Class::DecodeToByteArray(QStringView EncodedText) {
     if (naGrupo >= 2) saida = GravarGrupo(grupo << 6 * (4 - naGrupo), naGrupo - 1, saida);
     bytes.truncate(saida - bytes.constData());
     return bytes;
+}
+
+}  // namespace
+
+QString Base64Class::EncodeString(QStringView Text) {
+    return EncodeByteArray(CodificarWindows1252(Text));
+}
+
+QString Base64Class::EncodeByteArray(QByteArrayView Data) {
+    QString texto(TamanhoCodificado(Data.size()), Qt::Uninitialized);
+    CodificarLinhas(Data, texto.data());
+    return texto;
+}
+
+QByteArray Base64Class::CodificarBytes(QByteArrayView dados) {
+    QByteArray texto(TamanhoCodificado(dados.size()), Qt::Uninitialized);
+    CodificarLinhas(dados, texto.data());
+    return texto;
+}
+
+QString Base64Class::DecodeToString(QStringView EncodedText) {
+    return DecodificarWindows1252(DecodeToByteArray(EncodedText));
+}
+
+QByteArray Base64Class::DecodeToByteArray(QStringView EncodedText) {
+    return Decodificar(EncodedText.utf16(), EncodedText.size());
+}
+
+QByteArray Base64Class::DecodeToByteArray(QByteArrayView EncodedText) {
+    return Decodificar(reinterpret_cast<const unsigned char*>(EncodedText.data()),
+                       EncodedText.size());
 }
 
 }  // namespace panelora

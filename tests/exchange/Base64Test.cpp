@@ -92,9 +92,12 @@ TEST(Base64, WhitespaceAnywhereIsSkipped) {
     for (qsizetype i = 3; i < espacado.size(); i += 7) espacado.insert(i, u' ');
 
     for (const QString& variante : {soLf, soCr, recuado, quebradoEm64, espacado,
-                                    QStringLiteral("\r\n") + crlf + QStringLiteral("\r\n\r\n")})
+                                    QStringLiteral("\r\n") + crlf + QStringLiteral("\r\n\r\n")}) {
         EXPECT_EQ(Base64Class::DecodeToByteArray(variante), dados)
             << variante.left(90).toStdString();
+        EXPECT_EQ(Base64Class::DecodeToByteArray(QByteArrayView(variante.toLatin1())), dados)
+            << "from bytes: " << variante.left(90).toStdString();
+    }
 }
 
 TEST(Base64, OutsideTheAlphabetDecodesLikeA) {

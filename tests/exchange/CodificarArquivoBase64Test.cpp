@@ -2,6 +2,7 @@
 
 #include "exchange/Base64Class.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -38,6 +39,20 @@ TEST_F(CodificarArquivo, NothingForMissingEmptyOrUnreadable) {
     EXPECT_FALSE(
         CodificarArquivoBase64(Escrever(QStringLiteral("vazio.img"), QByteArray())).has_value());
     EXPECT_FALSE(CodificarArquivoBase64(pasta_.path()).has_value());
+}
+
+TEST_F(CodificarArquivo, StreamedTextEqualsTheWholeTextAcrossBlocks) {
+    QByteArray pacote(2'000'001, '\0');  // two full blocks and a short one
+    for (qsizetype i = 0; i < pacote.size(); ++i) pacote[i] = static_cast<char>(i * 7 % 253);
+    QBuffer destino;
+    destino.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(GravarArquivoBase64(Escrever(QStringLiteral("pacote.pn$"), pacote), destino));
+    EXPECT_EQ(QString::fromLatin1(destino.data()), Base64Class::EncodeByteArray(pacote));
+
+    QBuffer nada;
+    nada.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(GravarArquivoBase64(pasta_.filePath(QStringLiteral("nao_existe")), nada));
+    EXPECT_TRUE(nada.data().isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "backup/FluxoZlib.h"
+
+#include "backup/Compactacao.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace panelora {
+namespace {
+
+constexpr qint64 kBloco = 256 * 1024;
+
+Bytef* Bytes(std::vector<char>& buffer) {
+    return reinterpret_cast<Bytef*>(buffer.data());
+}
+
+bool GravarSaida(QIODevice& saida, const std::vector<char>& buffer, const z_stream& fluxo) {
+    const qint64 produzidos = reinterpret_cast<const char*>(fluxo.next_out) - buffer.data();
+    return saida.write(buffer.data(), produzidos) == produzidos;
+}
+
+}  // namespace
+
+qint32 DeflarFluxo(QIODevice& entrada, QIODevice& saida, int nivel, qint64& lidos) {
+    z_stream fluxo{};
+    const int inicio = deflateInit(&fluxo, nivel);
+    if (inicio != Z_OK) return inicio;
+    std::vector<char> bufferEntrada(kBloco), bufferSaida(kBloco);
+    qint32 resultado = Z_OK;
+    lidos = 0;
+    for (int descarga = Z_NO_FLUSH; descarga != Z_FINISH && resultado == Z_OK;) {
+        const qint64 n = entrada.read(bufferEntrada.data(), kBloco);
+        if (n < 0) {
+            resultado = kErroAcessoArquivo;
+            break;
+        }
+        lidos += n;
+        descarga = n == 0 ? Z_FINISH : Z_NO_FLUSH;
+        fluxo.next_in = Bytes(bufferEntrada);
+        fluxo.avail_in = static_cast<uInt>(n);
+        // Drain until deflate leaves room: then it has taken all the input given.
+        do {
+            fluxo.next_out = Bytes(bufferSaida);
+            fluxo.avail_out = kBloco;
+            deflate(&fluxo, descarga);
+            if (!GravarSaida(saida, bufferSaida, fluxo)) resultado = kErroAcessoArquivo;
+        } while (fluxo.avail_out == 0 && resultado == Z_OK);
+    }
+    deflateEnd(&fluxo);
+    return resultado;
+}
+
+qint32 InflarFluxo(QIODevice& entrada, qint64 tamanhoFluxo, QIODevice& saida, qint64 limiteSaida) {
+    z_stream fluxo{};
+    const int inicio = inflateInit(&fluxo);
+    if (inicio != Z_OK) return inicio;
+    std::vector<char> bufferEntrada(kBloco), bufferSaida(kBloco);
+    qint64 restaEntrada = tamanhoFluxo;
+    qint64 restaSaida = limiteSaida;
+    int resultado = Z_OK;
+    while (resultado == Z_OK) {
+        if (fluxo.avail_in == 0 && restaEntrada > 0) {
+            const qint64 n = entrada.read(bufferEntrada.data(), std::min(kBloco, restaEntrada));
+            if (n <= 0) {
+                resultado = kErroAcessoArquivo;
+                break;
+            }
+            restaEntrada -= n;
+            fluxo.next_in = Bytes(bufferEntrada);
+            fluxo.avail_in = static_cast<uInt>(n);
+        }
+        const auto espaco = static_cast<uInt>(std::min(kBloco, restaSaida));
+        fluxo.next_out = Bytes(bufferSaida);
+        fluxo.avail_out = espaco;
+        resultado = inflate(&fluxo, Z_NO_FLUSH);
+        restaSaida -= espaco - fluxo.avail_out;
+        if (!GravarSaida(saida, bufferSaida, fluxo)) resultado = kErroAcessoArquivo;
+    }
+    inflateEnd(&fluxo);
+    // The same results uncompress gives: a stream cut short is damaged data, while a full
+    // output with more to come means the expected length was too small.
+    if (resultado == Z_STREAM_END) return Z_OK;
+    if (resultado == Z_NEED_DICT) return Z_DATA_ERROR;
+    if (resultado == Z_BUF_ERROR && restaSaida > 0) return Z_DATA_ERROR;
+    return resultado;
+}
+
+}  // namespace panelora
