@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <string_view>
 
 namespace panelora {
@@ -51,14 +52,28 @@ void FuncaoLike(sqlite3_context* contexto, int argc, sqlite3_value** argv) {
     if (AlgumNulo(argc, argv)) return sqlite3_result_null(contexto);
     char32_t escape = 0;
     if (argc == 3) {
-        const QList<uint> caracteres = TextoQt(argv[2]).toUcs4();
-        if (caracteres.size() != 1)
-            return sqlite3_result_error(contexto, "ESCAPE expression must be a single character",
-                                        -1);
-        escape = caracteres.front();
+        const std::string_view texto = Texto(argv[2]);
+        // Read once per row: the usual one-byte escape needs no conversion.
+        if (texto.size() == 1 && static_cast<unsigned char>(texto[0]) < 0x80) {
+            escape = static_cast<unsigned char>(texto[0]);
+        } else {
+            const QList<uint> caracteres = TextoQt(argv[2]).toUcs4();
+            if (caracteres.size() != 1)
+                return sqlite3_result_error(contexto,
+                                            "ESCAPE expression must be a single character", -1);
+            escape = caracteres.front();
+        }
     }
-    // like(X, Y) is "Y LIKE X": the pattern comes first.
-    sqlite3_result_int(contexto, CorrespondeLike(Texto(argv[0]), Texto(argv[1]), escape) ? 1 : 0);
+    // like(X, Y) is "Y LIKE X": the pattern comes first. It stays the same for every row of
+    // a query, so it is folded once and kept with the statement.
+    if (const auto* padrao = static_cast<const PadraoLike*>(sqlite3_get_auxdata(contexto, 0));
+        padrao && padrao->Escape() == escape)
+        return sqlite3_result_int(contexto, padrao->Corresponde(Texto(argv[1])) ? 1 : 0);
+    auto novo = std::make_unique<PadraoLike>(Texto(argv[0]), escape);
+    sqlite3_result_int(contexto, novo->Corresponde(Texto(argv[1])) ? 1 : 0);
+    // Last: SQLite may destroy the pattern before this returns.
+    sqlite3_set_auxdata(contexto, 0, novo.release(),
+                        [](void* padrao) { delete static_cast<PadraoLike*>(padrao); });
 }
 
 int ColacaoSemCaixa(void*, int n1, const void* s1, int n2, const void* s2) {

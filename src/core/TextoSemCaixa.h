@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
+#include <string>
 #include <string_view>
 
 namespace panelora {
@@ -12,8 +14,26 @@ namespace panelora {
 int CompararSemCaixa(std::string_view utf8A, std::string_view utf8B);
 int CompararSemCaixa(QStringView a, QStringView b);
 
+// The form CompararSemCaixa orders by first: case folded, accents dropped. Sorting many texts
+// by these keys, with CompararSemCaixa breaking ties, gives its order at a fraction of the cost.
+QString ChaveSemCaixa(QStringView texto);
+
 // SQL LIKE over UTF-8 text, ignoring case as above: "%" matches any run, "_" one character,
 // and the escape character (0 for none) makes the next pattern character literal.
 bool CorrespondeLike(std::string_view padraoUtf8, std::string_view textoUtf8, char32_t escape);
+
+// A LIKE pattern folded once, to be matched against many texts (a query's rows).
+class PadraoLike {
+  public:
+    PadraoLike(std::string_view padraoUtf8, char32_t escape);
+
+    bool Corresponde(std::string_view textoUtf8) const;
+    char32_t Escape() const { return escape_; }
+
+  private:
+    std::u32string padrao_;
+    char32_t escape_;
+    char32_t escapeDobrado_;
+};
 
 }  // namespace panelora

@@ -5,14 +5,17 @@
 namespace panelora {
 namespace {
 
+// "ab\u0301" against "Áb": a trailing mark adds nothing to the key, so the accent on Á decides.
 TEST(CompararSemCaixa, IgnoresCaseButNotAccents) {
     const struct {
         const char* a;
         const char* b;
         int esperado;
     } casos[] = {
-        {"Çá", "çÁ", 0},      {"BOLO", "bolo", 0}, {"ca", "çá", -1}, {"Ábacaxi", "abacate", 1},
-        {"Ábacaxi", "b", -1}, {"", "a", -1},       {"abc", "ab", 1},
+        {"Çá", "çÁ", 0},           {"BOLO", "bolo", 0},    {"ca", "çá", -1},
+        {"Ábacaxi", "abacate", 1}, {"Ábacaxi", "b", -1},   {"", "a", -1},
+        {"abc", "ab", 1},          {"pão", "Pao", 1},      {"Pão de", "pao", 1},
+        {"ŒUF", "œuf", 0},         {"ab\u0301", "Áb", -1},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(CompararSemCaixa(std::string_view(c.a), std::string_view(c.b)), c.esperado)
@@ -21,6 +24,7 @@ TEST(CompararSemCaixa, IgnoresCaseButNotAccents) {
     }
 }
 
+// "ſ" folds to "s": text beyond Latin-1 is still found.
 TEST(CorrespondeLike, WildcardsEscapeAndCase) {
     const struct {
         const char* padrao;
@@ -43,6 +47,9 @@ TEST(CorrespondeLike, WildcardsEscapeAndCase) {
         {"a\\_b", "axb", U'\\', false},
         {"%%%", "qualquer", 0, true},
         {"abc", "ab", 0, false},
+        {"%ção", "AÇÃO", 0, true},
+        {"%sopa%", "Caldo ſopa", 0, true},
+        {"%ÿ%", "Ÿ", 0, true},
     };
     for (const auto& c : casos)
         EXPECT_EQ(CorrespondeLike(c.padrao, c.texto, c.escape), c.esperado)
