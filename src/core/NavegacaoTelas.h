@@ -6,6 +6,8 @@
 
 namespace panelora {
 
+class PainelMensagem;
+
 // A query the next list refresh shows instead of the whole book (a search result), with
 // the calorie limit that refresh applies to per-serving recipes.
 struct ConsultaLista {
@@ -29,6 +31,8 @@ class NavegacaoTelas {
     virtual void RestaurarBotoes() = 0;
     // The busy mark that turns away a second refresh, search, new recipe or online page.
     virtual bool& blnProcessando() = 0;
+    // `picMsg`, the message panel of long operations.
+    virtual PainelMensagem& picMsg() = 0;
     // The kind of the current screen: "Listagem", "Detalhe", "Pesquisa" or empty.
     virtual QString TipoTelaAtual() const = 0;
 };

@@ -1,8 +1,20 @@
 #include "editor/ArquivoFigura.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
 
 namespace panelora {
+namespace {
+
+// The formats every reader of a stored picture (page, print, e-mail) can show.
+bool FormatoAceito(const QByteArray& formato) {
+    return formato == "bmp" || formato == "jpeg" || formato == "gif" || formato == "png";
+}
+
+}  // namespace
 
 QString NomeArquivoFigura(qint64 idReceita) {
     return QStringLiteral("F%1.img").arg(idReceita, 7, 10, QChar(u'0'));
@@ -24,6 +36,27 @@ QString PegarNomeArquivo(BancoDados& banco, qint64 idReceita) {
 void ApagarFigura(BancoDados& banco, const QString& pastaAplicacao, qint64 idReceita) {
     const QString caminho = CaminhoFigura(pastaAplicacao, PegarNomeArquivo(banco, idReceita));
     if (!caminho.isEmpty()) QFile::remove(caminho);
+}
+
+QImage LerFigura(const QString& caminho) {
+    QImageReader leitor(caminho);
+    leitor.setDecideFormatFromContent(true);
+    if (!FormatoAceito(leitor.format())) return {};
+    return leitor.read();
+}
+
+bool CopiarFigura(const QString& origem, const QString& destino) {
+    QFile entrada(origem);
+    if (!entrada.open(QIODevice::ReadOnly)) return false;
+    QDir().mkpath(QFileInfo(destino).absolutePath());
+    QSaveFile saida(destino);
+    if (!saida.open(QIODevice::WriteOnly)) return false;
+    constexpr qint64 kBloco = 1 << 16;
+    while (!entrada.atEnd()) {
+        const QByteArray bloco = entrada.read(kBloco);
+        if (bloco.isEmpty() || saida.write(bloco) != bloco.size()) return false;
+    }
+    return saida.commit();
 }
 
 }  // namespace panelora

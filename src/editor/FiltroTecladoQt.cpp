@@ -2,9 +2,8 @@
 
 #include "editor/FiltroTeclas.h"
 
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QWidget>
 
 namespace panelora {
 namespace {
@@ -43,12 +42,9 @@ int CodigoTecla(int tecla, Qt::KeyboardModifiers modificadores, const QString& t
 }
 
 void AplicarFiltroTeclas(QWidget* campo, ModoTecla modo, QChar separadorDecimal) {
-    auto* filtro = new FiltroTeclado(campo, modo, separadorDecimal);
-    // An editable combo box types into its line edit, which sees the key first.
-    if (auto* lista = qobject_cast<QComboBox*>(campo); lista && lista->lineEdit())
-        lista->lineEdit()->installEventFilter(filtro);
-    else
-        campo->installEventFilter(filtro);
+    // An editable combo box keeps the focus itself and hands keys to its line edit
+    // directly, past any filter on that line edit: the combo is where keys are seen.
+    campo->installEventFilter(new FiltroTeclado(campo, modo, separadorDecimal));
 }
 
 }  // namespace panelora

@@ -1,20 +1,204 @@
 #include "mainwindow/PainelListaReceitas.h"
 
+#include "core/MostrarErro.h"
+#include "core/PainelMensagem.h"
+#include "core/Twips.h"
+#include "editor/ExclusaoReceita.h"
+#include "mainwindow/IconeFigura.h"
+#include "mainwindow/ModeloListaReceitas.h"
+#include "mainwindow/ReceitasLista.h"
+#include "mainwindow/frmMenu.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTreeView>
+
+#include <algorithm>
+
 namespace panelora {
+namespace {
+
+constexpr int kAlturaAberta = 6540;
+constexpr int kAlturaFechada = 20;
+constexpr int kLargurasColunas[kQuantidadeColunas] = {4170, 1551, 1651, 1000, 601};
+
+// Holds the busy mark for one refresh, however it ends.
+class MarcaOcupado {
+  public:
+    explicit MarcaOcupado(bool& marca) : marca_(marca) { marca_ = true; }
+    ~MarcaOcupado() { marca_ = false; }
+    MarcaOcupado(const MarcaOcupado&) = delete;
+    MarcaOcupado& operator=(const MarcaOcupado&) = delete;
+
+  private:
+    bool& marca_;
+};
+
+QTreeView* CriarLista(QWidget* pai, ModeloListaReceitas* modelo) {
+    auto* lista = new QTreeView(pai);
+    lista->setObjectName(QStringLiteral("lstVwReceitas"));
+    lista->setGeometry(RetanguloTwips(45, 135, 10725, 6315));
+    lista->setFont(QFont(QStringLiteral("Verdana"), 8));
+    lista->setToolTip(QStringLiteral("Listagem das Receitas Cadastradas"));
+    lista->setRootIsDecorated(false);
+    lista->setItemsExpandable(false);
+    lista->setUniformRowHeights(true);  // what keeps a book of 100,000 rows quick
+    lista->setAllColumnsShowFocus(true);
+    lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setIconSize(QSize(16, 16));
+    lista->setModel(modelo);
+    QHeaderView* cabecalho = lista->header();
+    cabecalho->setSectionsMovable(false);
+    cabecalho->setSectionsClickable(true);
+    cabecalho->setStretchLastSection(false);
+    for (int coluna = 0; coluna < kQuantidadeColunas; ++coluna)
+        cabecalho->resizeSection(coluna, Px(kLargurasColunas[coluna]));
+    lista->viewport()->setMouseTracking(true);
+    return lista;
+}
+
+}  // namespace
 
 PainelListaReceitas::PainelListaReceitas(EstadoGeral& geral, NavegacaoTelas& telas,
                                          Dialogos& dialogos, QWidget* pai)
     : PainelTela(QStringLiteral("picLstReceitas"), pai),
       geral_(geral),
       telas_(telas),
-      dialogos_(dialogos) {
+      dialogos_(dialogos),
+      modelo_(new ModeloListaReceitas(IconeFigura(), this)),
+      lstVwReceitas_(CriarLista(this, modelo_)),
+      frmMenu_(new frmMenu(this)) {
     DefinirCorFundo(QColor(0xE0, 0xFF, 0xFF));
+    lstVwReceitas_->installEventFilter(this);
+    lstVwReceitas_->viewport()->installEventFilter(this);
+    connect(lstVwReceitas_->header(), &QHeaderView::sectionClicked, modelo_,
+            &ModeloListaReceitas::OrdenarPor);
+    connect(lstVwReceitas_, &QTreeView::doubleClicked, this,
+            &PainelListaReceitas::lstVwReceitas_DblClick);
+    connect(frmMenu_->mnuConsultarReceita(), &QAction::triggered, this,
+            [this] { EmitirComAtual(&PainelListaReceitas::ConsultarReceita); });
+    connect(frmMenu_->mnuAlterarReceita(), &QAction::triggered, this,
+            [this] { EmitirComAtual(&PainelListaReceitas::AlterarReceita); });
+    connect(frmMenu_->mnuImprimirReceita(), &QAction::triggered, this,
+            [this] { EmitirComAtual(&PainelListaReceitas::ImprimirReceita); });
+    connect(frmMenu_->mnuExcluirReceita(), &QAction::triggered, this,
+            &PainelListaReceitas::mnuExcluirReceita_Click);
 }
 
-void PainelListaReceitas::imgLstRcta_Click() {}
-
 void PainelListaReceitas::DefinirConsultaLista(ConsultaLista consulta) {
-    consultaPendente_ = std::move(consulta);
+    strSQLLista_ = std::move(consulta);
+}
+
+void PainelListaReceitas::imgLstRcta_Click() {
+    if (telas_.blnProcessando()) return;
+    const MarcaOcupado ocupado(telas_.blnProcessando());
+    ExecutarProtegido(dialogos_, [this] {
+        telas_.RestaurarBotoes();
+        if (isHidden()) DefinirAlturaTwips(kAlturaFechada);
+        telas_.MostrarTela(QStringLiteral("ListaReceitas"));
+        // The pending search is taken before the query runs: the query lets clicks in,
+        // and a new search made meanwhile is for the next refresh.
+        ConsultaLista consulta = std::exchange(strSQLLista_, ConsultaLista{});
+        if (consulta.sql.isEmpty()) consulta.sql = QString::fromUtf16(kConsultaListaReceitas);
+        Recordset rs = geral_.banco.AbrirRecordset(consulta.sql, consulta.parametros);
+        // The old rows go first, and the snapshot once read: a book's worth of rows each.
+        modelo_->Limpar();
+        modelo_->Carregar(
+            LerReceitasLista(std::move(rs), consulta.limiteCalorias, geral_.strSeparadorDecimal));
+        if (AlturaTwips() == kAlturaFechada) Crescer(kAlturaAberta, kAlturaAberta);
+        DefinirAlturaTwips(kAlturaAberta);
+        lstVwReceitas_->setFocus();
+    });
+}
+
+bool PainelListaReceitas::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == lstVwReceitas_ && evento->type() == QEvent::KeyRelease) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (!tecla->isAutoRepeat()) lstVwReceitas_KeyUp(tecla->key());
+    } else if (objeto == lstVwReceitas_->viewport()) {
+        if (evento->type() == QEvent::MouseMove) {
+            telas_.RestaurarBotoes();
+        } else if (evento->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(evento);
+            lstVwReceitas_MouseUp(mouse->button(), mouse->globalPosition().toPoint());
+        }
+    }
+    return PainelTela::eventFilter(objeto, evento);
+}
+
+std::optional<int> PainelListaReceitas::LinhaAtual() const {
+    const QModelIndex atual = lstVwReceitas_->currentIndex();
+    if (!atual.isValid() || !lstVwReceitas_->selectionModel()->isRowSelected(atual.row()))
+        return std::nullopt;
+    return atual.row();
+}
+
+std::vector<qint64> PainelListaReceitas::ReceitasSelecionadas() const {
+    std::vector<int> linhas;
+    for (const QModelIndex& indice : lstVwReceitas_->selectionModel()->selectedRows())
+        linhas.push_back(indice.row());
+    std::sort(linhas.begin(), linhas.end());
+    std::vector<qint64> ids;
+    ids.reserve(linhas.size());
+    for (int linha : linhas) ids.push_back(modelo_->IdReceita(linha));
+    return ids;
+}
+
+void PainelListaReceitas::EmitirComAtual(void (PainelListaReceitas::*sinal)(qint64)) {
+    if (const std::optional<int> linha = LinhaAtual())
+        Q_EMIT(this->*sinal)(modelo_->IdReceita(*linha));
+}
+
+void PainelListaReceitas::lstVwReceitas_KeyUp(int tecla) {
+    if (tecla != Qt::Key_Delete) return;
+    const std::vector<qint64> ids = ReceitasSelecionadas();
+    if (ids.empty()) return;
+    const bool varias = ids.size() > 1;
+    if (!dialogos_.Perguntar(varias ? QStringLiteral("Confirma Exclusão das Receitas?")
+                                    : QStringLiteral("Confirma Exclusão da Receita?")))
+        return;
+    ExecutarProtegido(dialogos_, [&] {
+        PainelMensagem& picMsg = telas_.picMsg();
+        if (varias)
+            picMsg.Iniciar(QStringLiteral("Efetuando Exclusão das Receitas..."),
+                           static_cast<int>(ids.size()));
+        for (qint64 id : ids) {
+            if (varias) picMsg.Avancar();
+            ExcluirReceita(geral_.banco, geral_.caminhoAplicacao, id);
+        }
+        if (varias) picMsg.Concluir();
+        imgLstRcta_Click();
+    });
+}
+
+void PainelListaReceitas::lstVwReceitas_MouseUp(Qt::MouseButton botao,
+                                                const QPoint& posicaoGlobal) {
+    if (botao != Qt::RightButton) return;
+    const std::optional<int> linha = LinhaAtual();
+    if (!linha) return;
+    frmMenu_->mnuAlterarReceita()->setEnabled(PodeAlterarReceita(modelo_->Tag(*linha)));
+    frmMenu_->mnuImprimirReceita()->setEnabled(true);
+    frmMenu_->mnuPopUp()->popup(posicaoGlobal);
+}
+
+void PainelListaReceitas::lstVwReceitas_DblClick() {
+    EmitirComAtual(&PainelListaReceitas::AbrirReceitaLeitura);
+}
+
+void PainelListaReceitas::mnuExcluirReceita_Click() {
+    const std::optional<int> linha = LinhaAtual();
+    if (!linha) return;
+    const qint64 id = modelo_->IdReceita(*linha);
+    if (!dialogos_.Perguntar(QStringLiteral("Confirma Exclusão da Receita?"))) return;
+    ExecutarProtegido(dialogos_, [&] {
+        ExcluirReceita(geral_.banco, geral_.caminhoAplicacao, id);
+        // Found again by number: the database call lets clicks in, which may move rows.
+        modelo_->RemoverReceita(id);
+    });
 }
 
 }  // namespace panelora

@@ -1,10 +1,13 @@
 #include "mainwindow/frmPrincipal.h"
 
 #include "core/Dicas.h"
+#include "core/MostrarErro.h"
 #include "core/PainelMensagem.h"
 #include "core/RegiaoJanela.h"
 #include "core/SeparadorDecimal.h"
 #include "core/Twips.h"
+#include "editor/ArquivoFigura.h"
+#include "editor/ListaEditor.h"
 #include "editor/PainelDetalheReceita.h"
 #include "mainwindow/ArrastoJanela.h"
 #include "mainwindow/BarraFerramentas.h"
@@ -53,7 +56,8 @@ frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
       picTitulo_(new FaixaTitulo(picFundo_)),
       picLstReceitas_(new PainelListaReceitas(geral_, *this, dialogos_, picFundo_)),
       picPesReceita_(new PainelPesquisa(geral_, *this, dialogos_, picFundo_)),
-      picDetReceita_(new PainelDetalheReceita(geral_, *this, dialogos_, picFundo_)),
+      picDetReceita_(
+          new PainelDetalheReceita(geral_, *this, dialogos_, dependencias.hoje, picFundo_)),
       picWeb_(new PainelTela(QStringLiteral("picWeb"), picFundo_)),
       picMsg_(new PainelMensagem(picFundo_)) {
     setObjectName(QStringLiteral("frmPrincipal"));
@@ -82,6 +86,10 @@ frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
     connect(picTitulo_, &FaixaTitulo::Voltar, this, &frmPrincipal::VoltarTela);
     connect(picFundo_, &FundoPrincipal::CreditosClicados, this,
             [this] { dialogos_.AbrirNoSistema(enderecoSite_); });
+    connect(picLstReceitas_, &PainelListaReceitas::AlterarReceita, this, [this](qint64 id) {
+        CarregarValoresDetalheReceita(0);
+        CarregarDetalheReceita(id, false);
+    });
 
     if (const QScreen* tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
@@ -223,9 +231,41 @@ void frmPrincipal::DefinirConsultaLista(ConsultaLista consulta) {
     picLstReceitas_->DefinirConsultaLista(std::move(consulta));
 }
 
+bool frmPrincipal::LocalizarValorCombo(const QComboBox* combo, const QString& valor) const {
+    return panelora::LocalizarValorCombo(combo, valor);
+}
+
+void frmPrincipal::imgDetRcta_Click() {
+    picDetReceita_->imgDetRcta_Click();
+}
+
+void frmPrincipal::CarregarDetalheReceita(qint64 lngReceita, bool BlnAbrir) {
+    picDetReceita_->CarregarDetalheReceita(lngReceita, BlnAbrir);
+}
+
+void frmPrincipal::CarregarValoresDetalheReceita(int bytTipo) {
+    picDetReceita_->CarregarValoresDetalheReceita(bytTipo);
+}
+
+QString frmPrincipal::PegarNomeArquivo(const QString& codReceita) {
+    QString nome;
+    ExecutarProtegido(dialogos_, [&] {
+        nome = panelora::PegarNomeArquivo(geral_.banco, codReceita.toLongLong());
+    });
+    return nome;
+}
+
+void frmPrincipal::ApagarFigura(qint64 lngReceita) {
+    panelora::ApagarFigura(geral_.banco, geral_.caminhoAplicacao, lngReceita);
+}
+
 void frmPrincipal::AoClicarBotao(const QString& nome) {
     if (nome == u"imgLstRcta") {
         imgLstRcta_Click();
+    } else if (nome == u"imgDetRcta") {
+        imgDetRcta_Click();
+    } else if (nome == u"imgPesRcta") {
+        picPesReceita_->imgPesRcta_Click();
     } else if (nome == u"imgMinimize") {
         RestaurarBotoes();
         showMinimized();

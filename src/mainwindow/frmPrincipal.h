@@ -5,8 +5,13 @@
 #include "core/NavegacaoTelas.h"
 #include "mainwindow/HistoricoTelas.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QWidget>
+
+#include <functional>
+
+class QComboBox;
 
 namespace panelora {
 
@@ -25,6 +30,7 @@ struct DependenciasPrincipal {
     unsigned sementeDicas;
     QLocale local;
     QString enderecoSite;
+    std::function<QDate()> hoje = &QDate::currentDate;
 };
 
 // The borderless main window: the background, the tool bar, the title strip and the
@@ -41,7 +47,18 @@ class frmPrincipal : public QWidget, public NavegacaoTelas {
     void DefinirConsultaLista(ConsultaLista consulta) override;
     void RestaurarBotoes() override;
     bool& blnProcessando() override { return blnProcessando_; }
+    PainelMensagem& picMsg() override { return *picMsg_; }
     QString TipoTelaAtual() const override { return historico_.TipoAtual(); }
+
+    // True when `valor` is one of the list's items, ignoring case; always for "".
+    bool LocalizarValorCombo(const QComboBox* combo, const QString& valor) const;
+
+    // The editor (src/editor): a new recipe, a stored one, its lists, its picture file.
+    void imgDetRcta_Click();
+    void CarregarDetalheReceita(qint64 lngReceita, bool BlnAbrir);
+    void CarregarValoresDetalheReceita(int bytTipo);
+    QString PegarNomeArquivo(const QString& codReceita);
+    void ApagarFigura(qint64 lngReceita);
 
     void PintarDegrade();
     void AjustarRegiaoJanela();

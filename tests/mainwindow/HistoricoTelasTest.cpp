@@ -50,7 +50,9 @@ TEST_P(HistoricoTelasTest, WalksBackAsTheUserExpects) {
     EXPECT_EQ(estado.alturaLista, e.alturaLista);
     EXPECT_EQ(estado.alturaDetalhe, e.alturaDetalhe);
     EXPECT_EQ(estado.tituloVisivel, e.tituloVisivel);
-    if (e.tituloVisivel) EXPECT_EQ(estado.titulo, e.titulo);
+    if (e.tituloVisivel) {
+        EXPECT_EQ(estado.titulo, e.titulo);
+    }
     EXPECT_EQ(historico.intTelas(), GetParam().entradas);
 }
 

@@ -1,26 +1,10 @@
 #!/usr/bin/env bash
 # The real window under X: its size and outline, a hover picture, a drag by the background.
 # Arguments: the panelora executable, the folder for the screenshot.
-set -euo pipefail
 programa=$1
 saida=$2
-pasta=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$pasta"' EXIT
-
-falhar() { echo "FAIL: $*" >&2; exit 1; }
-
-# X is asynchronous: poll until the condition holds, and only a long bound tells
-# "not yet" from "never".
-esperar() {
-  for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
-  return 1
-}
-
-PANELORA_PASTA=$pasta "$programa" &
-pid=$!
-esperar xdotool search --name '^Panelora$' || falhar "no window"
-janela=$(xdotool search --name '^Panelora$' | head -n 1)
-esperar test -f "$pasta/dadosr.lst" || falhar "the first start made no book"
+source "$(dirname "$0")/../support/janela_x.sh"
+iniciar_janela "$programa"
 
 read -r largura altura < <(xwininfo -id "$janela" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 [ "$largura" = 751 ] && [ "$altura" = 520 ] || falhar "window is ${largura}x${altura}"
@@ -29,8 +13,6 @@ read -r largura altura < <(xwininfo -id "$janela" | awk '/Width:/{w=$2} /Height:
 xwininfo -shape -id "$janela" | grep -q "Window shape extents: *745x516+3+3" \
   || { xwininfo -shape -id "$janela" >&2; falhar "outline is not the background"; }
 
-eval "$(xdotool getwindowgeometry --shell "$janela")"
-x0=$X; y0=$Y
 pintada() { # the toolbar strip has been painted (it is blue, the screen behind is black)
   [ "$(import -window root -crop 1x1+$((x0 + 400))+$((y0 + 10)) -format '%[fx:int(255*b)]' info:)" -gt 200 ]
 }

@@ -1,0 +1,88 @@
+#include "editor/QuadroFigura.h"
+
+#include "editor/ArquivoFigura.h"
+#include "editor/ControlesEditor.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace panelora {
+namespace {
+
+const QRect kAreaFigura = RetanguloTwips(112, 240, 4065, 3480);
+
+// The skin's placeholder, or a plain neutral one when the skin lacks it.
+QPixmap Placeholder() {
+    QPixmap nada(QStringLiteral(":/skin/nada.svg"));
+    if (nada.isNull()) {
+        nada = QPixmap(kAreaFigura.size());
+        nada.fill(QColor(0xF0, 0xF0, 0xF0));
+    }
+    return nada;
+}
+
+}  // namespace
+
+QuadroFigura::QuadroFigura(const QString& pastaAplicacao, Dialogos& dialogos, QWidget* pai)
+    : QGroupBox(pai),
+      pastaAplicacao_(pastaAplicacao),
+      dialogos_(dialogos),
+      imgFigura_(CriarControle<QLabel>(this, "imgFigura", kAreaFigura)),
+      imgNada_(CriarControle<QLabel>(this, "imgNada", kAreaFigura)),
+      cmdLimparFig_(CriarComTexto<QPushButton>(this, "cmdLimparFig",
+                                               QStringLiteral("&Limpar Imagem"),
+                                               RetanguloTwips(112, 3780, 1950, 360))),
+      cmdSalvarFig_(CriarComTexto<QPushButton>(this, "cmdSalvarFig",
+                                               QStringLiteral("Alterar &Imagem"),
+                                               RetanguloTwips(2227, 3780, 1950, 360))) {
+    setObjectName(QStringLiteral("fraFigura"));
+    imgFigura_->setScaledContents(true);
+    imgNada_->setPixmap(Placeholder());
+    imgNada_->hide();
+    connect(cmdSalvarFig_, &QPushButton::clicked, this, &QuadroFigura::cmdSalvarFig_Click);
+    connect(cmdLimparFig_, &QPushButton::clicked, this, &QuadroFigura::cmdLimparFig_Click);
+    LimparFigura();
+}
+
+void QuadroFigura::LimparFigura() {
+    imgFigura_->setPixmap(imgNada_->pixmap());
+    cmdLimparFig_->hide();
+    estado_ = QString::fromUtf16(kFiguraNada);
+}
+
+void QuadroFigura::MostrarFigura(const QImage& figura) {
+    imgFigura_->setPixmap(QPixmap::fromImage(figura));
+    cmdLimparFig_->show();
+}
+
+void QuadroFigura::cmdSalvarFig_Click() {
+    if (pastaDialogo_.isEmpty()) pastaDialogo_ = pastaAplicacao_;
+    const QString arquivo = dialogos_.AbrirArquivo(
+        QStringLiteral("Selecione a Imagem "),
+        QStringLiteral("Arquivos de Imagens|*.bmp;*.jpg;*.gif;*.img"), pastaDialogo_);
+    if (arquivo.isEmpty()) return;
+    const QImage figura = LerFigura(arquivo);
+    if (figura.isNull()) {
+        dialogos_.Mensagem(QStringLiteral("Imagem de Formato Inválido"), IconeMensagem::Critico);
+        return;
+    }
+    MostrarFigura(figura);
+    estado_ = QFileInfo(arquivo).absoluteFilePath();
+    pastaDialogo_ = QFileInfo(arquivo).absolutePath() + u'/';
+}
+
+bool QuadroFigura::MostrarFiguraGuardada(const QString& nomeFigura) {
+    const QString caminho = CaminhoFigura(pastaAplicacao_, nomeFigura);
+    const QImage figura = caminho.isEmpty() ? QImage() : LerFigura(caminho);
+    if (figura.isNull()) {
+        LimparFigura();
+        return false;
+    }
+    MostrarFigura(figura);
+    estado_ = QString::fromUtf16(kFiguraOld);
+    return true;
+}
+
+}  // namespace panelora

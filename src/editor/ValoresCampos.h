@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace panelora {
+
+// A servings or calories field as typed: empty gives 0; otherwise digits with an optional
+// leading minus and at most one decimal separator. Empty when it is no number (pasted text,
+// "--3"), since storing it would put garbage in a numeric column.
+std::optional<double> LerNumeroCampo(const QString& texto, QChar separadorDecimal);
+
+// A stored number as its field shows it: empty for 0 or NULL, fractions with the user's
+// decimal separator.
+QString EscreverNumeroCampo(const QVariant& valor, QChar separadorDecimal);
+
+// The book keeps line breaks as CR LF, the form the page, print and package readers split
+// on; the multi-line fields use LF alone.
+QString QuebrasParaBanco(const QString& texto);
+QString QuebrasParaCampo(const QString& texto);
+
+}  // namespace panelora

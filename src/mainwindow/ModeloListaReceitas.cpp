@@ -1,0 +1,103 @@
+#include "mainwindow/ModeloListaReceitas.h"
+
+#include "mainwindow/OrdenacaoLista.h"
+#include "mainwindow/ReceitasLista.h"
+
+#include <algorithm>
+
+namespace panelora {
+namespace {
+
+constexpr const char16_t* kCabecalhos[kQuantidadeColunas] = {
+    u"Nome da Receita", u"Tipo", u"Origem / Pacote", u"Preparo", u"Calorias"};
+
+Qt::Alignment Alinhamento(int coluna) {
+    return (coluna == kColunaCalorias ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+ModeloListaReceitas::ModeloListaReceitas(QIcon iconeFigura, QObject* pai)
+    : QAbstractTableModel(pai), iconeFigura_(std::move(iconeFigura)) {}
+
+int ModeloListaReceitas::rowCount(const QModelIndex& pai) const {
+    return pai.isValid() ? 0 : static_cast<int>(ordem_.size());
+}
+
+int ModeloListaReceitas::columnCount(const QModelIndex& pai) const {
+    return pai.isValid() ? 0 : kQuantidadeColunas;
+}
+
+QVariant ModeloListaReceitas::data(const QModelIndex& indice, int papel) const {
+    if (!indice.isValid()) return {};
+    const size_t linha = Guardada(indice.row());
+    switch (papel) {
+        case Qt::DisplayRole:
+            return tabela_.Texto(linha, indice.column()).toString();
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Alinhamento(indice.column()));
+        case Qt::DecorationRole:
+            if (indice.column() == kColunaNome && tabela_.TemFigura(linha)) return iconeFigura_;
+            return {};
+        case kPapelChave:
+            return ChaveLinha(tabela_.Id(linha));
+        case kPapelTag:
+            return tabela_.Tag(linha).toString();
+        default:
+            return {};
+    }
+}
+
+QVariant ModeloListaReceitas::headerData(int secao, Qt::Orientation orientacao, int papel) const {
+    if (orientacao != Qt::Horizontal || secao < 0 || secao >= kQuantidadeColunas) return {};
+    if (papel == Qt::DisplayRole) return QString::fromUtf16(kCabecalhos[secao]);
+    if (papel == Qt::TextAlignmentRole) return QVariant::fromValue(Alinhamento(secao));
+    return {};
+}
+
+void ModeloListaReceitas::Limpar() {
+    Carregar({});
+}
+
+void ModeloListaReceitas::Carregar(TabelaReceitas tabela) {
+    std::vector<size_t> ordem = OrdemLinhas(tabela, colunaOrdenacao_);
+    beginResetModel();
+    tabela_ = std::move(tabela);
+    ordem_ = std::move(ordem);
+    endResetModel();
+}
+
+void ModeloListaReceitas::OrdenarPor(int coluna) {
+    if (!ColunaOrdenavel(coluna)) return;
+    colunaOrdenacao_ = coluna;
+    std::vector<size_t> ordem = OrdemLinhas(tabela_, coluna);
+    // Rows taken out stay in the table: only the shown ones are sorted.
+    std::vector<bool> mostrada(tabela_.Tamanho(), false);
+    for (size_t guardada : ordem_) mostrada[guardada] = true;
+    std::erase_if(ordem, [&](size_t guardada) { return !mostrada[guardada]; });
+    // Selection and current row follow their recipes to the new places.
+    std::vector<int> novaPosicao(tabela_.Tamanho());
+    for (size_t i = 0; i < ordem.size(); ++i) novaPosicao[ordem[i]] = static_cast<int>(i);
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList antes = persistentIndexList();
+    QModelIndexList depois;
+    depois.reserve(antes.size());
+    for (const QModelIndex& indice : antes)
+        depois << index(novaPosicao[Guardada(indice.row())], indice.column());
+    ordem_ = std::move(ordem);
+    changePersistentIndexList(antes, depois);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void ModeloListaReceitas::RemoverReceita(qint64 idReceita) {
+    const auto linha = std::find_if(ordem_.begin(), ordem_.end(), [&](size_t guardada) {
+        return tabela_.Id(guardada) == idReceita;
+    });
+    if (linha == ordem_.end()) return;
+    const int posicao = static_cast<int>(linha - ordem_.begin());
+    beginRemoveRows({}, posicao, posicao);
+    ordem_.erase(linha);
+    endRemoveRows();
+}
+
+}  // namespace panelora

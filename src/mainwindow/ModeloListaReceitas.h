@@ -1,0 +1,47 @@
+#pragma once
+
+#include "mainwindow/TabelaReceitas.h"
+
+#include <QAbstractTableModel>
+#include <QIcon>
+
+#include <vector>
+
+namespace panelora {
+
+// The rows of `lstVwReceitas`, kept sorted by one column. Rows are replaced all at once,
+// so a book of any size costs one reset rather than a signal per row.
+class ModeloListaReceitas : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    // Beside the shown texts, each row gives its key and its hidden tag.
+    enum Papel { kPapelChave = Qt::UserRole, kPapelTag };
+
+    explicit ModeloListaReceitas(QIcon iconeFigura, QObject* pai = nullptr);
+
+    int rowCount(const QModelIndex& pai = {}) const override;
+    int columnCount(const QModelIndex& pai = {}) const override;
+    QVariant data(const QModelIndex& indice, int papel) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
+
+    void Limpar();
+    // Shows the rows of `tabela` in place of the current ones, in the current sort order.
+    void Carregar(TabelaReceitas tabela);
+    // A name, category or origin column becomes the sort key; other columns are ignored.
+    void OrdenarPor(int coluna);
+    // Takes the recipe's row out, leaving the others where they are.
+    void RemoverReceita(qint64 idReceita);
+
+    qint64 IdReceita(int linha) const { return tabela_.Id(Guardada(linha)); }
+    QStringView Tag(int linha) const { return tabela_.Tag(Guardada(linha)); }
+
+  private:
+    size_t Guardada(int linha) const { return ordem_[static_cast<size_t>(linha)]; }
+
+    QIcon iconeFigura_;
+    TabelaReceitas tabela_;
+    std::vector<size_t> ordem_;  // the table's rows in the order shown
+    int colunaOrdenacao_ = kColunaNome;
+};
+
+}  // namespace panelora

@@ -1,0 +1,32 @@
+#include "mainwindow/frmMenu.h"
+
+#include <QMenu>
+
+namespace panelora {
+namespace {
+
+QAction* Entrada(QMenu* menu, const char16_t* nome, const char16_t* texto) {
+    QAction* entrada = menu->addAction(QString::fromUtf16(texto));
+    entrada->setObjectName(QString::fromUtf16(nome));
+    return entrada;
+}
+
+void Separador(QMenu* menu, const char16_t* nome) {
+    menu->addSeparator()->setObjectName(QString::fromUtf16(nome));
+}
+
+}  // namespace
+
+frmMenu::frmMenu(QWidget* pai) : QWidget(pai), mnuPopUp_(new QMenu(this)) {
+    setObjectName(QStringLiteral("frmMenu"));
+    mnuPopUp_->setObjectName(QStringLiteral("mnuPopUp"));
+    mnuConsultarReceita_ = Entrada(mnuPopUp_, u"mnuConsultarReceita", u"&Consultar Receita");
+    mnuAlterarReceita_ = Entrada(mnuPopUp_, u"mnuAlterarReceita", u"&Alterar Receita");
+    Separador(mnuPopUp_, u"mnuNada2");
+    mnuImprimirReceita_ = Entrada(mnuPopUp_, u"mnuImprimirReceita", u"&Imprimir Receita");
+    Separador(mnuPopUp_, u"mnuNada");
+    mnuExcluirReceita_ = Entrada(mnuPopUp_, u"mnuExcluirReceita", u"&Excluir Receita");
+    hide();
+}
+
+}  // namespace panelora

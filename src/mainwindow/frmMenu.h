@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QAction;
+class QMenu;
+
+namespace panelora {
+
+// `frmMenu`: a form that is never shown; it only holds the recipe list's pop-up menu.
+class frmMenu : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frmMenu(QWidget* pai);
+
+    QMenu* mnuPopUp() const { return mnuPopUp_; }
+    QAction* mnuConsultarReceita() const { return mnuConsultarReceita_; }
+    QAction* mnuAlterarReceita() const { return mnuAlterarReceita_; }
+    QAction* mnuImprimirReceita() const { return mnuImprimirReceita_; }
+    QAction* mnuExcluirReceita() const { return mnuExcluirReceita_; }
+
+  private:
+    QMenu* mnuPopUp_;
+    QAction* mnuConsultarReceita_;
+    QAction* mnuAlterarReceita_;
+    QAction* mnuImprimirReceita_;
+    QAction* mnuExcluirReceita_;
+};
+
+}  // namespace panelora

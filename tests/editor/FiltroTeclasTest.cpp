@@ -1,0 +1,86 @@
+#include "EditorTeste.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+
+namespace panelora {
+namespace {
+
+using teste::EditorTeste;
+
+enum Campo { Texto, ComEnter, Numerico };
+
+struct CasoTecla {
+    Qt::Key tecla;
+    const char* texto;
+    // What each kind of field holds after the key, typed into it empty.
+    const char* emTexto;
+    const char* comEnter;
+    const char* numerico;
+};
+
+// The locale of the test window writes 0,5: the comma is its decimal separator.
+const CasoTecla kTeclas[] = {
+    {Qt::Key_A, "a", "a", "a", ""},        {Qt::Key_Eacute, "é", "é", "é", ""},
+    {Qt::Key_Space, " ", " ", " ", ""},    {Qt::Key_QuoteDbl, "\"", "\"", "\"", ""},
+    {Qt::Key_Apostrophe, "'", "", "", ""}, {Qt::Key_Return, "\r", "", "\n", ""},
+    {Qt::Key_Escape, "\x1b", "", "", ""},  {Qt::Key_1, "1", "1", "1", "1"},
+    {Qt::Key_Minus, "-", "-", "-", "-"},   {Qt::Key_Comma, ",", ",", ",", ","},
+    {Qt::Key_Period, ".", ".", ".", ""},
+};
+
+const std::pair<const char*, Campo> kCampos[] = {
+    {"txtNome", Texto},        {"txtPreparo", Texto},     {"txtQtde", Texto},
+    {"cmbTipo", Texto},        {"cmbIngrediente", Texto}, {"cmbMedida", Texto},
+    {"txtModo", ComEnter},     {"txtObs", ComEnter},      {"txtPorcoes", Numerico},
+    {"txtCalorias", Numerico},
+};
+
+QString TextoDe(QWidget* campo) {
+    if (auto* longo = qobject_cast<QPlainTextEdit*>(campo)) return longo->toPlainText();
+    if (auto* lista = qobject_cast<QComboBox*>(campo)) return lista->currentText();
+    return qobject_cast<QLineEdit*>(campo)->text();
+}
+
+void Esvaziar(QWidget* campo) {
+    if (auto* longo = qobject_cast<QPlainTextEdit*>(campo)) return longo->clear();
+    if (auto* lista = qobject_cast<QComboBox*>(campo)) return lista->setEditText({});
+    qobject_cast<QLineEdit*>(campo)->clear();
+}
+
+TEST_F(EditorTeste, EveryFieldFiltersTheKeysOfItsMode) {
+    for (auto [nome, campo] : kCampos) {
+        for (const CasoTecla& tecla : kTeclas) {
+            Esvaziar(C(nome));
+            Tecla(nome, tecla.tecla, QString::fromUtf8(tecla.texto));
+            const char* esperado = campo == Texto      ? tecla.emTexto
+                                   : campo == ComEnter ? tecla.comEnter
+                                                       : tecla.numerico;
+            EXPECT_EQ(TextoDe(C(nome)), QString::fromUtf8(esperado))
+                << nome << " after " << tecla.texto;
+        }
+    }
+}
+
+TEST_F(EditorTeste, NumericFieldsTakeTheSeparatorButCheckNoPosition) {
+    Digitar("txtCalorias", u"1,5"_qs);
+    EXPECT_EQ(C<QLineEdit>("txtCalorias")->text(), u"1,5"_qs);
+    C<QLineEdit>("txtCalorias")->clear();
+    Digitar("txtCalorias", u"1.5"_qs);
+    EXPECT_EQ(C<QLineEdit>("txtCalorias")->text(), u"15"_qs);
+    C<QLineEdit>("txtCalorias")->clear();
+    Digitar("txtCalorias", u"--3"_qs);
+    EXPECT_EQ(C<QLineEdit>("txtCalorias")->text(), u"--3"_qs);
+}
+
+TEST_F(EditorTeste, PastingIsNotFiltered) {
+    QGuiApplication::clipboard()->setText(u"O'Hara x"_qs);
+    Tecla("txtPorcoes", Qt::Key_V, {}, Qt::ControlModifier);
+    Tecla("txtNome", Qt::Key_V, {}, Qt::ControlModifier);
+    EXPECT_EQ(C<QLineEdit>("txtPorcoes")->text(), u"O'Har"_qs) << "cut at 5 by the box";
+    EXPECT_EQ(C<QLineEdit>("txtNome")->text(), u"O'Hara x"_qs);
+}
+
+}  // namespace
+}  // namespace panelora

@@ -1,0 +1,138 @@
+#include "search/ConsultaPesquisa.h"
+#include "search/LimiteCalorias.h"
+#include "support/PastaTeste.h"
+
+#include "LivroPesquisa.h"
+
+#include <gtest/gtest.h>
+
+namespace panelora {
+namespace {
+
+using teste::Nomes;
+
+class ConsultaPesquisaTest : public ::testing::Test {
+  protected:
+    void SetUp() override { teste::GravarLivroPesquisa(banco); }
+
+    QStringList Encontradas(const ConsultaLista& consulta) {
+        QStringList nomes;
+        for (Recordset rs = banco.AbrirRecordset(consulta.sql, consulta.parametros); !rs.Eof();
+             rs.MoveNext())
+            nomes << rs.Campo(QStringLiteral("Nome")).toString();
+        return nomes;
+    }
+
+    teste::PastaTeste pasta;
+    BancoDados banco{pasta.CaminhoBanco()};
+};
+
+TEST_F(ConsultaPesquisaTest, EachCriterionAloneAndTogether) {
+    const struct {
+        const char* caso;
+        CriteriosPesquisa criterios;
+        QStringList esperadas;
+        int limite;
+    } casos[] = {
+        {"name, any case",
+         {.nome = QStringLiteral("ca")},
+         Nomes({u"Bolo de cacau", u"Canjica"}),
+         0},
+        {"name, accented case", {.nome = QStringLiteral("pão")}, Nomes({u"PÃO DE QUEIJO"}), 0},
+        {"name, trimmed", {.nome = QStringLiteral("  ávila ")}, Nomes({u"Pudim D'Ávila"}), 0},
+        {"name with an apostrophe", {.nome = QStringLiteral("d'á")}, Nomes({u"Pudim D'Ávila"}), 0},
+        {"% is a character", {.nome = QStringLiteral("50%")}, Nomes({u"Torta 50% integral"}), 0},
+        {"category, any case",
+         {.tipo = QStringLiteral("DOCES")},
+         Nomes({u"Bolo de cacau", u"Canjica", u"Pudim D'Ávila"}),
+         0},
+        {"origin",
+         {.origem = QStringLiteral("pacote da vó")},
+         Nomes({u"Bolo de cacau", u"Mousse leve"}),
+         0},
+        {"ingredient equals, not contains",
+         {.ingrediente = QStringLiteral("LEITE")},
+         Nomes({u"Bolo de cacau", u"Canjica"}),
+         0},
+        {"preparation time",
+         {.preparo = QStringLiteral("MIN")},
+         Nomes({u"Canjica", u"PÃO DE QUEIJO"}),
+         0},
+        {"_ is a character", {.preparo = QStringLiteral("_0 min")}, {}, 0},
+        {"picture: an empty name is none", {.somenteComImagem = true}, Nomes({u"Canjica"}), 0},
+        {"calories: per-serving recipes pass the query, the list weighs them",
+         {.calorias = QStringLiteral("500")},
+         Nomes({u"Canjica", u"Gelatina", u"Mousse leve", u"PÃO DE QUEIJO", u"Pudim D'Ávila",
+                u"Torta 50% integral", u"Torta 500 integral"}),
+         500},
+        {"calories: the limit rounds down, the query does not",
+         {.calorias = QStringLiteral("450,9")},
+         Nomes({u"Canjica", u"Gelatina", u"Mousse leve", u"PÃO DE QUEIJO", u"Pudim D'Ávila",
+                u"Torta 50% integral", u"Torta 500 integral"}),
+         450},
+        {"category and ingredient",
+         {.tipo = QStringLiteral("Doces"), .ingrediente = QStringLiteral("leite")},
+         Nomes({u"Bolo de cacau", u"Canjica"}),
+         0},
+        {"name, category and calories",
+         {.nome = QStringLiteral("ca"),
+          .tipo = QStringLiteral("Doces"),
+          .calorias = QStringLiteral("500")},
+         Nomes({u"Canjica"}),
+         500},
+        {"nothing found", {.nome = QStringLiteral("xyz")}, {}, 0},
+        {"typed SQL is a value", {.nome = QStringLiteral("'); Drop Table Receitas; --")}, {}, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::optional<FiltroPesquisa> filtro = MontarFiltroPesquisa(c.criterios, u',');
+        ASSERT_TRUE(filtro);
+        const ConsultaLista consulta = ConsultaResultado(*filtro);
+        EXPECT_EQ(Encontradas(consulta), c.esperadas);
+        EXPECT_EQ(consulta.limiteCalorias, c.limite);
+        EXPECT_EQ(EncontraReceita(banco, *filtro), !c.esperadas.isEmpty());
+    }
+    EXPECT_EQ(banco.AbrirRecordset(QStringLiteral("Select * from Receitas")).RecordCount(),
+              static_cast<int>(std::size(teste::kLivroPesquisa)));
+}
+
+TEST(AlgumCriterio, BlankTextsAndAnUntickedBoxAreNone) {
+    EXPECT_FALSE(AlgumCriterio({}));
+    const QString brancos = QStringLiteral("  ");
+    EXPECT_FALSE(AlgumCriterio({brancos, brancos, brancos, brancos, brancos, brancos, false}));
+    const QString x = QStringLiteral("x");
+    for (const CriteriosPesquisa& um :
+         {CriteriosPesquisa{.nome = x}, CriteriosPesquisa{.tipo = x},
+          CriteriosPesquisa{.origem = x}, CriteriosPesquisa{.ingrediente = x},
+          CriteriosPesquisa{.calorias = x}, CriteriosPesquisa{.preparo = x},
+          CriteriosPesquisa{.somenteComImagem = true}})
+        EXPECT_TRUE(AlgumCriterio(um));
+}
+
+TEST(LerLimiteCalorias, OnlyNumbersInTheLocaleForm) {
+    const struct {
+        const char16_t* texto;
+        char16_t separador;
+        std::optional<double> esperado;
+    } casos[] = {
+        {u"500", u',', 500}, {u"1,5", u',', 1.5},  {u",5", u',', 0.5},
+        {u"5,", u',', 5},    {u"-3", u',', -3},    {u"1.5", u'.', 1.5},
+        {u"1.5", u',', {}},  {u"abc", u',', {}},   {u"--3", u',', {}},
+        {u"3-", u',', {}},   {u"1,2,3", u',', {}}, {u"-", u',', {}},
+        {u",", u',', {}},    {u"", u',', {}},      {u"1 000", u',', {}},
+        {u"1e3", u',', {}},  {u"٢", u',', {}},     {u"99999999999", u',', {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(LerLimiteCalorias(QString::fromUtf16(c.texto), QChar(c.separador)), c.esperado)
+            << QString::fromUtf16(c.texto).toStdString();
+}
+
+TEST(MontarFiltroPesquisa, RefusesACalorieTextThatIsNotANumber) {
+    EXPECT_FALSE(MontarFiltroPesquisa({.calorias = QStringLiteral("12a")}, u','));
+    const auto negativo = MontarFiltroPesquisa({.calorias = QStringLiteral("-0,5")}, u',');
+    ASSERT_TRUE(negativo);
+    EXPECT_EQ(negativo->limiteCalorias, -1) << "rounded down, as a whole number";
+}
+
+}  // namespace
+}  // namespace panelora

@@ -1,0 +1,301 @@
+#include "search/PainelPesquisa.h"
+
+#include "core/PainelMensagem.h"
+
+#include "support/DialogosRoteirizados.h"
+#include "support/JanelaTeste.h"
+#include "support/PastaTeste.h"
+
+#include "LivroPesquisa.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace panelora {
+namespace {
+
+using teste::CaixaMostrada;
+using teste::Nomes;
+
+// Records what the screen asks of the main window.
+struct TelasGravadas : NavegacaoTelas {
+    void MostrarTela(const QString& chave) override { telas << chave; }
+    void VoltarTela() override {}
+    void imgLstRcta_Click() override { ++atualizacoes; }
+    void DefinirConsultaLista(ConsultaLista c) override { consultas.push_back(std::move(c)); }
+    void RestaurarBotoes() override { ++restauracoes; }
+    bool& blnProcessando() override { return ocupado; }
+    PainelMensagem& picMsg() override { return mensagem; }
+    QString TipoTelaAtual() const override { return {}; }
+
+    QStringList telas;
+    int atualizacoes = 0;
+    int restauracoes = 0;
+    std::vector<ConsultaLista> consultas;
+    bool ocupado = false;
+    PainelMensagem mensagem{nullptr};
+};
+
+class PainelPesquisaTest : public ::testing::Test {
+  protected:
+    PainelPesquisaTest() { teste::GravarLivroPesquisa(geral.banco); }
+
+    template <typename T>
+    T* Controle(const char* nome) {
+        T* controle = painel.findChild<T*>(QString::fromLatin1(nome));
+        if (!controle) throw std::runtime_error(std::string("no control named ") + nome);
+        return controle;
+    }
+    QStringList Itens(const char* lista) {
+        QStringList itens;
+        auto* combo = Controle<QComboBox>(lista);
+        for (int i = 0; i < combo->count(); ++i) itens << combo->itemText(i);
+        return itens;
+    }
+    void Pesquisar() { QTest::mouseClick(Controle<QPushButton>("cmdPesquisa"), Qt::LeftButton); }
+    const CaixaMostrada& UnicaCaixa() {
+        EXPECT_EQ(dialogos.caixas.size(), 1u);
+        return dialogos.caixas.back();
+    }
+
+    teste::PastaTeste pasta;
+    EstadoGeral geral{pasta.Caminho(), u','};
+    TelasGravadas telas;
+    teste::DialogosRoteirizados dialogos;
+    PainelPesquisa painel{geral, telas, dialogos, nullptr};
+};
+
+TEST_F(PainelPesquisaTest, ControlsCarryTheirTextsLimitsAndFocusOrder) {
+    const struct {
+        const char* nome;
+        const char16_t* dica;
+        int limite;
+    } caixas[] = {
+        {"txtPesNome", u"Nome da Receita para Pesquisa", 200},
+        {"txtPesCalorias", u"Filtro pela Quantidade de Calorias da Receita", 6},
+        {"txtPesPreparo", u"Filtro pelo Tempo de Preparo da Receita", 20},
+    };
+    for (const auto& c : caixas) {
+        EXPECT_EQ(Controle<QLineEdit>(c.nome)->toolTip(), QString::fromUtf16(c.dica));
+        EXPECT_EQ(Controle<QLineEdit>(c.nome)->maxLength(), c.limite) << c.nome;
+    }
+    const struct {
+        const char* nome;
+        const char16_t* dica;
+    } listas[] = {
+        {"cmbPesTipo", u"Seleção por Tipo de Receita"},
+        {"cmbPesOrigem", u"Seleção de Origem ou Pacote da Receita"},
+        {"cmbPesIngrediente", u"Seleção por Ingrediente da Receita"},
+    };
+    for (const auto& l : listas) {
+        EXPECT_EQ(Controle<QComboBox>(l.nome)->toolTip(), QString::fromUtf16(l.dica));
+        EXPECT_FALSE(Controle<QComboBox>(l.nome)->isEditable()) << l.nome << " is pick-only";
+    }
+    EXPECT_EQ(Controle<QCheckBox>("chkPesFoto")->text(), QStringLiteral("Somente com Imagem"));
+    EXPECT_EQ(Controle<QCheckBox>("chkPesFoto")->toolTip(),
+              QStringLiteral("Filtro de Receita só com Imagens"));
+    EXPECT_EQ(Controle<QPushButton>("cmdPesquisa")->text(), QStringLiteral("Efetuar &Pesquisa"));
+    EXPECT_EQ(Controle<QPushButton>("cmdPesquisa")->toolTip(), QStringLiteral("Executar Pesquisa"));
+    QStringList rotulos;
+    for (const QLabel* rotulo : painel.findChildren<QLabel*>()) rotulos << rotulo->text();
+    EXPECT_EQ(rotulos,
+              (QStringList{QStringLiteral("Nome da Receita :"), QStringLiteral("Tipo :"),
+                           QStringLiteral("Origem / Pacote :"), QStringLiteral("Ingrediente :"),
+                           QStringLiteral("Até :"), QStringLiteral("calorias"),
+                           QStringLiteral("Tempo Preparo :")}));
+
+    const char* ordem[] = {"txtPesNome",        "chkPesFoto",     "cmbPesTipo",    "cmbPesOrigem",
+                           "cmbPesIngrediente", "txtPesCalorias", "txtPesPreparo", "cmdPesquisa"};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        EXPECT_EQ(Controle<QWidget>(ordem[i - 1])->nextInFocusChain(), Controle<QWidget>(ordem[i]))
+            << ordem[i - 1];
+}
+
+TEST_F(PainelPesquisaTest, KeyFiltersDropWhatTheFieldsRefuse) {
+    painel.show();
+    QTest::keyClicks(Controle<QLineEdit>("txtPesNome"), QStringLiteral("D'Ávila"));
+    QTest::keyClicks(Controle<QLineEdit>("txtPesCalorias"), QStringLiteral("1.5,a-0"));
+    QTest::keyClicks(Controle<QLineEdit>("txtPesPreparo"), QStringLiteral("1'h"));
+    EXPECT_EQ(Controle<QLineEdit>("txtPesNome")->text(), QStringLiteral("DÁvila"));
+    EXPECT_EQ(Controle<QLineEdit>("txtPesCalorias")->text(), QStringLiteral("15,-0"));
+    EXPECT_EQ(Controle<QLineEdit>("txtPesPreparo")->text(), QStringLiteral("1h"));
+}
+
+TEST_F(PainelPesquisaTest, OpeningFillsTheListsAndGrowsTheScreen) {
+    painel.show();
+    painel.imgPesRcta_Click();
+    EXPECT_EQ(Itens("cmbPesTipo"),
+              (QStringList{QString(), QStringLiteral("Doces"), QStringLiteral("Salgados")}));
+    EXPECT_EQ(Itens("cmbPesOrigem"), (QStringList{QString(), QStringLiteral("Pacote da Vó")}));
+    EXPECT_EQ(Itens("cmbPesIngrediente"),
+              (QStringList{QString(), QStringLiteral("Cacau"), QStringLiteral("Farinha de trigo"),
+                           QStringLiteral("Leite"), QStringLiteral("Leite condensado"),
+                           QStringLiteral("Maracujá"), QStringLiteral("Milho"),
+                           QStringLiteral("Polvilho")}))
+        << "Leite and leite are one";
+    for (const char* lista : {"cmbPesTipo", "cmbPesOrigem", "cmbPesIngrediente"})
+        EXPECT_EQ(Controle<QComboBox>(lista)->currentIndex(), 0) << lista;
+    EXPECT_EQ(telas.telas, QStringList{QStringLiteral("PesquisaReceitas")});
+    EXPECT_EQ(painel.AlturaTwips(), 3780);
+    EXPECT_EQ(painel.height(), 252);
+    EXPECT_EQ(telas.restauracoes, 1);
+    EXPECT_FALSE(telas.ocupado);
+    EXPECT_TRUE(Controle<QLineEdit>("txtPesNome")->hasFocus());
+}
+
+TEST_F(PainelPesquisaTest, ReopeningKeepsAPickThatStillExists) {
+    painel.imgPesRcta_Click();
+    Controle<QComboBox>("cmbPesTipo")->setCurrentText(QStringLiteral("Salgados"));
+    Controle<QComboBox>("cmbPesOrigem")->setCurrentText(QStringLiteral("Pacote da Vó"));
+    geral.banco.ExecutarSQL(QStringLiteral("Update Receitas Set Origem = Null"));
+    painel.imgPesRcta_Click();
+    EXPECT_EQ(Controle<QComboBox>("cmbPesTipo")->currentText(), QStringLiteral("Salgados"));
+    EXPECT_EQ(Controle<QComboBox>("cmbPesOrigem")->currentIndex(), -1)
+        << "a pick that is gone leaves nothing picked";
+    EXPECT_EQ(Itens("cmbPesOrigem"), QStringList{QString()});
+}
+
+TEST_F(PainelPesquisaTest, BusyMarkTurnsAwayOpeningAndSearching) {
+    telas.ocupado = true;
+    painel.imgPesRcta_Click();
+    Controle<QLineEdit>("txtPesNome")->setText(QStringLiteral("ca"));
+    Pesquisar();
+    EXPECT_TRUE(telas.telas.isEmpty());
+    EXPECT_EQ(Itens("cmbPesTipo"), QStringList{});
+    EXPECT_TRUE(telas.consultas.empty());
+    EXPECT_TRUE(dialogos.caixas.empty());
+}
+
+TEST_F(PainelPesquisaTest, NoCriterionAsksForOne) {
+    painel.imgPesRcta_Click();
+    Controle<QLineEdit>("txtPesNome")->setText(QStringLiteral("   "));
+    Pesquisar();
+    const CaixaMostrada& caixa = UnicaCaixa();
+    EXPECT_EQ(
+        caixa.texto,
+        QStringLiteral("Por Favor, Informe no Mínimo uma Informação para Efetuar a Pesquisa!"));
+    EXPECT_EQ(caixa.icone, IconeMensagem::Informacao);
+    EXPECT_EQ(caixa.titulo, QStringLiteral("Panelora 2005"));
+    EXPECT_TRUE(telas.consultas.empty());
+    EXPECT_EQ(telas.atualizacoes, 0);
+}
+
+TEST_F(PainelPesquisaTest, NothingFoundStaysOnTheScreen) {
+    painel.imgPesRcta_Click();
+    Controle<QComboBox>("cmbPesTipo")->setCurrentText(QStringLiteral("Salgados"));
+    Controle<QLineEdit>("txtPesNome")->setText(QStringLiteral("cacau"));
+    Pesquisar();
+    const CaixaMostrada& caixa = UnicaCaixa();
+    EXPECT_EQ(caixa.texto, QStringLiteral("Nenhuma Receita Encontrada com esse(s) Valore(s)!"));
+    EXPECT_EQ(caixa.icone, IconeMensagem::Critico);
+    EXPECT_TRUE(telas.consultas.empty()) << "no query, and so no calorie limit, is left pending";
+    EXPECT_EQ(telas.atualizacoes, 0);
+    EXPECT_EQ(Controle<QLineEdit>("txtPesNome")->text(), QStringLiteral("cacau"));
+}
+
+TEST_F(PainelPesquisaTest, CalorieTextThatIsNotANumberIsRefused) {
+    painel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&painel));
+    Controle<QLineEdit>("txtPesCalorias")->setText(QStringLiteral("5OO"));
+    Pesquisar();
+    const CaixaMostrada& caixa = UnicaCaixa();
+    EXPECT_EQ(caixa.texto, QStringLiteral("Por Favor, Informe um Número Válido de Calorias para "
+                                          "Efetuar a Pesquisa!"));
+    EXPECT_EQ(caixa.icone, IconeMensagem::Exclamacao);
+    EXPECT_TRUE(telas.consultas.empty());
+    EXPECT_TRUE(Controle<QLineEdit>("txtPesCalorias")->hasFocus());
+}
+
+TEST_F(PainelPesquisaTest, FoundRecipesGoToTheListWithTheCalorieLimit) {
+    painel.imgPesRcta_Click();
+    Controle<QComboBox>("cmbPesIngrediente")->setCurrentText(QStringLiteral("Leite"));
+    Controle<QLineEdit>("txtPesCalorias")->setText(QStringLiteral(" 500,5 "));
+    Pesquisar();
+    EXPECT_TRUE(dialogos.caixas.empty());
+    ASSERT_EQ(telas.consultas.size(), 1u);
+    EXPECT_EQ(telas.atualizacoes, 1);
+    const ConsultaLista& consulta = telas.consultas.front();
+    EXPECT_EQ(consulta.limiteCalorias, 500);
+    Recordset rs = geral.banco.AbrirRecordset(consulta.sql, consulta.parametros);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Campo(QStringLiteral("Nome")).toString(), QStringLiteral("Canjica"));
+    EXPECT_EQ(rs.Colunas().size(), 13) << "every column of the recipe, for the list";
+}
+
+TEST_F(PainelPesquisaTest, VanishedBookIsFatalWhenOpening) {
+    ASSERT_TRUE(QFile::remove(pasta.CaminhoBanco()));
+    EXPECT_THROW(painel.imgPesRcta_Click(), teste::ProgramaEncerrado);
+    EXPECT_TRUE(dialogos.caixas.at(0).texto.startsWith(QStringLiteral("Erro no Sistema !")));
+}
+
+// The whole window over the fixture book, searching through the real controls.
+class PesquisaNaJanelaTest : public ::testing::Test {
+  protected:
+    PesquisaNaJanelaTest() {
+        teste::GravarLivroPesquisa(t.janela->Geral().banco);
+        t.janela->show();
+        QTest::mouseClick(t.Controle(QStringLiteral("imgPesRcta")), Qt::LeftButton);
+    }
+
+    void Pesquisar(const QString& nome, const QString& calorias) {
+        t.Controle<QLineEdit>(QStringLiteral("txtPesNome"))->setText(nome);
+        t.Controle<QLineEdit>(QStringLiteral("txtPesCalorias"))->setText(calorias);
+        QTest::mouseClick(t.Controle(QStringLiteral("cmdPesquisa")), Qt::LeftButton);
+    }
+    QStringList Listadas() {
+        const QAbstractItemModel* modelo =
+            t.Controle<QTreeView>(QStringLiteral("lstVwReceitas"))->model();
+        QStringList nomes;
+        for (int linha = 0; linha < modelo->rowCount(); ++linha)
+            nomes << modelo->index(linha, 0).data().toString();
+        nomes.sort();
+        return nomes;
+    }
+    QString Titulo() { return t.Controle<QLabel>(QStringLiteral("lblTitulo"))->text(); }
+
+    teste::JanelaTeste t;
+};
+
+TEST_F(PesquisaNaJanelaTest, ToolBarButtonOpensTheSearchScreen) {
+    EXPECT_TRUE(t.Controle(QStringLiteral("picPesReceita"))->isVisible());
+    EXPECT_EQ(Titulo(), QStringLiteral(" Pesquisa de Receitas "));
+    EXPECT_EQ(t.Controle<PainelTela>(QStringLiteral("picPesReceita"))->AlturaTwips(), 3780);
+    EXPECT_TRUE(t.Controle(QStringLiteral("txtPesNome"))->hasFocus());
+    EXPECT_EQ(t.Controle<QComboBox>(QStringLiteral("cmbPesTipo"))->count(), 3);
+}
+
+TEST_F(PesquisaNaJanelaTest, ListLeavesOutPerServingRecipesOverTheLimitAndVoltarReturns) {
+    Pesquisar({}, QStringLiteral("500"));
+    EXPECT_TRUE(t.dialogos.caixas.empty());
+    EXPECT_EQ(Titulo(), QStringLiteral(" Receitas Cadastradas"));
+    EXPECT_EQ(Listadas(), Nomes({u"Canjica", u"Gelatina", u"Mousse leve", u"PÃO DE QUEIJO",
+                                 u"Torta 50% integral", u"Torta 500 integral"}))
+        << "3 x 200 is out, 2 x 200 and 0 x 200 are in";
+
+    QTest::mouseClick(t.Controle(QStringLiteral("lblFechar")), Qt::LeftButton);
+    EXPECT_TRUE(t.Controle(QStringLiteral("picPesReceita"))->isVisible());
+    EXPECT_TRUE(t.Controle(QStringLiteral("picLstReceitas"))->isHidden());
+    EXPECT_EQ(Titulo(), QStringLiteral(" Pesquisa de Receitas "));
+
+    t.janela->imgLstRcta_Click();
+    EXPECT_EQ(Listadas().size(), static_cast<qsizetype>(std::size(teste::kLivroPesquisa)))
+        << "the next plain refresh shows the whole book";
+}
+
+TEST_F(PesquisaNaJanelaTest, FoundButAllLeftOutIsAnEmptyListWithoutAMessage) {
+    Pesquisar(QStringLiteral("pudim"), QStringLiteral("500"));
+    EXPECT_TRUE(t.dialogos.caixas.empty());
+    EXPECT_EQ(Titulo(), QStringLiteral(" Receitas Cadastradas"));
+    EXPECT_TRUE(Listadas().isEmpty());
+}
+
+}  // namespace
+}  // namespace panelora
