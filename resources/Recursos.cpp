@@ -1,6 +1,7 @@
 #include "Recursos.h"
 
-#include <QtGlobal>
+#include <QResource>
+#include <QtEndian>
 
 static void IniciarRecursosGlobais() {
     Q_INIT_RESOURCE(panelora);
@@ -10,6 +11,21 @@ namespace panelora {
 
 void IniciarRecursos() {
     IniciarRecursosGlobais();
+}
+
+QImage ImagemSkin(const QString& nome) {
+    const QResource recurso(QStringLiteral(":/skin/") + nome + QStringLiteral(".argb"));
+    constexpr qint64 kCabecalho = 8;
+    if (!recurso.isValid() || recurso.compressionAlgorithm() != QResource::NoCompression ||
+        recurso.size() < kCabecalho)
+        return {};
+    const uchar* dados = recurso.data();
+    const auto largura = qFromLittleEndian<quint32>(dados);
+    const auto altura = qFromLittleEndian<quint32>(dados + 4);
+    if (recurso.size() != kCabecalho + qint64(largura) * altura * 4) return {};
+    // The resource lives as long as the program, so the image can point into it.
+    return QImage(dados + kCabecalho, int(largura), int(altura), int(largura) * 4,
+                  QImage::Format_ARGB32_Premultiplied);
 }
 
 }  // namespace panelora

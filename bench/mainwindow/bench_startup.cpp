@@ -6,22 +6,23 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 using namespace panelora::bench;
 
 namespace {
 
-double TempoArranque(const QString& programa, const QProcessEnvironment& ambiente) {
-    return MelhorTempo(
-        [&] {
-            QProcess processo;
-            processo.setProcessEnvironment(ambiente);
-            processo.start(QStringLiteral(PASTA_PROGRAMAS "/") + programa, {});
-            if (!processo.waitForFinished(60000) || processo.exitCode() != 0)
-                std::fprintf(stderr, "%s failed\n", qPrintable(programa));
-        },
-        15);
+void Iniciar(const QString& programa, const QProcessEnvironment& ambiente) {
+    QProcess processo;
+    processo.setProcessEnvironment(ambiente);
+    processo.start(QStringLiteral(PASTA_PROGRAMAS "/") + programa, {});
+    if (!processo.waitForFinished(60000) || processo.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed\n", qPrintable(programa));
+        std::exit(EXIT_FAILURE);
+    }
 }
 
 }  // namespace
@@ -32,9 +33,16 @@ int main(int argc, char** argv) {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     ambiente.insert(QStringLiteral("PANELORA_PASTA"), pasta.path());
-    TempoArranque(QStringLiteral("startup_panelora"), ambiente);  // the first start makes the book
-    const double nosso = TempoArranque(QStringLiteral("startup_panelora"), ambiente);
-    const double referencia = TempoArranque(QStringLiteral("startup_minimo"), ambiente);
-    ImprimirRazao("startup", nosso, referencia, 1.5);
+    const QString nosso = QStringLiteral("startup_panelora");
+    const QString minimo = QStringLiteral("startup_minimo");
+    Iniciar(nosso, ambiente);  // the first start makes the book
+    // Alternating runs, best of each: a busy moment of the machine hits both alike.
+    double melhorNosso = std::numeric_limits<double>::max();
+    double melhorMinimo = melhorNosso;
+    for (int rodada = 0; rodada < 25; ++rodada) {
+        melhorNosso = std::min(melhorNosso, MelhorTempo([&] { Iniciar(nosso, ambiente); }, 1));
+        melhorMinimo = std::min(melhorMinimo, MelhorTempo([&] { Iniciar(minimo, ambiente); }, 1));
+    }
+    ImprimirRazao("startup", melhorNosso, melhorMinimo, 1.5);
     return 0;
 }

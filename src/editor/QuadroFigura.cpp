@@ -3,6 +3,8 @@
 #include "editor/ArquivoFigura.h"
 #include "editor/ControlesEditor.h"
 
+#include "Recursos.h"
+
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
@@ -15,7 +17,7 @@ const QRect kAreaFigura = RetanguloTwips(112, 240, 4065, 3480);
 
 // The skin's placeholder, or a plain neutral one when the skin lacks it.
 QPixmap Placeholder() {
-    QPixmap nada(QStringLiteral(":/skin/nada.svg"));
+    QPixmap nada = QPixmap::fromImage(ImagemSkin(QStringLiteral("nada")));
     if (nada.isNull()) {
         nada = QPixmap(kAreaFigura.size());
         nada.fill(QColor(0xF0, 0xF0, 0xF0));

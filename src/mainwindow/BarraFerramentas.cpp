@@ -4,6 +4,8 @@
 #include "mainwindow/BotoesBarra.h"
 #include "mainwindow/Degrade.h"
 
+#include "Recursos.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,12 +17,23 @@ namespace {
 constexpr int kTopoBotao = 45;
 constexpr int kLadoBotao = 660;
 
+constexpr char kImagemSkin[] = "arquivo";
+
+// The picture is taken from the skin when first shown, so start-up reads only the normal
+// pictures.
 QLabel* Companheiro(QWidget* pai, const QString& nome, const QString& arquivo) {
     auto* imagem = new QLabel(pai);
     imagem->setObjectName(nome);
-    imagem->setPixmap(QPixmap(arquivo));
+    imagem->setProperty(kImagemSkin, arquivo);
     imagem->hide();
     return imagem;
+}
+
+QPixmap ImagemCompanheiro(QLabel* companheiro) {
+    if (companheiro->pixmap().isNull())
+        companheiro->setPixmap(
+            QPixmap::fromImage(ImagemSkin(companheiro->property(kImagemSkin).toString())));
+    return companheiro->pixmap();
 }
 
 }  // namespace
@@ -31,10 +44,9 @@ BarraFerramentas::BarraFerramentas(QWidget* pai) : QWidget(pai) {
     setMouseTracking(true);
     for (const BotaoBarra& definicao : kBotoesBarra) {
         const QString nome = QString::fromUtf16(definicao.nome);
-        const QString base =
-            QStringLiteral(":/skin/botoes/") + QString::fromUtf16(definicao.imagem);
-        Companheiro(this, nome + QStringLiteral("Norm"), base + QStringLiteral("_norm.svg"));
-        Companheiro(this, nome + QStringLiteral("Over"), base + QStringLiteral("_over.svg"));
+        const QString base = QStringLiteral("botoes/") + QString::fromUtf16(definicao.imagem);
+        Companheiro(this, nome + QStringLiteral("Norm"), base + QStringLiteral("_norm"));
+        Companheiro(this, nome + QStringLiteral("Over"), base + QStringLiteral("_over"));
         auto* botao = new QLabel(this);
         botao->setObjectName(nome);
         botao->setGeometry(RetanguloTwips(definicao.esquerda, kTopoBotao, kLadoBotao, kLadoBotao));
@@ -49,28 +61,22 @@ BarraFerramentas::BarraFerramentas(QWidget* pai) : QWidget(pai) {
 }
 
 void BarraFerramentas::PintarDegrade() {
-    QPixmap degrade(size());
-    QPainter pintor(&degrade);
     const int alturaTwips = Twips(height());
-    for (int linha = 0; linha < height(); ++linha) {
-        pintor.setPen(CorDegradeBarra(Twips(linha), alturaTwips));
-        pintor.drawLine(0, linha, width(), linha);
-    }
-    degrade_ = degrade;
+    degrade_ = DesenharDegrade(size(), [=](int y) { return CorDegradeBarra(y, alturaTwips); });
     update();
 }
 
 void BarraFerramentas::RestaurarBotoes(const QString& sobMouse) {
     for (QLabel* botao : botoes_) {
         if (botao->isHidden()) continue;
-        const auto* imagem = findChild<QLabel*>(CompanheiroHover(botao->objectName(), sobMouse),
-                                                Qt::FindDirectChildrenOnly);
-        botao->setPixmap(imagem->pixmap());
+        auto* imagem = findChild<QLabel*>(CompanheiroHover(botao->objectName(), sobMouse),
+                                          Qt::FindDirectChildrenOnly);
+        botao->setPixmap(ImagemCompanheiro(imagem));
     }
 }
 
 void BarraFerramentas::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, 0, degrade_);
+    QPainter(this).drawImage(0, 0, degrade_);
 }
 
 bool BarraFerramentas::eventFilter(QObject* objeto, QEvent* evento) {

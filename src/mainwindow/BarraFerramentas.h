@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include <vector>
@@ -31,7 +31,7 @@ class BarraFerramentas : public QWidget {
 
   private:
     std::vector<QLabel*> botoes_;
-    QPixmap degrade_;
+    QImage degrade_;
 };
 
 }  // namespace panelora

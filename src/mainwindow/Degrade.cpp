@@ -1,5 +1,7 @@
 #include "mainwindow/Degrade.h"
 
+#include "core/Twips.h"
+
 #include <algorithm>
 
 namespace panelora {
@@ -19,6 +21,15 @@ QColor CorDegradeBarra(int y, int alturaBarra) {
 
 QColor CorDegradeTitulo(int y) {
     return Azul(125 + 0.5 * (y + 1));
+}
+
+QImage DesenharDegrade(QSize tamanho, const std::function<QColor(int yTwips)>& cor) {
+    QImage faixa(tamanho, QImage::Format_RGB32);
+    for (int linha = 0; linha < faixa.height(); ++linha) {
+        auto* pixel = reinterpret_cast<QRgb*>(faixa.scanLine(linha));
+        std::fill(pixel, pixel + faixa.width(), cor(Twips(linha)).rgb());
+    }
+    return faixa;
 }
 
 }  // namespace panelora

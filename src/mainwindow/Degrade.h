@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QSize>
+
+#include <functional>
 
 namespace panelora {
 
@@ -9,5 +13,8 @@ namespace panelora {
 // title strip lightens towards it.
 QColor CorDegradeBarra(int y, int alturaBarra);
 QColor CorDegradeTitulo(int y);
+
+// A strip's picture, one pixel row at a time, each in the colour of its line in twips.
+QImage DesenharDegrade(QSize tamanho, const std::function<QColor(int yTwips)>& cor);
 
 }  // namespace panelora

@@ -42,18 +42,12 @@ QString FaixaTitulo::Titulo() const {
 }
 
 void FaixaTitulo::PintarDegrade() {
-    QPixmap degrade(size());
-    QPainter pintor(&degrade);
-    for (int linha = 0; linha < height(); ++linha) {
-        pintor.setPen(CorDegradeTitulo(Twips(linha)));
-        pintor.drawLine(0, linha, width(), linha);
-    }
-    degrade_ = degrade;
+    degrade_ = DesenharDegrade(size(), CorDegradeTitulo);
     update();
 }
 
 void FaixaTitulo::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, 0, degrade_);
+    QPainter(this).drawImage(0, 0, degrade_);
 }
 
 bool FaixaTitulo::eventFilter(QObject*, QEvent* evento) {

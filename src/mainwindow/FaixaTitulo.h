@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
@@ -27,7 +27,7 @@ class FaixaTitulo : public QWidget {
   private:
     QLabel* lblTitulo_;
     QLabel* lblFechar_;
-    QPixmap degrade_;
+    QImage degrade_;
 };
 
 }  // namespace panelora

@@ -2,19 +2,20 @@
 
 #include "core/Twips.h"
 
+#include "Recursos.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace panelora {
 namespace {
 
-QLabel* Figura(QWidget* pai, const QString& nome, const QString& arquivo, const QRect& lugar) {
+QLabel* Figura(QWidget* pai, const QString& nome, const QString& imagem, const QRect& lugar) {
     auto* figura = new QLabel(pai);
     figura->setObjectName(nome);
-    figura->setPixmap(QPixmap(arquivo));
+    figura->setPixmap(QPixmap::fromImage(ImagemSkin(imagem)));
     figura->setScaledContents(true);
     figura->setGeometry(lugar);
     return figura;
@@ -34,15 +35,12 @@ FundoPrincipal::FundoPrincipal(QWidget* pai)
       lblEntrada_(new QLabel(this)),
       lblDica_(new QLabel(this)),
       lblCreditos_(new QLabel(this)),
-      imgBrasil_(Figura(this, QStringLiteral("imgBrasil"), QStringLiteral(":/skin/brasil.svg"),
+      imgBrasil_(Figura(this, QStringLiteral("imgBrasil"), QStringLiteral("brasil"),
                         QRect(0, 0, 32, 22))) {
     setObjectName(QStringLiteral("picFundo"));
     setGeometry(RetanguloTwips(45, 45, 11175, 7740));
     setMouseTracking(true);
-    fundo_ = QPixmap(size());
-    fundo_.fill(Qt::white);
-    QPainter pintor(&fundo_);
-    QSvgRenderer(QStringLiteral(":/skin/fundo.svg")).render(&pintor, rect());
+    fundo_ = QPixmap::fromImage(ImagemSkin(QStringLiteral("fundo")));
 
     lblEntrada_->setObjectName(QStringLiteral("lblEntrada"));
     lblEntrada_->setGeometry(RetanguloTwips(0, 2640, 11175, 900));
@@ -57,7 +55,7 @@ FundoPrincipal::FundoPrincipal(QWidget* pai)
     lblDica_->setFont(Verdana(10));
     lblDica_->setStyleSheet(QStringLiteral("color: #3d3326"));
 
-    auto* logo = Figura(this, QStringLiteral("picVortanel"), QStringLiteral(":/skin/logo.svg"),
+    auto* logo = Figura(this, QStringLiteral("picVortanel"), QStringLiteral("logo"),
                         RetanguloTwips(240, 6960, 1350, 600));
     logo->setCursor(Qt::PointingHandCursor);
     logo->installEventFilter(this);

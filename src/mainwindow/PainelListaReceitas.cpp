@@ -52,6 +52,8 @@ QTreeView* CriarLista(QWidget* pai, ModeloListaReceitas* modelo) {
     lista->setIconSize(QSize(16, 16));
     lista->setModel(modelo);
     QHeaderView* cabecalho = lista->header();
+    // Given, or the header measures the widest glyph of its font, a costly start-up step.
+    cabecalho->setMinimumSectionSize(Px(300));
     cabecalho->setSectionsMovable(false);
     cabecalho->setSectionsClickable(true);
     cabecalho->setStretchLastSection(false);

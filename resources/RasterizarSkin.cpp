@@ -1,0 +1,59 @@
+// Build tool: draws the skin's SVG pictures at the size the window shows them and stores
+// their pixels raw (width and height as two little-endian 32-bit numbers, then premultiplied
+// ARGB32 rows), so start-up neither parses vector art nor loads image plugins to decode.
+// Arguments: pairs of "picture.svg" "picture.argb", each optionally followed by "WxH".
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QtEndian>
+
+#include <cstdio>
+
+namespace {
+
+bool GravarPixels(const QImage& imagem, const QString& destino) {
+    QFile arquivo(destino);
+    if (!arquivo.open(QIODevice::WriteOnly)) return false;
+    const quint32 dimensoes[] = {qToLittleEndian<quint32>(imagem.width()),
+                                 qToLittleEndian<quint32>(imagem.height())};
+    arquivo.write(reinterpret_cast<const char*>(dimensoes), sizeof dimensoes);
+    for (int linha = 0; linha < imagem.height(); ++linha)
+        arquivo.write(reinterpret_cast<const char*>(imagem.constScanLine(linha)),
+                      imagem.width() * 4);
+    return arquivo.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplicacao(argc, argv);
+    const QStringList argumentos = QGuiApplication::arguments().mid(1);
+    for (qsizetype i = 0; i + 1 < argumentos.size(); i += 2) {
+        QSvgRenderer desenho(argumentos[i]);
+        if (!desenho.isValid()) {
+            std::fprintf(stderr, "invalid picture: %s\n", qPrintable(argumentos[i]));
+            return 1;
+        }
+        QSize tamanho = desenho.defaultSize();
+        const QString destino = argumentos[i + 1];
+        if (i + 2 < argumentos.size() && argumentos[i + 2].contains(u'x')) {
+            const QStringList partes = argumentos[i + 2].split(u'x');
+            tamanho = QSize(partes[0].toInt(), partes[1].toInt());
+            ++i;
+        }
+        QImage imagem(tamanho, QImage::Format_ARGB32_Premultiplied);
+        imagem.fill(Qt::transparent);
+        QPainter pintor(&imagem);
+        pintor.setRenderHint(QPainter::Antialiasing);
+        desenho.render(&pintor);
+        pintor.end();
+        if (!GravarPixels(imagem, destino)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(destino));
+            return 1;
+        }
+    }
+    return 0;
+}
