@@ -65,7 +65,7 @@ void PainelDetalheReceita::imgDetRcta_Click() {
     fraIngredientes_->LimparCamposIngrediente();
     optIngredientes_->setChecked(true);
     fraFigura_->LimparFigura();
-    fraIngredientes_->CarregarIngredientes(0);
+    fraIngredientes_->LimparIngredientes();
     txtOrigem_->setText(QStringLiteral("Minhas Receitas"));
     cmdExcluirRct_->hide();
     CarregarValoresDetalheReceita(0);

@@ -70,7 +70,7 @@ QuadroIngredientes::QuadroIngredientes(BancoDados& banco, Dialogos& dialogos,
             &QuadroIngredientes::cmdLimparDados_Click);
     connect(TrVwIngredientes_, &QTreeWidget::itemClicked, this,
             &QuadroIngredientes::TrVwIngredientes_NodeClick);
-    CarregarIngredientes(0);
+    MostrarIngredientes({});
 }
 
 bool QuadroIngredientes::eventFilter(QObject* objeto, QEvent* evento) {
@@ -180,7 +180,10 @@ void QuadroIngredientes::TrVwIngredientes_KeyUp(int tecla) {
 }
 
 void QuadroIngredientes::CarregarIngredientes(qint64 idReceita) {
-    const std::vector<LinhaIngrediente> linhas = LerIngredientes(banco_, idReceita);
+    MostrarIngredientes(LerIngredientes(banco_, idReceita));
+}
+
+void QuadroIngredientes::MostrarIngredientes(const std::vector<LinhaIngrediente>& linhas) {
     TrVwIngredientes_->clear();
     indiceIngredienteAlterado_ = 0;
     auto* raiz =

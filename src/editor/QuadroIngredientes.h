@@ -32,9 +32,10 @@ class QuadroIngredientes : public QGroupBox {
     void TrVwIngredientes_NodeClick(QTreeWidgetItem* no);
     // Delete, once confirmed, removes the selected line, or on the root every line.
     void TrVwIngredientes_KeyUp(int tecla);
-    // The tree rebuilt with the recipe's stored lines, no line being changed; 0 leaves the
-    // root alone.
+    // The tree rebuilt with the recipe's stored lines, no line being changed.
     void CarregarIngredientes(qint64 idReceita);
+    // The tree with its root alone, as a new recipe starts.
+    void LimparIngredientes() { MostrarIngredientes({}); }
 
     // Empty fields, no line being changed.
     void LimparCamposIngrediente();
@@ -58,6 +59,8 @@ class QuadroIngredientes : public QGroupBox {
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
+    void MostrarIngredientes(const std::vector<LinhaIngrediente>& linhas);
+
     QTreeWidgetItem* Raiz() const;
     void AdicionarLinha(const QString& chave, const LinhaIngrediente& linha);
     void AdicionarALista(QComboBox* lista);
