@@ -37,4 +37,16 @@ class NavegacaoTelas {
     virtual QString TipoTelaAtual() const = 0;
 };
 
+// Holds the busy mark for one action, however it ends.
+class MarcaOcupado {
+  public:
+    explicit MarcaOcupado(bool& marca) : marca_(marca) { marca_ = true; }
+    ~MarcaOcupado() { marca_ = false; }
+    MarcaOcupado(const MarcaOcupado&) = delete;
+    MarcaOcupado& operator=(const MarcaOcupado&) = delete;
+
+  private:
+    bool& marca_;
+};
+
 }  // namespace panelora

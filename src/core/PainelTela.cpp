@@ -7,7 +7,6 @@
 namespace panelora {
 namespace {
 
-constexpr int kAlturaFechada = 20;
 constexpr int kPassoCrescimento = 200;
 
 }  // namespace
@@ -36,6 +35,17 @@ void PainelTela::Crescer(int limite, int alturaFinal) {
         QCoreApplication::processEvents();
     }
     DefinirAlturaTwips(alturaFinal);
+}
+
+void PainelTela::IniciarAbertura() {
+    if (isHidden()) DefinirAlturaTwips(kAlturaFechada);
+}
+
+void PainelTela::ConcluirAbertura(int altura) {
+    if (AlturaTwips() == kAlturaFechada)
+        Crescer(altura, altura);
+    else
+        DefinirAlturaTwips(altura);
 }
 
 void PainelTela::DefinirCorFundo(const QColor& cor) {

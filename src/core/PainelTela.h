@@ -16,9 +16,17 @@ class PainelTela : public QFrame {
     void DefinirAlturaTwips(int altura);
     int AlturaTwips() const { return alturaTwips_; }
 
+    // The height of a closed screen about to grow open.
+    static constexpr int kAlturaFechada = 20;
+
     // The opening animation: heights 20, 220, 420, ... while not above `limite`, letting
     // the window repaint between steps, then `alturaFinal`.
     void Crescer(int limite, int alturaFinal);
+    // An opening in two steps around the screen's own work: a hidden screen starts
+    // closed, and at the end grows to `altura` only if it was closed; an open one just
+    // takes that height.
+    void IniciarAbertura();
+    void ConcluirAbertura(int altura);
 
     void DefinirCorFundo(const QColor& cor);
 

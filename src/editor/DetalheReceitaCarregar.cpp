@@ -17,7 +17,6 @@
 namespace panelora {
 namespace {
 
-constexpr int kAlturaFechada = 20;
 constexpr int kAlturaAberta = 6540;
 
 QString Texto(const Recordset& rs, const char16_t* coluna) {
@@ -25,18 +24,6 @@ QString Texto(const Recordset& rs, const char16_t* coluna) {
 }
 
 }  // namespace
-
-// A panel that is already open does not grow again.
-void PainelDetalheReceita::IniciarAbertura() {
-    if (isHidden()) DefinirAlturaTwips(kAlturaFechada);
-}
-
-void PainelDetalheReceita::ConcluirAbertura() {
-    if (AlturaTwips() == kAlturaFechada)
-        Crescer(kAlturaAberta, kAlturaAberta);
-    else
-        DefinirAlturaTwips(kAlturaAberta);
-}
 
 void PainelDetalheReceita::CarregarValoresDetalheReceita(int bytTipo) {
     ExecutarProtegido(dialogos_, [&] {
@@ -49,9 +36,8 @@ void PainelDetalheReceita::CarregarValoresDetalheReceita(int bytTipo) {
 }
 
 void PainelDetalheReceita::imgDetRcta_Click() {
-    bool& processando = telas_.blnProcessando();
-    if (processando) return;
-    processando = true;
+    if (telas_.blnProcessando()) return;
+    const MarcaOcupado ocupado(telas_.blnProcessando());
     telas_.RestaurarBotoes();
     IniciarAbertura();
     telas_.MostrarTela(QStringLiteral("DetalheReceitas"));
@@ -70,9 +56,8 @@ void PainelDetalheReceita::imgDetRcta_Click() {
     cmdExcluirRct_->hide();
     CarregarValoresDetalheReceita(0);
 
-    ConcluirAbertura();
+    ConcluirAbertura(kAlturaAberta);
     txtNome_->setFocus();
-    processando = false;
 }
 
 void PainelDetalheReceita::CarregarDetalheReceita(qint64 lngReceita, bool BlnAbrir) {
@@ -105,7 +90,7 @@ void PainelDetalheReceita::CarregarDetalheReceita(qint64 lngReceita, bool BlnAbr
         fraIngredientes_->CarregarIngredientes(lngReceita);
         if (BlnAbrir) return;
         telas_.MostrarTela(QStringLiteral("NovaReceita"));
-        ConcluirAbertura();
+        ConcluirAbertura(kAlturaAberta);
     });
 }
 

@@ -45,4 +45,9 @@ QStringList LerUnidades(BancoDados& banco) {
                                                 "Where Unidade is not null Order By Unidade"));
 }
 
+QStringList LerOrigens(BancoDados& banco) {
+    return PrimeiraColuna(banco, QStringLiteral("Select DISTINCT Origem from Receitas "
+                                                "Where Origem is not null Order By Origem"));
+}
+
 }  // namespace panelora

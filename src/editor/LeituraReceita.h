@@ -12,9 +12,11 @@ namespace panelora {
 // A recipe's ingredient lines in their stored order; none for 0.
 std::vector<LinhaIngrediente> LerIngredientes(BancoDados& banco, qint64 idReceita);
 
-// What the editor's three lists offer: every category, ingredient name and unit stored.
+// What the editor's and the search's lists offer: every category, ingredient name, unit
+// and origin stored.
 QStringList LerClassificacoes(BancoDados& banco);
 QStringList LerNomesIngredientes(BancoDados& banco);
 QStringList LerUnidades(BancoDados& banco);
+QStringList LerOrigens(BancoDados& banco);
 
 }  // namespace panelora

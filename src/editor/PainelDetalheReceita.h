@@ -51,8 +51,6 @@ class PainelDetalheReceita : public PainelTela {
     QPushButton* cmdAlterarReceita() const { return cmdAlterarReceita_; }
 
   private:
-    void IniciarAbertura();
-    void ConcluirAbertura();
     // The warning box of a refused save, the focus to the field to mend.
     void Recusar(const QString& texto, QWidget* campo);
     void CriarCamposReceita();

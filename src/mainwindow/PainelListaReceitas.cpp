@@ -21,20 +21,7 @@ namespace panelora {
 namespace {
 
 constexpr int kAlturaAberta = 6540;
-constexpr int kAlturaFechada = 20;
 constexpr int kLargurasColunas[kQuantidadeColunas] = {4170, 1551, 1651, 1000, 601};
-
-// Holds the busy mark for one refresh, however it ends.
-class MarcaOcupado {
-  public:
-    explicit MarcaOcupado(bool& marca) : marca_(marca) { marca_ = true; }
-    ~MarcaOcupado() { marca_ = false; }
-    MarcaOcupado(const MarcaOcupado&) = delete;
-    MarcaOcupado& operator=(const MarcaOcupado&) = delete;
-
-  private:
-    bool& marca_;
-};
 
 QTreeView* CriarLista(QWidget* pai, ModeloListaReceitas* modelo) {
     auto* lista = new QTreeView(pai);
@@ -100,7 +87,7 @@ void PainelListaReceitas::imgLstRcta_Click() {
     const MarcaOcupado ocupado(telas_.blnProcessando());
     ExecutarProtegido(dialogos_, [this] {
         telas_.RestaurarBotoes();
-        if (isHidden()) DefinirAlturaTwips(kAlturaFechada);
+        IniciarAbertura();
         telas_.MostrarTela(QStringLiteral("ListaReceitas"));
         // The pending search is taken before the query runs: the query lets clicks in,
         // and a new search made meanwhile is for the next refresh.
@@ -111,8 +98,7 @@ void PainelListaReceitas::imgLstRcta_Click() {
         modelo_->Limpar();
         modelo_->Carregar(
             LerReceitasLista(std::move(rs), consulta.limiteCalorias, geral_.strSeparadorDecimal));
-        if (AlturaTwips() == kAlturaFechada) Crescer(kAlturaAberta, kAlturaAberta);
-        DefinirAlturaTwips(kAlturaAberta);
+        ConcluirAbertura(kAlturaAberta);
         lstVwReceitas_->setFocus();
     });
 }

@@ -3,6 +3,7 @@
 #include "core/MostrarErro.h"
 #include "core/Twips.h"
 #include "editor/FiltroTecladoQt.h"
+#include "editor/LeituraReceita.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 namespace panelora {
 namespace {
 
-constexpr int kAlturaFechada = 20;
 constexpr int kAlturaAberta = 3780;
 constexpr int kEsquerdaRotulo = 600;
 constexpr int kLarguraRotulo = 1800;
@@ -51,12 +51,11 @@ QLineEdit* CaixaTexto(QWidget* pai, const char16_t* nome, const char16_t* dica, 
 }
 
 // Keeps the earlier pick when it is still an item; otherwise nothing is picked.
-void PreencherLista(QComboBox* lista, Recordset linhas) {
+void PreencherLista(QComboBox* lista, const QStringList& valores) {
     const QString anterior = lista->currentText();
     lista->clear();
     lista->addItem(QString());
-    for (; !linhas.Eof(); linhas.MoveNext())
-        lista->addItem(ValorSemNulo(linhas.Campo(0)).toString());
+    lista->addItems(valores);
     lista->setCurrentIndex(lista->findText(anterior, Qt::MatchFixedString));
 }
 
@@ -118,29 +117,20 @@ bool PainelPesquisa::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void PainelPesquisa::PreencherListas() {
-    const std::pair<QComboBox*, const char16_t*> listas[] = {
-        {cmbPesTipo_,
-         u"Select DISTINCT Classificacao from Receitas Where Classificacao is not Null "
-         u"Order By Classificacao"},
-        {cmbPesOrigem_,
-         u"Select DISTINCT Origem from Receitas Where Origem is not Null Order By Origem"},
-        {cmbPesIngrediente_, u"Select DISTINCT Ingrediente from Ingredientes Order By Ingrediente"},
-    };
-    for (const auto& [lista, sql] : listas)
-        PreencherLista(lista, geral_.banco.AbrirRecordset(QString::fromUtf16(sql)));
+    PreencherLista(cmbPesTipo_, LerClassificacoes(geral_.banco));
+    PreencherLista(cmbPesOrigem_, LerOrigens(geral_.banco));
+    PreencherLista(cmbPesIngrediente_, LerNomesIngredientes(geral_.banco));
 }
 
 void PainelPesquisa::imgPesRcta_Click() {
-    bool& ocupado = telas_.blnProcessando();
-    if (ocupado) return;
-    ocupado = true;
+    if (telas_.blnProcessando()) return;
+    const MarcaOcupado ocupado(telas_.blnProcessando());
     telas_.RestaurarBotoes();
     DefinirAlturaTwips(kAlturaFechada);
     ExecutarProtegido(dialogos_, [this] { PreencherListas(); });
     telas_.MostrarTela(QStringLiteral("PesquisaReceitas"));
     Crescer(kAlturaAberta, kAlturaAberta);
     if (txtPesNome_->isVisible()) txtPesNome_->setFocus();
-    ocupado = false;
 }
 
 CriteriosPesquisa PainelPesquisa::LerCriterios() const {
