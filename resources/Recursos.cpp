@@ -3,17 +3,16 @@
 #include <QResource>
 #include <QtEndian>
 
-static void IniciarRecursosGlobais() {
+// A static library's resources are not registered by themselves.
+static bool RegistrarSkin() {
     Q_INIT_RESOURCE(panelora);
+    return true;
 }
 
 namespace panelora {
 
-void IniciarRecursos() {
-    IniciarRecursosGlobais();
-}
-
 QImage ImagemSkin(const QString& nome) {
+    [[maybe_unused]] static const bool registrada = RegistrarSkin();
     const QResource recurso(QStringLiteral(":/skin/") + nome + QStringLiteral(".argb"));
     constexpr qint64 kCabecalho = 8;
     if (!recurso.isValid() || recurso.compressionAlgorithm() != QResource::NoCompression ||

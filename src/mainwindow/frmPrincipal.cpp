@@ -16,8 +16,6 @@
 #include "mainwindow/PainelListaReceitas.h"
 #include "search/PainelPesquisa.h"
 
-#include "Recursos.h"
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -36,18 +34,8 @@ const QColor kAmareloClaro(0xFF, 0xFF, 0xE0);
 
 }  // namespace
 
-namespace {
-
-// The skin must be registered before the first widget loads a picture from it.
-Qt::WindowFlags IniciarSkin() {
-    IniciarRecursos();
-    return Qt::FramelessWindowHint;
-}
-
-}  // namespace
-
 frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
-    : QWidget(nullptr, IniciarSkin()),
+    : QWidget(nullptr, Qt::FramelessWindowHint),
       dialogos_(dependencias.dialogos),
       enderecoSite_(dependencias.enderecoSite),
       geral_(dependencias.caminhoAplicacao, SeparadorDecimal(dependencias.local)),
