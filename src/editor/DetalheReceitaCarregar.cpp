@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kAlturaAberta = 6540;
 
-QString Texto(const Recordset& rs, const char16_t* coluna) {
-    return ValorSemNulo(rs.Campo(QString::fromUtf16(coluna))).toString();
-}
-
 }  // namespace
 
 void PainelDetalheReceita::CarregarValoresDetalheReceita(int bytTipo) {

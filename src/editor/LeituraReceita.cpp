@@ -3,10 +3,6 @@
 namespace panelora {
 namespace {
 
-QString Texto(const Recordset& rs, const char16_t* coluna) {
-    return ValorSemNulo(rs.Campo(QString::fromUtf16(coluna))).toString();
-}
-
 QStringList PrimeiraColuna(BancoDados& banco, const QString& sql) {
     QStringList valores;
     for (Recordset rs = banco.AbrirRecordset(sql); !rs.Eof(); rs.MoveNext())
@@ -15,6 +11,10 @@ QStringList PrimeiraColuna(BancoDados& banco, const QString& sql) {
 }
 
 }  // namespace
+
+QString Texto(const Recordset& rs, const char16_t* coluna) {
+    return ValorSemNulo(rs.Campo(QString::fromUtf16(coluna))).toString();
+}
 
 std::vector<LinhaIngrediente> LerIngredientes(BancoDados& banco, qint64 idReceita) {
     std::vector<LinhaIngrediente> linhas;

@@ -9,6 +9,9 @@
 
 namespace panelora {
 
+// A column of the current row as text, NULL as the empty text.
+QString Texto(const Recordset& rs, const char16_t* coluna);
+
 // A recipe's ingredient lines in their stored order; none for 0.
 std::vector<LinhaIngrediente> LerIngredientes(BancoDados& banco, qint64 idReceita);
 
