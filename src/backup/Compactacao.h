@@ -24,7 +24,8 @@ bool CompactarDados(const QByteArray& origem, QByteArray& destino, qint32 nivel,
                     bool comRodape);
 
 // Unpacks a container (`tamanhoEsperado` -1) or a bare zlib stream of the given uncompressed
-// length. An empty source succeeds and leaves `destino` untouched.
+// length, which caps the output without being reserved. An empty source succeeds and leaves
+// `destino` untouched; memory running out gives zlib's Z_MEM_ERROR.
 bool DescompactarDados(const QByteArray& origem, QByteArray& destino, qint32& codigoErro,
                        qint32 tamanhoEsperado);
 

@@ -1,9 +1,13 @@
 #include "backup/Compactacao.h"
+#include "backup/FluxoZlib.h"
 #include "backup/RodapeContainer.h"
+
+#include <QBuffer>
 
 #include <zlib.h>
 
 #include <cmath>
+#include <new>
 #include <utility>
 
 namespace panelora {
@@ -42,27 +46,38 @@ bool DescompactarDados(const QByteArray& origem, QByteArray& destino, qint32& co
                        qint32 tamanhoEsperado) {
     codigoErro = 0;
     if (origem.isEmpty()) return true;
-    QByteArrayView fluxo(origem);
-    qint32 tamanho = tamanhoEsperado;
+    qint64 tamanhoFluxo = origem.size();
+    qint32 limite = tamanhoEsperado;
     if (tamanhoEsperado == -1) {
         if (origem.size() < kTamanhoRodape) {
             codigoErro = kErroRodapeInvalido;
             return false;
         }
-        fluxo.chop(kTamanhoRodape);
+        tamanhoFluxo -= kTamanhoRodape;
         const auto lido =
-            LerRodape(QByteArrayView(origem).last(kTamanhoRodape), fluxo.size(), codigoErro);
+            LerRodape(QByteArrayView(origem).last(kTamanhoRodape), tamanhoFluxo, codigoErro);
         if (!lido) return false;
-        tamanho = *lido;
+        limite = *lido;
     } else if (tamanhoEsperado < 0) {
         codigoErro = kErroEstouro;
         return false;
     }
-    QByteArray descompactado(tamanho, Qt::Uninitialized);
-    auto produzidos = static_cast<uLongf>(tamanho);
-    codigoErro = uncompress(Bytes(descompactado), &produzidos, Bytes(fluxo), fluxo.size());
+    // The output grows with what inflate gives, never to what the length claims: a damaged
+    // or crafted trailer may claim gigabytes for a stream that holds a few bytes. The same
+    // inflate as the file form, so the same bytes fail with the same code.
+    QBuffer entrada;
+    entrada.setData(origem);
+    QByteArray descompactado;
+    QBuffer saida(&descompactado);
+    entrada.open(QIODevice::ReadOnly);
+    saida.open(QIODevice::WriteOnly);
+    try {
+        codigoErro = InflarFluxo(entrada, tamanhoFluxo, saida, limite);
+    } catch (const std::bad_alloc&) {
+        codigoErro = Z_MEM_ERROR;
+    }
     if (codigoErro != Z_OK) return false;
-    descompactado.truncate(static_cast<qsizetype>(produzidos));
+    saida.close();
     destino = std::move(descompactado);
     return true;
 }

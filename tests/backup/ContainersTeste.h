@@ -28,6 +28,13 @@ inline QByteArray DadosMisturados(qsizetype tamanho) {
     return dados;
 }
 
+inline QByteArray Aleatorios(qsizetype tamanho) {
+    QRandomGenerator gerador(1234);
+    QByteArray bytes(tamanho, Qt::Uninitialized);
+    for (char& c : bytes) c = static_cast<char>(gerador.generate());
+    return bytes;
+}
+
 inline QByteArray Compactar(const QByteArray& dados, bool comRodape = true, qint32 nivel = 9) {
     QByteArray container;
     qint32 codigo = -99;
@@ -64,6 +71,7 @@ inline std::vector<ContainerEstragado> ContainersEstragados() {
         {"mais curto que o rodape", bom.first(16), kErroRodapeInvalido},
         {"so o rodape", bom.last(17), kErroEstouro},  // no stream at all holds 1234 bytes
         {"tamanho menor que os dados", ComTamanho(bom, "1233"), -5},  // Z_BUF_ERROR
+        {"tamanho zero", ComTamanho(bom, "0"), -5},
         {"tamanho vazio", ComTamanho(bom, ""), kErroRodapeInvalido},
         {"tamanho que nao e numero", ComTamanho(bom, "12a4"), kErroRodapeInvalido},
         {"tamanho com sinal", ComTamanho(bom, "+1234"), kErroRodapeInvalido},
@@ -75,6 +83,8 @@ inline std::vector<ContainerEstragado> ContainersEstragados() {
          ComTamanho(bom, QByteArray::number(fluxo * 1032 + 1)), kErroEstouro},
         {"soma Adler-32 errada", ComBitTrocado(bom, fluxo - 1), -3},  // Z_DATA_ERROR
         {"fluxo cortado", bom.first(fluxo / 2) + bom.last(17), -3},
+        {"fluxo que pede dicionario", QByteArray("\x78\xbb\0\0\0\1", 6) + bom.sliced(2), -3},
+        {"fluxo de lixo", Aleatorios(fluxo) + bom.last(17), -3},
     };
 }
 
