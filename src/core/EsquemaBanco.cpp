@@ -41,8 +41,12 @@ constexpr const char16_t* kEsquema[] = {
 }  // namespace
 
 void CriarBancoSeAusente(const QString& caminhoBanco) {
-    if (QFileInfo::exists(caminhoBanco)) return;
-    QDir().mkpath(QFileInfo(caminhoBanco).absolutePath());
+    const QFileInfo banco(caminhoBanco);
+    // A file of no bytes holds no book (a copy cut short, a full disk): left there, every
+    // start would fail for want of the tables.
+    const bool vazio = banco.isFile() && banco.size() == 0;
+    if (banco.exists() && !vazio) return;
+    QDir().mkpath(banco.absolutePath());
     // Built beside the final name and renamed into place, so an interrupted first start
     // never leaves a book without its tables.
     const QString provisorio = caminhoBanco + QStringLiteral(".novo");
@@ -54,6 +58,7 @@ void CriarBancoSeAusente(const QString& caminhoBanco) {
             ExecutarNaConexao(conexao.get(), QString::fromUtf16(comando), {});
         ExecutarNaConexao(conexao.get(), QStringLiteral("COMMIT"), {});
     }
+    if (vazio) QFile::remove(caminhoBanco);  // rename does not replace a file
     if (!QFile::rename(provisorio, caminhoBanco)) {
         QFile::remove(provisorio);
         throw ErroBanco(SQLITE_CANTOPEN,

@@ -6,8 +6,9 @@ namespace panelora {
 
 inline constexpr char16_t kNomeArquivoBanco[] = u"dadosr.lst";
 
-// The installation step: a folder without the book file gets a new, empty one. An
-// existing file is left untouched. Throws ErroBanco when the file cannot be made.
+// The installation step: a folder without the book file, or with an empty file in its
+// place, gets a new, empty book. Any other file is left untouched. Throws ErroBanco when
+// the book cannot be made.
 void CriarBancoSeAusente(const QString& caminhoBanco);
 
 }  // namespace panelora
