@@ -12,14 +12,19 @@ BancoDados::BancoDados(QString strConexao, AvisoOcupado avisoOcupado)
 
 template <typename Acao>
 auto BancoDados::ComConexao(Acao&& acao) {
-    if (avisoOcupado_) avisoOcupado_(true);
-    auto resultado = [&] {
-        if (conexaoTransacao_) return acao(conexaoTransacao_);
-        ConexaoSqlite conexao = AbrirConexao(strConexao_);
-        return acao(conexao.get());
-    }();
-    if (avisoOcupado_) avisoOcupado_(false);
+    // The notice lets pending events run; inside a transaction none may, or a click could
+    // start a second write on the open one. The transaction gives notice around itself.
+    if (conexaoTransacao_) return acao(conexaoTransacao_);
+    AvisarOcupado(true);
+    ConexaoSqlite conexao = AbrirConexao(strConexao_);
+    auto resultado = acao(conexao.get());
+    conexao.reset();
+    AvisarOcupado(false);
     return resultado;
+}
+
+void BancoDados::AvisarOcupado(bool ocupado) const {
+    if (avisoOcupado_) avisoOcupado_(ocupado);
 }
 
 Recordset BancoDados::AbrirRecordset(const QString& sql, const Parametros& parametros) {
@@ -33,11 +38,13 @@ int BancoDados::ExecutarSQL(const QString& sql, const Parametros& parametros) {
 Transacao::Transacao(BancoDados& banco) : banco_(banco) {
     if (banco_.conexaoTransacao_)
         throw ErroBanco(SQLITE_MISUSE, QStringLiteral("Transação já aberta."));
+    banco_.AvisarOcupado(true);
     conexao_ = AbrirConexao(banco_.strConexao_).release();
     try {
         ExecutarNaConexao(conexao_, QStringLiteral("BEGIN IMMEDIATE"), {});
     } catch (...) {
         FecharConexao{}(conexao_);
+        banco_.AvisarOcupado(false);
         throw;
     }
     banco_.conexaoTransacao_ = conexao_;
@@ -47,6 +54,7 @@ Transacao::~Transacao() {
     if (!confirmada_) sqlite3_exec(conexao_, "ROLLBACK", nullptr, nullptr, nullptr);
     banco_.conexaoTransacao_ = nullptr;
     FecharConexao{}(conexao_);
+    banco_.AvisarOcupado(false);
 }
 
 void Transacao::Confirmar() {

@@ -19,8 +19,9 @@ using Parametros = QVariantList;
 // travel as bound parameters ("?"), never inside the SQL text. Failures throw ErroBanco.
 class BancoDados {
   public:
-    // Told true before and false after each call (hourglass, pending events). A failing
-    // call leaves it "busy": the caller's error handler restores the pointer.
+    // Told true before and false after each call, or around a whole transaction
+    // (hourglass, pending events). A failing call leaves it "busy": the caller's error
+    // handler restores the pointer.
     using AvisoOcupado = std::function<void(bool ocupado)>;
 
     explicit BancoDados(QString strConexao, AvisoOcupado avisoOcupado = {});
@@ -39,6 +40,7 @@ class BancoDados {
 
     template <typename Acao>
     auto ComConexao(Acao&& acao);
+    void AvisarOcupado(bool ocupado) const;
 
     QString strConexao_;
     AvisoOcupado avisoOcupado_;

@@ -2,10 +2,6 @@
 
 namespace panelora {
 
-QString EscreverDataCurta(const QDate& data, const QLocale& local) {
-    return local.toString(data, QLocale::ShortFormat);
-}
-
 QDate LerDataCurta(const QString& texto, const QLocale& local) {
     const QString limpo = texto.trimmed();
     QDate data = QDate::fromString(limpo, Qt::ISODate);

@@ -1,5 +1,5 @@
 // Saving and deleting the recipe on the detail screen.
-#include "core/MostrarErro.h"
+#include "core/GravacaoProtegida.h"
 #include "editor/ExclusaoReceita.h"
 #include "editor/GravacaoReceita.h"
 #include "editor/ListaEditor.h"
@@ -17,11 +17,14 @@
 namespace panelora {
 
 void PainelDetalheReceita::Recusar(const QString& texto, QWidget* campo) {
-    dialogos_.Mensagem(texto, IconeMensagem::Exclamacao);
+    // Before the box: closing it gives the focus back to where it was when it opened.
     campo->setFocus();
+    dialogos_.Mensagem(texto, IconeMensagem::Exclamacao);
 }
 
 void PainelDetalheReceita::cmdSalvarRct_Click() {
+    // A click let in by the running save or delete must not start another.
+    if (telas_.blnProcessando()) return;
     if (txtNome_->text().trimmed().isEmpty())
         return Recusar(QStringLiteral("Por Favor, Informe o Nome da Receita!"), txtNome_);
     if (txtModo_->toPlainText().trimmed().isEmpty())
@@ -57,17 +60,25 @@ void PainelDetalheReceita::cmdSalvarRct_Click() {
                                  fraValores_->TipoCalorias(),
                                  fraFigura_->EstadoFigura(),
                                  fraIngredientes_->Linhas()};
-    ExecutarProtegido(
-        dialogos_, [&] { GravarReceita(geral_.banco, geral_.caminhoAplicacao, receita, hoje_()); });
+    if (!Gravar([&] { GravarReceita(geral_.banco, geral_.caminhoAplicacao, receita, hoje_()); }))
+        return;
     telas_.VoltarTela();
     telas_.imgLstRcta_Click();
 }
 
+bool PainelDetalheReceita::Gravar(const std::function<void()>& gravacao) {
+    const MarcaOcupado ocupado(telas_.blnProcessando());
+    return ExecutarGravacao(dialogos_, gravacao);
+}
+
 void PainelDetalheReceita::cmdExcluirRct_Click() {
+    if (telas_.blnProcessando()) return;
     if (!dialogos_.Perguntar(QStringLiteral("Confirma Exclusão dessa Receita?"))) return;
-    ExecutarProtegido(dialogos_, [&] {
-        ExcluirReceita(geral_.banco, geral_.caminhoAplicacao, txtNroReceita_->text().toLongLong());
-    });
+    if (!Gravar([&] {
+            ExcluirReceita(geral_.banco, geral_.caminhoAplicacao,
+                           txtNroReceita_->text().toLongLong());
+        }))
+        return;
     telas_.VoltarTela();
     telas_.imgLstRcta_Click();
 }

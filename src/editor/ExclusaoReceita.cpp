@@ -1,23 +1,19 @@
 #include "editor/ExclusaoReceita.h"
 
-#include "editor/ArquivoFigura.h"
-
-#include <QFile>
+#include "core/AlteracaoFiguras.h"
+#include "core/ArquivoFigura.h"
 
 namespace panelora {
 
 void ExcluirReceita(BancoDados& banco, const QString& pastaAplicacao, qint64 idReceita) {
-    QString figura;
-    {
-        Transacao transacao(banco);
-        figura = CaminhoFigura(pastaAplicacao, PegarNomeArquivo(banco, idReceita));
-        banco.ExecutarSQL(QStringLiteral("Delete from Ingredientes Where id_receitas = ?"),
-                          {idReceita});
-        banco.ExecutarSQL(QStringLiteral("Delete from Receitas Where id_receitas = ?"),
-                          {idReceita});
-        transacao.Confirmar();
-    }
-    if (!figura.isEmpty()) QFile::remove(figura);
+    Transacao transacao(banco);
+    AlteracaoFiguras figuras(banco, PastaFotos(pastaAplicacao));
+    figuras.Remover(PegarNomeArquivo(banco, idReceita));
+    banco.ExecutarSQL(QStringLiteral("Delete from Ingredientes Where id_receitas = ?"),
+                      {idReceita});
+    banco.ExecutarSQL(QStringLiteral("Delete from Receitas Where id_receitas = ?"), {idReceita});
+    transacao.Confirmar();
+    figuras.Confirmar();
 }
 
 }  // namespace panelora

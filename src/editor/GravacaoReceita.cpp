@@ -1,9 +1,7 @@
 #include "editor/GravacaoReceita.h"
 
-#include "core/DataCurta.h"
-#include "editor/ArquivoFigura.h"
-
-#include <QFile>
+#include "core/AlteracaoFiguras.h"
+#include "core/ArquivoFigura.h"
 
 #include <cmath>
 
@@ -27,20 +25,19 @@ void DefinirFigura(BancoDados& banco, qint64 id, const QVariant& figura) {
                       {figura, id});
 }
 
-// Stores the picture state; returns the path of a file that is no longer the recipe's.
-QString GravarFigura(BancoDados& banco, const QString& pasta, qint64 id, const QString& estado) {
-    if (estado == kFiguraOld) return {};
+// Stores the picture state; its files change with the commit.
+void GravarFigura(BancoDados& banco, AlteracaoFiguras& figuras, qint64 id, const QString& estado) {
+    if (estado == kFiguraOld) return;
     const QString guardada = PegarNomeArquivo(banco, id);
-    if (estado == kFiguraNada) {
-        if (!guardada.isEmpty()) DefinirFigura(banco, id, {});
-        return CaminhoFigura(pasta, guardada);
+    const QString nome = estado == kFiguraNada ? QString() : NomeArquivoFigura(id);
+    if (!nome.isEmpty() && !figuras.Substituir(nome, estado)) {
+        // The copy failed: keep the stored picture, unless it has no file to keep.
+        if (!guardada.isEmpty() && !figuras.Existe(guardada)) DefinirFigura(banco, id, {});
+        return;
     }
-    const QString nome = NomeArquivoFigura(id);
-    if (CopiarFigura(estado, CaminhoFigura(pasta, nome)))
-        DefinirFigura(banco, id, nome);
-    else if (!guardada.isEmpty() && !QFile::exists(CaminhoFigura(pasta, guardada)))
-        DefinirFigura(banco, id, {});
-    return {};
+    if (guardada == nome) return;
+    if (!guardada.isEmpty()) figuras.Remover(guardada);
+    DefinirFigura(banco, id, nome.isEmpty() ? QVariant() : QVariant(nome));
 }
 
 }  // namespace
@@ -56,14 +53,15 @@ qint64 GravarReceita(BancoDados& banco, const QString& pastaAplicacao,
     const QVariant calorias = Numero(receita.calorias);
     const QVariant observacao = TextoOuNulo(receita.observacao);
     Transacao transacao(banco);
+    AlteracaoFiguras figuras(banco, PastaFotos(pastaAplicacao));
     qint64 id = receita.id;
     if (id == 0) {
         banco.ExecutarSQL(
             QStringLiteral("Insert into Receitas (Nome, Data, Classificacao, Modo, Porcoes, "
                            "Preparo, Tipo_Calorias, Calorias, Observacao, Figura) "
                            "Values (?, CDATE(?), ?, ?, ?, ?, ?, ?, ?, NULL)"),
-            {nome, EscreverDataCurta(hoje), classificacao, modo, porcoes, preparo, tipoCalorias,
-             calorias, observacao});
+            {nome, hoje, classificacao, modo, porcoes, preparo, tipoCalorias, calorias,
+             observacao});
         id = transacao.UltimoIdInserido();
     } else {
         banco.ExecutarSQL(
@@ -73,14 +71,14 @@ qint64 GravarReceita(BancoDados& banco, const QString& pastaAplicacao,
             {nome, classificacao, modo, porcoes, preparo, calorias, observacao, tipoCalorias, id});
         banco.ExecutarSQL(QStringLiteral("Delete from Ingredientes Where id_receitas = ?"), {id});
     }
-    const QString semUso = GravarFigura(banco, pastaAplicacao, id, receita.figura);
+    GravarFigura(banco, figuras, id, receita.figura);
     for (const LinhaIngrediente& linha : receita.ingredientes)
         banco.ExecutarSQL(
             QStringLiteral("Insert into Ingredientes (id_receitas, Ingrediente, "
                            "Quantidade, Unidade) Values (?, ?, ?, ?)"),
             {id, linha.nome.trimmed(), TextoOuNulo(linha.quantidade), TextoOuNulo(linha.unidade)});
     transacao.Confirmar();
-    if (!semUso.isEmpty()) QFile::remove(semUso);
+    figuras.Confirmar();
     return id;
 }
 

@@ -27,10 +27,10 @@ struct ReceitaEditada {
 
 // Inserts the recipe, or rewrites the stored one, with its ingredient lines in order and its
 // picture; returns its id. The rows land in one transaction, so a failure never leaves a
-// recipe without its lines. A chosen picture is copied into Fotos before the rows are
-// committed; a copy that fails keeps the stored picture if its file is there, else stores
-// none, so the row never names a missing file. A cleared picture's file goes once the rows
-// are in. `hoje` is stored as the date of a new recipe.
+// recipe without its lines, and the picture files change with that commit (AlteracaoFiguras).
+// A copy that fails keeps the stored picture if its file is there, else stores none, so the
+// row never names a missing file. `hoje` is stored, as an ISO date whatever the user's
+// locale, as the date of a new recipe.
 qint64 GravarReceita(BancoDados& banco, const QString& pastaAplicacao,
                      const ReceitaEditada& receita, const QDate& hoje);
 

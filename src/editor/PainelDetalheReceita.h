@@ -53,6 +53,8 @@ class PainelDetalheReceita : public PainelTela {
   private:
     // The warning box of a refused save, the focus to the field to mend.
     void Recusar(const QString& texto, QWidget* campo);
+    // A save or delete under the busy mark; a failure is shown and the editor stays.
+    bool Gravar(const std::function<void()>& gravacao);
     void CriarCamposReceita();
     void DefinirOrdemTab();
     void optIngredientes_Click();

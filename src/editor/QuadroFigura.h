@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ArquivoFigura.h"
 #include "core/Dialogos.h"
-#include "editor/ArquivoFigura.h"
 
 #include <QGroupBox>
 

@@ -1,5 +1,7 @@
 #include "mainwindow/IniciarPrograma.h"
 
+#include "core/AlteracaoFiguras.h"
+#include "core/ArquivoFigura.h"
 #include "core/CaminhoAplicacao.h"
 #include "core/EsquemaBanco.h"
 #include "core/MostrarErro.h"
@@ -11,8 +13,12 @@ namespace panelora {
 
 std::unique_ptr<frmPrincipal> IniciarPrograma(DialogosQt& dialogos) {
     const QString pasta = CaminhoAplicacao();
-    ExecutarProtegido(dialogos,
-                      [&] { CriarBancoSeAusente(pasta + QString::fromUtf16(kNomeArquivoBanco)); });
+    ExecutarProtegido(dialogos, [&] {
+        const QString livro = pasta + QString::fromUtf16(kNomeArquivoBanco);
+        CriarBancoSeAusente(livro);
+        BancoDados banco(livro);
+        ConcluirFigurasPendentes(banco, PastaFotos(pasta));
+    });
     auto janela = std::make_unique<frmPrincipal>(DependenciasPrincipal{
         pasta, dialogos, static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()), QLocale(),
         QString::fromUtf16(config::kEnderecoSite)});

@@ -1,5 +1,6 @@
 #include "mainwindow/PainelListaReceitas.h"
 
+#include "core/GravacaoProtegida.h"
 #include "core/MostrarErro.h"
 #include "core/PainelMensagem.h"
 #include "core/Twips.h"
@@ -142,25 +143,29 @@ void PainelListaReceitas::EmitirComAtual(void (PainelListaReceitas::*sinal)(qint
 }
 
 void PainelListaReceitas::lstVwReceitas_KeyUp(int tecla) {
-    if (tecla != Qt::Key_Delete) return;
+    if (tecla != Qt::Key_Delete || telas_.blnProcessando()) return;
     const std::vector<qint64> ids = ReceitasSelecionadas();
     if (ids.empty()) return;
     const bool varias = ids.size() > 1;
     if (!dialogos_.Perguntar(varias ? QStringLiteral("Confirma Exclusão das Receitas?")
                                     : QStringLiteral("Confirma Exclusão da Receita?")))
         return;
-    ExecutarProtegido(dialogos_, [&] {
+    {
+        const MarcaOcupado ocupado(telas_.blnProcessando());
         PainelMensagem& picMsg = telas_.picMsg();
         if (varias)
             picMsg.Iniciar(QStringLiteral("Efetuando Exclusão das Receitas..."),
                            static_cast<int>(ids.size()));
-        for (qint64 id : ids) {
-            if (varias) picMsg.Avancar();
-            ExcluirReceita(geral_.banco, geral_.caminhoAplicacao, id);
-        }
+        ExecutarGravacao(dialogos_, [&] {
+            for (qint64 id : ids) {
+                if (varias) picMsg.Avancar();
+                ExcluirReceita(geral_.banco, geral_.caminhoAplicacao, id);
+            }
+        });
         if (varias) picMsg.Concluir();
-        imgLstRcta_Click();
-    });
+    }
+    // Also after a failure part-way: the recipes deleted before it are gone.
+    imgLstRcta_Click();
 }
 
 void PainelListaReceitas::lstVwReceitas_MouseUp(Qt::MouseButton botao,
@@ -179,14 +184,14 @@ void PainelListaReceitas::lstVwReceitas_DblClick() {
 
 void PainelListaReceitas::mnuExcluirReceita_Click() {
     const std::optional<int> linha = LinhaAtual();
-    if (!linha) return;
+    if (!linha || telas_.blnProcessando()) return;
     const qint64 id = modelo_->IdReceita(*linha);
     if (!dialogos_.Perguntar(QStringLiteral("Confirma Exclusão da Receita?"))) return;
-    ExecutarProtegido(dialogos_, [&] {
-        ExcluirReceita(geral_.banco, geral_.caminhoAplicacao, id);
+    const MarcaOcupado ocupado(telas_.blnProcessando());
+    if (ExecutarGravacao(dialogos_,
+                         [&] { ExcluirReceita(geral_.banco, geral_.caminhoAplicacao, id); }))
         // Found again by number: the database call lets clicks in, which may move rows.
         modelo_->RemoverReceita(id);
-    });
 }
 
 }  // namespace panelora

@@ -6,7 +6,7 @@
 #include "core/RegiaoJanela.h"
 #include "core/SeparadorDecimal.h"
 #include "core/Twips.h"
-#include "editor/ArquivoFigura.h"
+#include "core/ArquivoFigura.h"
 #include "editor/ListaEditor.h"
 #include "editor/PainelDetalheReceita.h"
 #include "mainwindow/ArrastoJanela.h"

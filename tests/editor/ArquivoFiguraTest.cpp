@@ -1,4 +1,4 @@
-#include "editor/ArquivoFigura.h"
+#include "core/ArquivoFigura.h"
 
 #include <QBuffer>
 #include <QDir>

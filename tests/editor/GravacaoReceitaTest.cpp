@@ -1,5 +1,5 @@
+#include "core/ArquivoFigura.h"
 #include "core/ErroBanco.h"
-#include "editor/ArquivoFigura.h"
 #include "editor/GravacaoReceita.h"
 #include "support/PastaTeste.h"
 
@@ -96,6 +96,15 @@ TEST_F(GravarReceitaTest, ANewRecipeStoresTrimmedValuesNullsAndTheDate) {
     EXPECT_EQ(rs.Campo(QStringLiteral("Tipo")), QVariant(qlonglong(0)));
     EXPECT_EQ(Ingredientes(id),
               (QStringList{QStringLiteral("2|xícaras|farinha"), QStringLiteral("NULL|NULL|sal")}));
+}
+
+TEST_F(GravarReceitaTest, TheDateIsStoredAsAnIsoDateWhateverTheLocale) {
+    // Two-digit years in the short format: written that way, 2030 read back as 1930.
+    const QLocale anterior;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const qint64 id = GravarReceita(banco, pasta.Caminho(), Receita(), QDate(2030, 1, 1));
+    QLocale::setDefault(anterior);
+    EXPECT_EQ(Linha(id).Campo(QStringLiteral("Data")).toString(), QStringLiteral("2030-01-01"));
 }
 
 TEST_F(GravarReceitaTest, EmptyNumbersAndNoCalorieOptionStoreZeroAndNull) {

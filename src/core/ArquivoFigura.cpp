@@ -1,4 +1,4 @@
-#include "editor/ArquivoFigura.h"
+#include "core/ArquivoFigura.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +20,19 @@ QString NomeArquivoFigura(qint64 idReceita) {
     return QStringLiteral("F%1.img").arg(idReceita, 7, 10, QChar(u'0'));
 }
 
-QString CaminhoFigura(const QString& pastaAplicacao, const QString& nomeFigura) {
+QString PastaFotos(const QString& pastaAplicacao) {
+    return pastaAplicacao + QStringLiteral("Fotos/");
+}
+
+QString CaminhoNaPasta(const QString& pastaFotos, const QString& nomeFigura) {
     if (nomeFigura.isEmpty() || nomeFigura.contains(u'/') || nomeFigura.contains(u'\\') ||
         nomeFigura == u"." || nomeFigura == u"..")
         return {};
-    return pastaAplicacao + QStringLiteral("Fotos/") + nomeFigura;
+    return pastaFotos + nomeFigura;
+}
+
+QString CaminhoFigura(const QString& pastaAplicacao, const QString& nomeFigura) {
+    return CaminhoNaPasta(PastaFotos(pastaAplicacao), nomeFigura);
 }
 
 QString PegarNomeArquivo(BancoDados& banco, qint64 idReceita) {

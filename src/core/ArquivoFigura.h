@@ -16,9 +16,15 @@ inline constexpr char16_t kFiguraOld[] = u"OLD";    // the stored one, unchanged
 // picture file in the Fotos folder.
 QString NomeArquivoFigura(qint64 idReceita);
 
-// The path of a stored picture in `pastaAplicacao` + "Fotos/". A name that would reach
-// outside that folder (a path, "..") gives the empty text: names come from the book,
-// which packages from other people fill.
+// The Fotos folder of a program folder.
+QString PastaFotos(const QString& pastaAplicacao);
+
+// The path of a stored picture in `pastaFotos`. A name that would reach outside that
+// folder (a path, "..") gives the empty text: names come from the book, which packages
+// from other people fill.
+QString CaminhoNaPasta(const QString& pastaFotos, const QString& nomeFigura);
+
+// The same in the Fotos folder of `pastaAplicacao`.
 QString CaminhoFigura(const QString& pastaAplicacao, const QString& nomeFigura);
 
 // The recipe's `Figura`, empty when it has none.

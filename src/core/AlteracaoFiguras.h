@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/BancoDados.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace panelora {
+
+// Picture files that change together with a book transaction. Until the commit, a new
+// picture waits under a staged name and a dropped one is moved aside, both in the pending
+// folder and both marked with the transaction's generation: the number it writes into the
+// book's user_version. A crash anywhere leaves the book's generation to tell, at the next
+// start, which changes were committed (finished then) and which were not (undone).
+class AlteracaoFiguras {
+  public:
+    // Opens a generation: to be made inside the transaction, before any other change.
+    AlteracaoFiguras(BancoDados& banco, QString pastaFotos);
+    // Undoes whatever was not confirmed.
+    ~AlteracaoFiguras();
+    AlteracaoFiguras(const AlteracaoFiguras&) = delete;
+    AlteracaoFiguras& operator=(const AlteracaoFiguras&) = delete;
+
+    // A copy of `origem` staged to become the picture `nome`; false when it failed.
+    bool Substituir(const QString& nome, const QString& origem);
+    // The picture `nome` moved aside to go with the commit; a missing file is no error.
+    void Remover(const QString& nome);
+    // Whether the picture `nome` is stored (a valid name whose file is there).
+    bool Existe(const QString& nome) const;
+    // Once the transaction is committed: staged pictures take their names, the ones moved
+    // aside are deleted.
+    void Confirmar();
+
+  private:
+    struct Passo {
+        QString final;
+        QString provisorio;
+        bool novo;
+    };
+    void Desfazer();
+
+    QString pastaFotos_;
+    int geracao_;
+    std::vector<Passo> passos_;
+    bool confirmada_ = false;
+};
+
+// The committed generation of the book.
+int LerGeracao(BancoDados& banco);
+
+// At start-up: finishes the picture changes of committed transactions and undoes the
+// rest, as a crash may have left them.
+void ConcluirFigurasPendentes(BancoDados& banco, const QString& pastaFotos);
+
+}  // namespace panelora
