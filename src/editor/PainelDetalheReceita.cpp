@@ -7,6 +7,7 @@
 #include "editor/QuadroIngredientes.h"
 #include "editor/QuadroValores.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -111,9 +112,11 @@ void PainelDetalheReceita::CriarCamposReceita() {
     fraFigura_->setGeometry(kAreaQuadroEsquerdo);
     fraValores_->setGeometry(RetanguloTwips(120, 4845, 4290, 1620));
     // The two buttons lie over the frames' caption line, hiding it.
+    auto* opcoesQuadro = new QButtonGroup(this);
     for (QRadioButton* opcao : {optIngredientes_, optImagem_}) {
         opcao->setAutoFillBackground(true);
         opcao->raise();
+        opcoesQuadro->addButton(opcao);
     }
     connect(optIngredientes_, &QRadioButton::toggled, this, [this](bool marcado) {
         if (marcado) optIngredientes_Click();

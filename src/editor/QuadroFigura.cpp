@@ -1,6 +1,6 @@
 #include "editor/QuadroFigura.h"
 
-#include "editor/ArquivoFigura.h"
+#include "core/ArquivoFigura.h"
 #include "editor/ControlesEditor.h"
 
 #include "Recursos.h"
@@ -63,7 +63,7 @@ void QuadroFigura::cmdSalvarFig_Click() {
     if (pastaDialogo_.isEmpty()) pastaDialogo_ = pastaAplicacao_;
     const QString arquivo = dialogos_.AbrirArquivo(
         QStringLiteral("Selecione a Imagem "),
-        QStringLiteral("Arquivos de Imagens|*.bmp;*.jpg;*.gif;*.img"), pastaDialogo_);
+        QStringLiteral("Arquivos de Imagens|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.img"), pastaDialogo_);
     if (arquivo.isEmpty()) return;
     const QImage figura = LerFigura(arquivo);
     if (figura.isNull()) {

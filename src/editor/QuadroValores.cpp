@@ -3,6 +3,7 @@
 #include "editor/ControlesEditor.h"
 #include "editor/FiltroTecladoQt.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -31,6 +32,7 @@ QuadroValores::QuadroValores(QChar separadorDecimal, QWidget* pai)
       optPorcao_(CriarComTexto<QRadioButton>(
           this, "optPorcao", QStringLiteral("Porção"), RetanguloTwips(2280, 750, 1000, 300),
           QStringLiteral("Total de Calorias por Porção da Receita"))),
+      opcoesCalorias_(new QButtonGroup(this)),
       txtCalorias_(CriarCampo(this, "txtCalorias", RetanguloTwips(3300, 735, 870, 315),
                               QStringLiteral("Número de Calorias"), 6, ModoTecla::Numerico,
                               separadorDecimal)),
@@ -38,6 +40,8 @@ QuadroValores::QuadroValores(QChar separadorDecimal, QWidget* pai)
                              QStringLiteral("Tempo de Preparo da Receita"), 20, ModoTecla::Texto,
                              separadorDecimal)) {
     setObjectName(QStringLiteral("fraValores"));
+    opcoesCalorias_->addButton(optReceita_);
+    opcoesCalorias_->addButton(optPorcao_);
     CriarComTexto<QLabel>(this, "lblRendimento", QStringLiteral("Rendimento :"),
                           RetanguloTwips(120, 345, 1110, 255));
     CriarComTexto<QLabel>(this, "lblPorcoes", QStringLiteral("porção(ões)"),
@@ -63,12 +67,11 @@ QString QuadroValores::TipoCalorias() const {
 
 void QuadroValores::DefinirTipoCalorias(const QString& tipo) {
     if (tipo.isEmpty()) {
-        // Exclusive option buttons cannot both be off; lift the rule while clearing.
-        for (QRadioButton* opcao : {optReceita_, optPorcao_}) {
-            opcao->setAutoExclusive(false);
-            opcao->setChecked(false);
-            opcao->setAutoExclusive(true);
-        }
+        // An exclusive group cannot have both off; lift the rule while clearing.
+        opcoesCalorias_->setExclusive(false);
+        optReceita_->setChecked(false);
+        optPorcao_->setChecked(false);
+        opcoesCalorias_->setExclusive(true);
     } else {
         (tipo == u"P" ? optPorcao_ : optReceita_)->setChecked(true);
     }

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+class QButtonGroup;
 class QLineEdit;
 class QRadioButton;
 
@@ -32,6 +33,8 @@ class QuadroValores : public QGroupBox {
     QLineEdit* txtPorcoes_;
     QRadioButton* optReceita_;
     QRadioButton* optPorcao_;
+    // A group of their own: the editor's frame options are another.
+    QButtonGroup* opcoesCalorias_;
     QLineEdit* txtCalorias_;
     QLineEdit* txtPreparo_;
 };

@@ -155,8 +155,9 @@ void PainelPesquisa::cmdPesquisa_Click() {
     const std::optional<FiltroPesquisa> filtro =
         MontarFiltroPesquisa(criterios, geral_.strSeparadorDecimal);
     if (!filtro) {
-        dialogos_.Mensagem(QString::fromUtf16(kCaloriasInvalidas), IconeMensagem::Exclamacao);
+        // Before the box: closing it gives the focus back to where it was when it opened.
         txtPesCalorias_->setFocus();
+        dialogos_.Mensagem(QString::fromUtf16(kCaloriasInvalidas), IconeMensagem::Exclamacao);
         return;
     }
     bool encontrou = false;

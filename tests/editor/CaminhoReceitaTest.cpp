@@ -355,7 +355,7 @@ TEST_F(CaminhoReceita, ThePictureDialogRefusesNonPicturesAndRemembersItsFolder) 
 
     EXPECT_EQ(t.dialogos.titulosArquivo.value(0), QStringLiteral("Selecione a Imagem "));
     EXPECT_EQ(t.dialogos.filtrosArquivo.value(0),
-              QStringLiteral("Arquivos de Imagens|*.bmp;*.jpg;*.gif;*.img"));
+              QStringLiteral("Arquivos de Imagens|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.img"));
     EXPECT_EQ(t.dialogos.pastasArquivo,
               (QStringList{t.pasta.Caminho(), t.pasta.Caminho() + QStringLiteral("imagens/"),
                            t.pasta.Caminho() + QStringLiteral("imagens/")}));

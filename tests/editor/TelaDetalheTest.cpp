@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 namespace panelora {
 namespace {
@@ -119,6 +120,22 @@ TEST_F(EditorTeste, TabWalksTheFieldsInTheirOrder) {
     EXPECT_EQ(visitados.join(u' ').toStdString(), ordem.join(u' ').toStdString());
     EXPECT_FALSE(Arvore()->focusPolicy() & Qt::TabFocus) << "the tree is reached by a click";
     EXPECT_TRUE(C<QPlainTextEdit>("txtModo")->tabChangesFocus());
+}
+
+TEST_F(EditorTeste, TheFrameOptionsAndTheCalorieOptionsAreSeparateChoices) {
+    Clicar("imgDetRcta");
+    Clicar("optPorcao");
+    Clicar("optImagem");
+    EXPECT_TRUE(C<QRadioButton>("optImagem")->isChecked());
+    EXPECT_FALSE(C<QRadioButton>("optIngredientes")->isChecked());
+    EXPECT_TRUE(C("fraFigura")->isVisible());
+    Clicar("optIngredientes");
+    EXPECT_FALSE(C<QRadioButton>("optImagem")->isChecked());
+    EXPECT_TRUE(C("fraIngredientes")->isVisible()) << "one click switches back";
+    EXPECT_TRUE(C<QRadioButton>("optPorcao")->isChecked()) << "the calorie option stays";
+    Clicar("optReceita");
+    EXPECT_FALSE(C<QRadioButton>("optPorcao")->isChecked());
+    EXPECT_TRUE(C<QRadioButton>("optIngredientes")->isChecked());
 }
 
 }  // namespace
