@@ -27,6 +27,9 @@ class Dialogos {
     // A web address or a file, opened with the system's default action; does not wait.
     virtual void AbrirNoSistema(const QString& enderecoOuArquivo) = 0;
     [[noreturn]] virtual void EncerrarPrograma() = 0;
+    // The end after a fatal error, which whoever started the program can tell from a
+    // chosen exit.
+    [[noreturn]] virtual void EncerrarPorErro() { EncerrarPrograma(); }
 };
 
 }  // namespace panelora

@@ -72,4 +72,8 @@ void DialogosQt::EncerrarPrograma() {
     std::exit(EXIT_SUCCESS);
 }
 
+void DialogosQt::EncerrarPorErro() {
+    std::exit(EXIT_FAILURE);
+}
+
 }  // namespace panelora

@@ -20,6 +20,7 @@ class DialogosQt : public Dialogos {
                           const QString& caminhoSugerido) override;
     void AbrirNoSistema(const QString& enderecoOuArquivo) override;
     [[noreturn]] void EncerrarPrograma() override;
+    [[noreturn]] void EncerrarPorErro() override;
 
   private:
     QWidget* janela_;

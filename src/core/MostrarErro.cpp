@@ -2,6 +2,7 @@
 
 #include "core/Ampulheta.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace panelora {
@@ -12,10 +13,13 @@ QString TextoErroSistema(int numero, const QString& descricao) {
 
 void MostrarErro(Dialogos& dialogos, int numero, const QString& descricao) {
     RestaurarPonteiro();
-    dialogos.Mensagem(TextoErroSistema(numero, descricao), IconeMensagem::Critico,
-                      QStringLiteral("Panelora"));
-    dialogos.EncerrarPrograma();
-    std::abort();  // a seam that returns from EncerrarPrograma is broken
+    const QString texto = TextoErroSistema(numero, descricao);
+    // The reason also reaches a terminal or a log, where no window shows or nobody sees it.
+    const QString linhas = QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    std::fputs((linhas + u'\n').toLocal8Bit().constData(), stderr);
+    dialogos.Mensagem(texto, IconeMensagem::Critico, QStringLiteral("Panelora"));
+    dialogos.EncerrarPorErro();
+    std::abort();  // a seam that returns from EncerrarPorErro is broken
 }
 
 void ExecutarProtegido(Dialogos& dialogos, const std::function<void()>& corpo) {

@@ -11,7 +11,8 @@ namespace panelora {
 
 QString TextoErroSistema(int numero, const QString& descricao);
 
-// The fatal error box: normal pointer, the stop sign titled "Panelora", then the end.
+// The fatal error box: normal pointer, the stop sign titled "Panelora" (its text also on
+// standard error), then the end with a failure status.
 [[noreturn]] void MostrarErro(Dialogos& dialogos, int numero, const QString& descricao);
 
 // Runs a handler's body; a database failure inside it is reported and ends the program.
