@@ -5,8 +5,9 @@
 
 namespace panelora {
 
-// Moves the window while a mouse button is held on one of the widgets it watches: through
-// the window manager when there is one, else by following the mouse.
+// Moves the window while the left button, pressed on one of the widgets it watches itself
+// (not on a control lying on it), is held: through the window manager when there is one,
+// else by following the mouse until the button comes up.
 class ArrastoJanela : public QObject {
     Q_OBJECT
   public:

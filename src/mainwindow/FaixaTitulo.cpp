@@ -51,12 +51,20 @@ void FaixaTitulo::paintEvent(QPaintEvent*) {
 }
 
 bool FaixaTitulo::eventFilter(QObject*, QEvent* evento) {
-    if (evento->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-        Q_EMIT Voltar();
-        return true;
+    switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return true;  // "Voltar" takes its own press, so it starts no drag of the window
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(evento);
+            if (mouse->button() == Qt::LeftButton &&
+                lblFechar_->rect().contains(mouse->position().toPoint()))
+                Q_EMIT Voltar();
+            return true;
+        }
+        default:
+            return false;
     }
-    return false;
 }
 
 }  // namespace panelora

@@ -18,10 +18,10 @@ pintada() { # the toolbar strip has been painted (it is blue, the screen behind 
 }
 esperar pintada || falhar "the window was never painted"
 
-botao() { import -window root -crop 44x44+$((x0 + 14))+$((y0 + 6)) +repage "$1"; }
-mudou() { botao "$pasta/sobre.png"; [ "$(compare -metric AE "$pasta/antes.png" "$pasta/sobre.png" null: 2>&1 || true)" -gt 50 ]; }
+botao() { recortar "$1" 14 6 44 44; }
+mudou() { botao sobre; diferem antes sobre; }
 xdotool mousemove $((x0 + 300)) $((y0 + 300))
-botao "$pasta/antes.png"
+botao antes
 xdotool mousemove $((x0 + 36)) $((y0 + 28))
 esperar mudou || falhar "hovering the list button did not change its picture"
 xdotool mousemove $((x0 + 300)) $((y0 + 300))

@@ -25,3 +25,8 @@ iniciar_janela() {
   x0=$X
   y0=$Y
 }
+
+# A picture of the window's area at $2,$3 (window coordinates), $4 x $5, as $pasta/$1.png.
+recortar() { import -window root -crop "${4}x${5}+$((x0 + $2))+$((y0 + $3))" +repage "$pasta/$1.png"; }
+# Whether the pictures $pasta/$1.png and $pasta/$2.png differ in more than 50 pixels.
+diferem() { [ "$(compare -metric AE "$pasta/$1.png" "$pasta/$2.png" null: 2>&1 || true)" -gt 50 ]; }
