@@ -1,5 +1,6 @@
 #include "core/ConexaoSqlite.h"
 
+#include "core/DescricaoErroBanco.h"
 #include "core/ErroBanco.h"
 #include "core/FuncoesSql.h"
 
@@ -102,7 +103,11 @@ void FecharConexao::operator()(sqlite3* conexao) const {
 }
 
 void LancarErro(sqlite3* conexao) {
-    throw ErroBanco(sqlite3_extended_errcode(conexao), QString::fromUtf8(sqlite3_errmsg(conexao)));
+    const int numero = sqlite3_extended_errcode(conexao);
+    const QString caminho = QString::fromUtf8(sqlite3_db_filename(conexao, "main"));
+    throw ErroBanco(
+        numero,
+        DescricaoErroBanco(numero, caminho).value_or(QString::fromUtf8(sqlite3_errmsg(conexao))));
 }
 
 ConexaoSqlite AbrirConexao(const QString& caminho, bool criar) {
@@ -112,8 +117,9 @@ ConexaoSqlite AbrirConexao(const QString& caminho, bool criar) {
     ConexaoSqlite conexao(bruto);
     if (rc != SQLITE_OK) {
         const int numero = bruto ? sqlite3_extended_errcode(bruto) : rc;
-        throw ErroBanco(numero,
-                        QString::fromUtf8(sqlite3_errstr(rc)) + QStringLiteral(": ") + caminho);
+        throw ErroBanco(numero, DescricaoErroBanco(numero, caminho)
+                                    .value_or(QString::fromUtf8(sqlite3_errstr(rc)) +
+                                              QStringLiteral(": ") + caminho));
     }
     sqlite3_busy_timeout(bruto, kEsperaBancoOcupadoMs);
     sqlite3_extended_result_codes(bruto, 1);

@@ -1,6 +1,7 @@
 #include "core/EsquemaBanco.h"
 
 #include "core/ConexaoSqlite.h"
+#include "core/DescricaoErroBanco.h"
 #include "core/ErroBanco.h"
 
 #include <QDir>
@@ -51,12 +52,17 @@ void CriarBancoSeAusente(const QString& caminhoBanco) {
     // never leaves a book without its tables.
     const QString provisorio = caminhoBanco + QStringLiteral(".novo");
     QFile::remove(provisorio);
-    {
+    try {
         ConexaoSqlite conexao = AbrirConexao(provisorio, true);
         ExecutarNaConexao(conexao.get(), QStringLiteral("BEGIN"), {});
         for (const char16_t* comando : kEsquema)
             ExecutarNaConexao(conexao.get(), QString::fromUtf16(comando), {});
         ExecutarNaConexao(conexao.get(), QStringLiteral("COMMIT"), {});
+    } catch (const ErroBanco& erro) {
+        // The provisional file means nothing to the user: the error names the book.
+        throw ErroBanco(erro.numero(),
+                        DescricaoErroBanco(erro.numero(), caminhoBanco)
+                            .value_or(QString(erro.descricao()).replace(provisorio, caminhoBanco)));
     }
     if (vazio) QFile::remove(caminhoBanco);  // rename does not replace a file
     if (!QFile::rename(provisorio, caminhoBanco)) {
