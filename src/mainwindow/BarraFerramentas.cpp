@@ -52,6 +52,7 @@ BarraFerramentas::BarraFerramentas(QWidget* pai) : QWidget(pai) {
         botao->setGeometry(RetanguloTwips(definicao.esquerda, kTopoBotao, kLadoBotao, kLadoBotao));
         botao->setScaledContents(true);
         botao->setCursor(Qt::PointingHandCursor);
+        botao->setToolTip(QString::fromUtf16(definicao.dica));
         botao->setMouseTracking(true);
         botao->installEventFilter(this);
         botoes_.push_back(botao);

@@ -1,0 +1,36 @@
+#include "support/JanelaTeste.h"
+
+#include <QLabel>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace panelora {
+namespace {
+
+using teste::JanelaTeste;
+
+// The buttons the tool bar shows (their picture companions stay hidden).
+QList<QLabel*> Botoes(const JanelaTeste& t) {
+    QList<QLabel*> botoes;
+    for (QLabel* rotulo : t.Controle(QStringLiteral("picToolBar"))
+                              ->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (!rotulo->isHidden()) botoes << rotulo;
+    return botoes;
+}
+
+TEST(BarraFerramentas, EveryButtonSaysWhatItDoesInItsOwnWords) {
+    JanelaTeste t;
+    t.janela->show();
+    const QList<QLabel*> botoes = Botoes(t);
+    ASSERT_EQ(botoes.size(), 11);
+    QSet<QString> dicas;
+    for (const QLabel* botao : botoes) {
+        EXPECT_FALSE(botao->toolTip().trimmed().isEmpty()) << botao->objectName().toStdString();
+        dicas << botao->toolTip();
+    }
+    EXPECT_EQ(dicas.size(), 11) << "two buttons share a tool tip";
+}
+
+}  // namespace
+}  // namespace panelora
