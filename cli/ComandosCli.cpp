@@ -1,0 +1,75 @@
+#include "cli/ComandosCli.h"
+
+#include "cli/ArgumentosCli.h"
+#include "cli/ListagemReceitas.h"
+#include "cli/TextoReceita.h"
+#include "core/BancoDados.h"
+#include "core/ErroBanco.h"
+#include "core/EsquemaBanco.h"
+#include "core/LivroReceitas.h"
+#include "panelora/config.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace panelora {
+namespace {
+
+int Falhar(QTextStream& erros, QString mensagem) {
+    // One line, whatever the engine's text holds.
+    erros << mensagem.replace(u'\n', u' ').replace(u'\r', u' ') << u'\n';
+    return kSaidaFalha;
+}
+
+int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar separadorDecimal,
+                    QTextStream& saida, QTextStream& erros) {
+    if (argumentos.comando == ComandoCli::Listar) {
+        saida << TextoListagem(livro.LinhasLista(ConsultaLista{}, separadorDecimal));
+        return kSaidaSucesso;
+    }
+    const std::optional<Receita> receita = livro.LerReceita(argumentos.idReceita);
+    if (!receita)
+        return Falhar(erros,
+                      QStringLiteral("Receita não encontrada: %1").arg(argumentos.idReceita));
+    saida << TextoReceita(*receita, separadorDecimal);
+    return kSaidaSucesso;
+}
+
+}  // namespace
+
+int ExecutarCli(const QStringList& linha, const QString& pastaPrograma, QChar separadorDecimal,
+                QTextStream& saida, QTextStream& erros) {
+    const ArgumentosCli argumentos = LerArgumentosCli(linha);
+    if (!argumentos.erroUso.isEmpty()) {
+        erros << argumentos.erroUso << QStringLiteral("\n\n") << TextoUso();
+        return kSaidaUsoErrado;
+    }
+    switch (argumentos.comando) {
+        case ComandoCli::Ajuda:
+            saida << TextoUso();
+            return kSaidaSucesso;
+        case ComandoCli::Versao:
+            saida << QStringLiteral("panelora-cli ") << QString::fromUtf16(config::kVersao)
+                  << u'\n';
+            return kSaidaSucesso;
+        case ComandoCli::Listar:
+        case ComandoCli::Mostrar:
+            break;
+    }
+
+    const QDir pasta(argumentos.pasta.value_or(pastaPrograma));
+    const QString caminhoBanco = pasta.absoluteFilePath(QString::fromUtf16(kNomeArquivoBanco));
+    // Only the program's first start makes a book; here a missing one is named plainly
+    // rather than through the engine's failure to open it.
+    if (!QFileInfo(caminhoBanco).isFile())
+        return Falhar(erros, QStringLiteral("Livro de receitas não encontrado: ") + caminhoBanco);
+    try {
+        BancoDados banco(caminhoBanco);
+        LivroReceitas livro(banco, pasta.absolutePath() + u'/');
+        return ExecutarNoLivro(argumentos, livro, separadorDecimal, saida, erros);
+    } catch (const ErroBanco& erro) {
+        return Falhar(erros, erro.descricao());
+    }
+}
+
+}  // namespace panelora
