@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QtEndian>
 
@@ -39,10 +40,14 @@ int main(int argc, char** argv) {
         }
         QSize tamanho = desenho.defaultSize();
         const QString destino = argumentos[i + 1];
-        if (i + 2 < argumentos.size() && argumentos[i + 2].contains(u'x')) {
-            const QStringList partes = argumentos[i + 2].split(u'x');
-            tamanho = QSize(partes[0].toInt(), partes[1].toInt());
-            ++i;
+        // A size, "271x232", and not the next picture's path, which may hold an "x" too.
+        static const QRegularExpression kTamanho(QStringLiteral("^(\\d+)x(\\d+)$"));
+        if (i + 2 < argumentos.size()) {
+            if (const QRegularExpressionMatch medida = kTamanho.match(argumentos[i + 2]);
+                medida.hasMatch()) {
+                tamanho = QSize(medida.captured(1).toInt(), medida.captured(2).toInt());
+                ++i;
+            }
         }
         QImage imagem(tamanho, QImage::Format_ARGB32_Premultiplied);
         imagem.fill(Qt::transparent);

@@ -2,7 +2,7 @@
 // platform, beside reading the same query's rows with the SQLite C API into plain structs.
 #include "core/Dialogos.h"
 #include "core/EsquemaBanco.h"
-#include "mainwindow/ReceitasLista.h"
+#include "core/ReceitasLista.h"
 #include "mainwindow/frmPrincipal.h"
 #include "support/Medicao.h"
 

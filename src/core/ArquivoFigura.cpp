@@ -35,17 +35,6 @@ QString CaminhoFigura(const QString& pastaAplicacao, const QString& nomeFigura) 
     return CaminhoNaPasta(PastaFotos(pastaAplicacao), nomeFigura);
 }
 
-QString PegarNomeArquivo(BancoDados& banco, qint64 idReceita) {
-    Recordset rs = banco.AbrirRecordset(
-        QStringLiteral("Select Figura from Receitas Where id_receitas = ?"), {idReceita});
-    return ValorSemNulo(rs.Campo(0)).toString();
-}
-
-void ApagarFigura(BancoDados& banco, const QString& pastaAplicacao, qint64 idReceita) {
-    const QString caminho = CaminhoFigura(pastaAplicacao, PegarNomeArquivo(banco, idReceita));
-    if (!caminho.isEmpty()) QFile::remove(caminho);
-}
-
 QImage LerFigura(const QString& caminho) {
     QImageReader leitor(caminho);
     leitor.setDecideFormatFromContent(true);

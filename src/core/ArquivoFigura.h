@@ -1,16 +1,9 @@
 #pragma once
 
-#include "core/BancoDados.h"
-
 #include <QImage>
 #include <QString>
 
 namespace panelora {
-
-// The editor's picture state: what saving the recipe does with its picture.
-inline constexpr char16_t kFiguraNada[] = u"NADA";  // the recipe has none
-inline constexpr char16_t kFiguraOld[] = u"OLD";    // the stored one, unchanged
-// Any other state is the path of a file the user chose, to be copied in on saving.
 
 // "F" + the recipe number with at least seven digits + ".img": the name of a recipe's
 // picture file in the Fotos folder.
@@ -26,12 +19,6 @@ QString CaminhoNaPasta(const QString& pastaFotos, const QString& nomeFigura);
 
 // The same in the Fotos folder of `pastaAplicacao`.
 QString CaminhoFigura(const QString& pastaAplicacao, const QString& nomeFigura);
-
-// The recipe's `Figura`, empty when it has none.
-QString PegarNomeArquivo(BancoDados& banco, qint64 idReceita);
-
-// Deletes the recipe's picture file, if it names one; a missing file is no error.
-void ApagarFigura(BancoDados& banco, const QString& pastaAplicacao, qint64 idReceita);
 
 // The picture in `caminho`, its format told by its content, never by its name; a null
 // image when it is not a BMP, JPEG, GIF or PNG picture.

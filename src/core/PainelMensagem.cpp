@@ -23,8 +23,8 @@ PainelMensagem::PainelMensagem(QWidget* pai)
     hide();
 }
 
-void PainelMensagem::Iniciar(const QString& texto, int maximo) {
-    PrgrssBrMsg_->setRange(0, maximo);
+void PainelMensagem::Iniciar(const QString& texto, int passos) {
+    PrgrssBrMsg_->setRange(0, passos);
     PrgrssBrMsg_->setValue(0);
     raise();
     show();
@@ -34,7 +34,8 @@ void PainelMensagem::Iniciar(const QString& texto, int maximo) {
 
 void PainelMensagem::Avancar() {
     PrgrssBrMsg_->setValue(PrgrssBrMsg_->value() + 1);
-    QCoreApplication::processEvents();
+    // The bar repaints; clicks wait, as a step may run inside an open transaction.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void PainelMensagem::Concluir() {

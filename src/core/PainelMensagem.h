@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Progresso.h"
+
 #include <QFrame>
 
 class QLabel;
@@ -8,15 +10,15 @@ class QProgressBar;
 namespace panelora {
 
 // `picMsg`: the message panel of long operations, a text over a progress bar.
-class PainelMensagem : public QFrame {
+class PainelMensagem : public QFrame, public Progresso {
     Q_OBJECT
   public:
     explicit PainelMensagem(QWidget* pai);
 
-    // Brings the panel up with `texto` and an empty bar counting to `maximo`.
-    void Iniciar(const QString& texto, int maximo);
-    void Avancar();
-    void Concluir();
+    // Brings the panel up with `texto` and an empty bar counting to `passos`.
+    void Iniciar(const QString& texto, int passos) override;
+    void Avancar() override;
+    void Concluir() override;
 
     QLabel* lblMensagem() const { return lblMensagem_; }
     QProgressBar* PrgrssBrMsg() const { return PrgrssBrMsg_; }

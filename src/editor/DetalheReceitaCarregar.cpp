@@ -1,6 +1,5 @@
 // Loading and clearing the detail screen.
 #include "core/MostrarErro.h"
-#include "editor/LeituraReceita.h"
 #include "editor/ListaEditor.h"
 #include "editor/PainelDetalheReceita.h"
 #include "editor/QuadroFigura.h"
@@ -15,31 +14,26 @@
 #include <QRadioButton>
 
 namespace panelora {
-namespace {
-
-constexpr int kAlturaAberta = 6540;
-
-}  // namespace
 
 void PainelDetalheReceita::CarregarValoresDetalheReceita(int bytTipo) {
-    ExecutarProtegido(dialogos_, [&] {
-        if (bytTipo == 0)
-            RecarregarLista(cmbTipo_, LerClassificacoes(geral_.banco), suprimirAutoCompletar_);
-        if (bytTipo == 0 || bytTipo == 1)
-            fraIngredientes_->PreencherListas(LerNomesIngredientes(geral_.banco),
-                                              LerUnidades(geral_.banco));
+    ExecutarProtegido(contexto_.dialogos, [&] {
+        if (bytTipo != 0 && bytTipo != 1) return;
+        const ListasLivro& listas = contexto_.livro.Listas();
+        if (bytTipo == 0) RecarregarLista(cmbTipo_, listas.classificacoes, suprimirAutoCompletar_);
+        fraIngredientes_->PreencherListas(listas.ingredientes, listas.unidades);
     });
 }
 
-void PainelDetalheReceita::imgDetRcta_Click() {
-    if (telas_.blnProcessando()) return;
-    const MarcaOcupado ocupado(telas_.blnProcessando());
-    telas_.RestaurarBotoes();
-    IniciarAbertura();
-    telas_.MostrarTela(QStringLiteral("DetalheReceitas"));
-    picView_->hide();
+void PainelDetalheReceita::MostrarNumeroReceita(std::optional<qint64> id) {
+    idReceita_ = id;
+    // Written for the control's sake; the editor keeps the number itself.
+    txtNroReceita_->setText(id ? QString::number(*id) : QString());
+}
 
-    for (QLineEdit* campo : {txtNroReceita_, txtNome_}) campo->clear();
+void PainelDetalheReceita::LimparReceita() {
+    picView_->hide();
+    MostrarNumeroReceita(std::nullopt);
+    txtNome_->clear();
     DefinirTextoLista(cmbTipo_, {}, suprimirAutoCompletar_);
     txtModo_->clear();
     txtObs_->clear();
@@ -51,42 +45,33 @@ void PainelDetalheReceita::imgDetRcta_Click() {
     txtOrigem_->setText(QStringLiteral("Minhas Receitas"));
     cmdExcluirRct_->hide();
     CarregarValoresDetalheReceita(0);
+}
 
-    ConcluirAbertura(kAlturaAberta);
+void PainelDetalheReceita::FocarNome() {
     txtNome_->setFocus();
 }
 
-void PainelDetalheReceita::CarregarDetalheReceita(qint64 lngReceita, bool BlnAbrir) {
-    ExecutarProtegido(dialogos_, [&] {
-        geral_.rsAuxiliar = geral_.banco.AbrirRecordset(
-            QStringLiteral("Select * from Receitas Where id_Receitas = ?"), {lngReceita});
-        const Recordset& rs = geral_.rsAuxiliar;
-        if (!BlnAbrir) {
-            picView_->hide();
-            IniciarAbertura();
-        }
-        txtNroReceita_->setText(QString::number(lngReceita));
+void PainelDetalheReceita::CarregarReceita(qint64 lngReceita) {
+    ExecutarProtegido(contexto_.dialogos, [&] {
+        // A recipe deleted meanwhile fills empty fields.
+        const Receita receita = contexto_.livro.LerReceita(lngReceita).value_or(Receita{});
+        MostrarNumeroReceita(lngReceita);
         cmdExcluirRct_->show();
-        txtOrigem_->setText(Texto(rs, u"Origem"));
-        txtNome_->setText(Texto(rs, u"Nome"));
-        DefinirTextoLista(cmbTipo_, Texto(rs, u"Classificacao"), suprimirAutoCompletar_);
-        txtModo_->setPlainText(QuebrasParaCampo(Texto(rs, u"Modo")));
-        txtObs_->setPlainText(QuebrasParaCampo(Texto(rs, u"Observacao")));
-        const QChar separador = geral_.strSeparadorDecimal;
-        fraValores_->txtPorcoes()->setText(
-            EscreverNumeroCampo(rs.Campo(QStringLiteral("Porcoes")), separador));
-        fraValores_->txtCalorias()->setText(
-            EscreverNumeroCampo(rs.Campo(QStringLiteral("Calorias")), separador));
-        fraValores_->DefinirTipoCalorias(Texto(rs, u"Tipo_Calorias"));
-        fraValores_->txtPreparo()->setText(Texto(rs, u"Preparo"));
-        txtTipoRect_->setText(Texto(rs, u"Tipo"));
+        txtOrigem_->setText(receita.origem);
+        txtNome_->setText(receita.nome);
+        DefinirTextoLista(cmbTipo_, receita.classificacao, suprimirAutoCompletar_);
+        txtModo_->setPlainText(QuebrasParaCampo(receita.modo));
+        txtObs_->setPlainText(QuebrasParaCampo(receita.observacao));
+        const QChar separador = contexto_.separadorDecimal;
+        fraValores_->txtPorcoes()->setText(EscreverNumeroCampo(receita.porcoes, separador));
+        fraValores_->txtCalorias()->setText(EscreverNumeroCampo(receita.calorias, separador));
+        fraValores_->DefinirTipoCalorias(receita.tipoCalorias);
+        fraValores_->txtPreparo()->setText(receita.preparo);
+        txtTipoRect_->setText(TextoNumero(receita.tipo));
         // A picture that is missing or no picture opens on the ingredients, stored as none.
-        const bool comFigura = fraFigura_->MostrarFiguraGuardada(Texto(rs, u"Figura"));
+        const bool comFigura = fraFigura_->MostrarFiguraGuardada(receita.figura);
         (comFigura ? optImagem_ : optIngredientes_)->setChecked(true);
-        fraIngredientes_->CarregarIngredientes(lngReceita);
-        if (BlnAbrir) return;
-        telas_.MostrarTela(QStringLiteral("NovaReceita"));
-        ConcluirAbertura(kAlturaAberta);
+        fraIngredientes_->MostrarIngredientes(receita.ingredientes);
     });
 }
 

@@ -1,7 +1,5 @@
 // Saving and deleting the recipe on the detail screen.
 #include "core/GravacaoProtegida.h"
-#include "editor/ExclusaoReceita.h"
-#include "editor/GravacaoReceita.h"
 #include "editor/ListaEditor.h"
 #include "editor/PainelDetalheReceita.h"
 #include "editor/QuadroFigura.h"
@@ -19,12 +17,17 @@ namespace panelora {
 void PainelDetalheReceita::Recusar(const QString& texto, QWidget* campo) {
     // Before the box: closing it gives the focus back to where it was when it opened.
     campo->setFocus();
-    dialogos_.Mensagem(texto, IconeMensagem::Exclamacao);
+    contexto_.dialogos.Mensagem(texto, IconeMensagem::Exclamacao);
+}
+
+bool PainelDetalheReceita::Gravar(const std::function<void()>& gravacao) {
+    const MarcaOcupado ocupado(contexto_.processamento);
+    return ExecutarGravacao(contexto_.dialogos, gravacao);
 }
 
 void PainelDetalheReceita::cmdSalvarRct_Click() {
     // A click let in by the running save or delete must not start another.
-    if (telas_.blnProcessando()) return;
+    if (contexto_.processamento.blnProcessando()) return;
     if (txtNome_->text().trimmed().isEmpty())
         return Recusar(QStringLiteral("Por Favor, Informe o Nome da Receita!"), txtNome_);
     if (txtModo_->toPlainText().trimmed().isEmpty())
@@ -35,7 +38,7 @@ void PainelDetalheReceita::cmdSalvarRct_Click() {
                        fraIngredientes_->cmbIngrediente());
     }
     // Pasting lets any text into the number fields; a number column must get a number.
-    const QChar separador = geral_.strSeparadorDecimal;
+    const QChar separador = contexto_.separadorDecimal;
     const std::optional<double> porcoes =
         LerNumeroCampo(fraValores_->txtPorcoes()->text(), separador);
     if (!porcoes)
@@ -49,38 +52,32 @@ void PainelDetalheReceita::cmdSalvarRct_Click() {
 
     if (!LocalizarValorCombo(cmbTipo_, cmbTipo_->currentText().trimmed()))
         AdicionarItensLista(cmbTipo_, {cmbTipo_->currentText()});
-    const ReceitaEditada receita{txtNroReceita_->text().toLongLong(),
-                                 txtNome_->text(),
-                                 cmbTipo_->currentText(),
-                                 QuebrasParaBanco(txtModo_->toPlainText()),
-                                 QuebrasParaBanco(txtObs_->toPlainText()),
-                                 fraValores_->txtPreparo()->text(),
-                                 *porcoes,
-                                 *calorias,
-                                 fraValores_->TipoCalorias(),
-                                 fraFigura_->EstadoFigura(),
-                                 fraIngredientes_->Linhas()};
-    if (!Gravar([&] { GravarReceita(geral_.banco, geral_.caminhoAplicacao, receita, hoje_()); }))
+    Receita receita;
+    receita.id = idReceita_;
+    receita.nome = txtNome_->text();
+    receita.classificacao = cmbTipo_->currentText();
+    receita.modo = QuebrasParaBanco(txtModo_->toPlainText());
+    receita.observacao = QuebrasParaBanco(txtObs_->toPlainText());
+    receita.preparo = fraValores_->txtPreparo()->text();
+    receita.porcoes = porcoes;
+    receita.calorias = calorias;
+    receita.tipoCalorias = fraValores_->TipoCalorias();
+    receita.ingredientes = fraIngredientes_->Linhas();
+    qint64 id = 0;
+    if (!Gravar([&] {
+            id = contexto_.livro.GravarReceita(receita, fraFigura_->EstadoFigura(),
+                                               contexto_.hoje());
+        }))
         return;
-    telas_.VoltarTela();
-    telas_.imgLstRcta_Click();
-}
-
-bool PainelDetalheReceita::Gravar(const std::function<void()>& gravacao) {
-    const MarcaOcupado ocupado(telas_.blnProcessando());
-    return ExecutarGravacao(dialogos_, gravacao);
+    Q_EMIT ReceitaGravada(id);
 }
 
 void PainelDetalheReceita::cmdExcluirRct_Click() {
-    if (telas_.blnProcessando()) return;
-    if (!dialogos_.Perguntar(QStringLiteral("Confirma Exclusão dessa Receita?"))) return;
-    if (!Gravar([&] {
-            ExcluirReceita(geral_.banco, geral_.caminhoAplicacao,
-                           txtNroReceita_->text().toLongLong());
-        }))
-        return;
-    telas_.VoltarTela();
-    telas_.imgLstRcta_Click();
+    if (contexto_.processamento.blnProcessando() || !idReceita_) return;
+    if (!contexto_.dialogos.Perguntar(QStringLiteral("Confirma Exclusão dessa Receita?"))) return;
+    const qint64 id = *idReceita_;
+    if (!Gravar([&] { contexto_.livro.ExcluirReceitas({id}); })) return;
+    Q_EMIT ReceitaExcluida(id);
 }
 
 }  // namespace panelora

@@ -1,8 +1,8 @@
 #include "editor/ListaEditor.h"
 
+#include "core/ControlesTela.h"
+#include "core/FiltroTecladoQt.h"
 #include "editor/CompletarLista.h"
-#include "editor/ControlesEditor.h"
-#include "editor/FiltroTecladoQt.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStringListModel>
 
 namespace panelora {
 namespace {
@@ -56,6 +57,8 @@ QComboBox* CriarListaEditor(QWidget* pai, const char* nome, const QRect& area, c
     // Made editable before any later control exists, so that its line edit follows it in
     // the focus chain and the tab order can be set.
     lista->setEditable(true);
+    // A book's worth of names goes in as one list, not item by item.
+    lista->setModel(new QStringListModel(lista));
     lista->setCompleter(nullptr);
     lista->setInsertPolicy(QComboBox::NoInsert);
     // The filter installed last sees a key first: the cap, then the text filter.
@@ -94,23 +97,36 @@ void DefinirTextoLista(QComboBox* lista, const QString& texto, bool& suprimirAut
     lista->setEditText(texto);
 }
 
-void AdicionarItensLista(QComboBox* lista, const QStringList& itens) {
+namespace {
+
+QStringListModel* Modelo(const QComboBox* lista) {
+    return static_cast<QStringListModel*>(lista->model());
+}
+
+// Replaces the items without a signal per item, keeping the list's text.
+void DefinirItens(QComboBox* lista, const QStringList& itens) {
     const QSignalBlocker semAvisos(lista);
     const QString texto = lista->currentText();
-    lista->addItems(itens);
+    Modelo(lista)->setStringList(itens);
     lista->setCurrentIndex(-1);
     lista->setEditText(texto);
 }
 
+}  // namespace
+
+void AdicionarItensLista(QComboBox* lista, const QStringList& itens) {
+    DefinirItens(lista, Modelo(lista)->stringList() + itens);
+}
+
 void RecarregarLista(QComboBox* lista, const QStringList& itens, bool& suprimirAutoCompletar) {
-    lista->clear();
     DefinirTextoLista(lista, {}, suprimirAutoCompletar);
-    AdicionarItensLista(lista, itens);
+    DefinirItens(lista, itens);
 }
 
 QStringList ItensLista(const QComboBox* lista) {
+    if (const auto* modelo = qobject_cast<const QStringListModel*>(lista->model()))
+        return modelo->stringList();
     QStringList itens;
-    itens.reserve(lista->count());
     for (int i = 0; i < lista->count(); ++i) itens << lista->itemText(i);
     return itens;
 }

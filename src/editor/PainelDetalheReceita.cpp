@@ -1,7 +1,7 @@
 #include "editor/PainelDetalheReceita.h"
 
-#include "editor/ControlesEditor.h"
-#include "editor/FiltroTecladoQt.h"
+#include "core/ControlesTela.h"
+#include "core/FiltroTecladoQt.h"
 #include "editor/ListaEditor.h"
 #include "editor/QuadroFigura.h"
 #include "editor/QuadroIngredientes.h"
@@ -42,18 +42,14 @@ QLineEdit* CriarOculto(QWidget* pai, const char* nome) {
 
 }  // namespace
 
-PainelDetalheReceita::PainelDetalheReceita(EstadoGeral& geral, NavegacaoTelas& telas,
-                                           Dialogos& dialogos, Relogio hoje, QWidget* pai)
+PainelDetalheReceita::PainelDetalheReceita(ContextoTela& contexto, QWidget* pai)
     : PainelTela(QStringLiteral("picDetReceita"), pai),
-      geral_(geral),
-      telas_(telas),
-      dialogos_(dialogos),
-      hoje_(std::move(hoje)),
+      contexto_(contexto),
       txtNome_(CriarControle<QLineEdit>(this, "txtNome", RetanguloTwips(735, 120, 5850, 315),
                                         QStringLiteral("Nome da Receita"))),
       cmbTipo_(CriarListaEditor(this, "cmbTipo", RetanguloTwips(7290, 120, 3420, 315),
                                 QStringLiteral("Tipo da Receita (Exemplo: Doces, Massas, ...)"), 30,
-                                suprimirAutoCompletar_, geral.strSeparadorDecimal)),
+                                suprimirAutoCompletar_, contexto.separadorDecimal)),
       optIngredientes_(CriarComTexto<QRadioButton>(
           this, "optIngredientes", QStringLiteral("Ingredientes"),
           RetanguloTwips(150, 540, 1380, 285),
@@ -62,18 +58,18 @@ PainelDetalheReceita::PainelDetalheReceita(EstadoGeral& geral, NavegacaoTelas& t
           CriarComTexto<QRadioButton>(this, "optImagem", QStringLiteral("Imagem da Receita"),
                                       RetanguloTwips(1560, 540, 2010, 285),
                                       QStringLiteral("Visualizar Quadro da Imagem da Receita"))),
-      fraIngredientes_(new QuadroIngredientes(geral.banco, dialogos, suprimirAutoCompletar_,
-                                              geral.strSeparadorDecimal, this)),
-      fraFigura_(new QuadroFigura(geral.caminhoAplicacao, dialogos, this)),
+      fraIngredientes_(new QuadroIngredientes(contexto.dialogos, suprimirAutoCompletar_,
+                                              contexto.separadorDecimal, this)),
+      fraFigura_(new QuadroFigura(contexto.pastaAplicacao(), contexto.dialogos, this)),
       txtModo_(CriarTextoLongo(
           this, "fraModo", QStringLiteral(" Modo de Preparar : "),
           RetanguloTwips(4530, 555, 6180, 4200), "txtModo", RetanguloTwips(120, 300, 5940, 3780),
-          QStringLiteral("Modo de Preparar a Receita"), geral.strSeparadorDecimal)),
+          QStringLiteral("Modo de Preparar a Receita"), contexto.separadorDecimal)),
       txtObs_(CriarTextoLongo(
           this, "FraInformacoes", QStringLiteral(" Informações Adicionais : "),
           RetanguloTwips(4530, 4845, 6180, 1080), "txtObs", RetanguloTwips(120, 270, 5940, 720),
-          QStringLiteral("Informações Adicionais da Receita"), geral.strSeparadorDecimal)),
-      fraValores_(new QuadroValores(geral.strSeparadorDecimal, this)),
+          QStringLiteral("Informações Adicionais da Receita"), contexto.separadorDecimal)),
+      fraValores_(new QuadroValores(contexto.separadorDecimal, this)),
       cmdExcluirRct_(CriarComTexto<QPushButton>(
           this, "cmdExcluirRct", QStringLiteral("&Excluir Receita"),
           RetanguloTwips(6810, 6030, 1890, 390), QStringLiteral("Exclusão da Receita"))),
@@ -106,7 +102,7 @@ void PainelDetalheReceita::CriarCamposReceita() {
     CriarComTexto<QLabel>(this, "lblTipo", QStringLiteral("Tipo :"),
                           RetanguloTwips(6735, 165, 540, 255));
     txtNome_->setMaxLength(200);
-    AplicarFiltroTeclas(txtNome_, ModoTecla::Texto, geral_.strSeparadorDecimal);
+    AplicarFiltroTeclas(txtNome_, ModoTecla::Texto, contexto_.separadorDecimal);
 
     fraIngredientes_->setGeometry(kAreaQuadroEsquerdo);
     fraFigura_->setGeometry(kAreaQuadroEsquerdo);

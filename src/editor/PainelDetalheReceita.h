@@ -1,13 +1,9 @@
 #pragma once
 
-#include "core/Dialogos.h"
-#include "core/EstadoGeral.h"
-#include "core/NavegacaoTelas.h"
+#include "core/ContextoTela.h"
 #include "core/PainelTela.h"
 
-#include <QDate>
-
-#include <functional>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -21,28 +17,27 @@ class QuadroFigura;
 class QuadroIngredientes;
 class QuadroValores;
 
-// `picDetReceita`: the recipe detail screen, editor and page view.
+// `picDetReceita`: the recipe detail screen, editor and page view. The window opens it;
+// the screen reports a stored or deleted recipe with its signals.
 class PainelDetalheReceita : public PainelTela {
     Q_OBJECT
   public:
-    using Relogio = std::function<QDate()>;
+    PainelDetalheReceita(ContextoTela& contexto, QWidget* pai);
 
-    PainelDetalheReceita(EstadoGeral& geral, NavegacaoTelas& telas, Dialogos& dialogos,
-                         Relogio hoje, QWidget* pai);
-
-    // The tool-bar button: the screen opened on an empty new recipe.
-    void imgDetRcta_Click();
-    // Fills the fields, the tree and the picture with a stored recipe; unless `BlnAbrir`,
-    // also opens the screen for changing it.
-    void CarregarDetalheReceita(qint64 lngReceita, bool BlnAbrir);
+    // Empties every field for a new recipe and fills the lists.
+    void LimparReceita();
+    // Fills the fields, the tree and the picture with the stored recipe.
+    void CarregarReceita(qint64 lngReceita);
     // The editor's lists from the book: 0 all three, 1 ingredients and units, else none.
     void CarregarValoresDetalheReceita(int bytTipo);
     // From the page view to the editable fields of the loaded recipe.
     void cmdAlterarReceita_Click();
-    // Checks and stores the recipe, then shows the list again.
+    // Checks and stores the recipe.
     void cmdSalvarRct_Click();
-    // Deletes the recipe once confirmed, then shows the list again.
+    // Deletes the recipe once confirmed.
     void cmdExcluirRct_Click();
+    // The cursor in the first field.
+    void FocarNome();
 
     QuadroIngredientes* fraIngredientes() const { return fraIngredientes_; }
     QuadroFigura* fraFigura() const { return fraFigura_; }
@@ -50,20 +45,24 @@ class PainelDetalheReceita : public PainelTela {
     QWidget* picView() const { return picView_; }
     QPushButton* cmdAlterarReceita() const { return cmdAlterarReceita_; }
 
+  Q_SIGNALS:
+    void ReceitaGravada(qint64 idReceita);
+    void ReceitaExcluida(qint64 idReceita);
+
   private:
     // The warning box of a refused save, the focus to the field to mend.
     void Recusar(const QString& texto, QWidget* campo);
     // A save or delete under the busy mark; a failure is shown and the editor stays.
     bool Gravar(const std::function<void()>& gravacao);
+    void MostrarNumeroReceita(std::optional<qint64> id);
     void CriarCamposReceita();
     void DefinirOrdemTab();
     void optIngredientes_Click();
     void optImagem_Click();
 
-    EstadoGeral& geral_;
-    NavegacaoTelas& telas_;
-    Dialogos& dialogos_;
-    Relogio hoje_;
+    ContextoTela& contexto_;
+    // Absent while a new recipe is being typed.
+    std::optional<qint64> idReceita_;
     // Shared by the three editable lists: the next change of a list's text is not completed.
     bool suprimirAutoCompletar_ = false;
 

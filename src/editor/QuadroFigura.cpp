@@ -1,7 +1,7 @@
 #include "editor/QuadroFigura.h"
 
 #include "core/ArquivoFigura.h"
-#include "editor/ControlesEditor.h"
+#include "core/ControlesTela.h"
 
 #include "Recursos.h"
 
@@ -51,7 +51,7 @@ QuadroFigura::QuadroFigura(const QString& pastaAplicacao, Dialogos& dialogos, QW
 void QuadroFigura::LimparFigura() {
     imgFigura_->setPixmap(imgNada_->pixmap());
     cmdLimparFig_->hide();
-    estado_ = QString::fromUtf16(kFiguraNada);
+    estado_ = EstadoFigura::Nenhuma();
 }
 
 void QuadroFigura::MostrarFigura(const QImage& figura) {
@@ -71,7 +71,7 @@ void QuadroFigura::cmdSalvarFig_Click() {
         return;
     }
     MostrarFigura(figura);
-    estado_ = QFileInfo(arquivo).absoluteFilePath();
+    estado_ = EstadoFigura::Arquivo(QFileInfo(arquivo).absoluteFilePath());
     pastaDialogo_ = QFileInfo(arquivo).absolutePath() + u'/';
 }
 
@@ -83,7 +83,7 @@ bool QuadroFigura::MostrarFiguraGuardada(const QString& nomeFigura) {
         return false;
     }
     MostrarFigura(figura);
-    estado_ = QString::fromUtf16(kFiguraOld);
+    estado_ = EstadoFigura::Guardada();
     return true;
 }
 

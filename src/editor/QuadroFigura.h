@@ -2,6 +2,7 @@
 
 #include "core/ArquivoFigura.h"
 #include "core/Dialogos.h"
+#include "core/Receita.h"
 
 #include <QGroupBox>
 
@@ -25,14 +26,15 @@ class QuadroFigura : public QGroupBox {
     // placeholder and state "NADA", when there is none or it does not load.
     bool MostrarFiguraGuardada(const QString& nomeFigura);
 
-    const QString& EstadoFigura() const { return estado_; }
+    // What saving does with the picture: "NADA", "OLD" or the chosen file.
+    const panelora::EstadoFigura& EstadoFigura() const { return estado_; }
 
   private:
     void MostrarFigura(const QImage& figura);
 
     QString pastaAplicacao_;
     Dialogos& dialogos_;
-    QString estado_;
+    panelora::EstadoFigura estado_ = panelora::EstadoFigura::Nenhuma();
     // The folder the file dialog opens in, the last chosen picture's for the rest of the run.
     QString pastaDialogo_;
 

@@ -1,8 +1,7 @@
 #include "editor/QuadroIngredientes.h"
 
-#include "editor/ControlesEditor.h"
-#include "editor/FiltroTecladoQt.h"
-#include "editor/LeituraReceita.h"
+#include "core/ControlesTela.h"
+#include "core/FiltroTecladoQt.h"
 #include "editor/ListaEditor.h"
 
 #include <QComboBox>
@@ -22,11 +21,9 @@ constexpr int kIndicePrimeiraLinha = 2;
 
 }  // namespace
 
-QuadroIngredientes::QuadroIngredientes(BancoDados& banco, Dialogos& dialogos,
-                                       bool& suprimirAutoCompletar, QChar separadorDecimal,
-                                       QWidget* pai)
+QuadroIngredientes::QuadroIngredientes(Dialogos& dialogos, bool& suprimirAutoCompletar,
+                                       QChar separadorDecimal, QWidget* pai)
     : QGroupBox(QStringLiteral(" Ingredientes : "), pai),
-      banco_(banco),
       dialogos_(dialogos),
       suprimirAutoCompletar_(suprimirAutoCompletar),
       TrVwIngredientes_(CriarControle<QTreeWidget>(
@@ -107,10 +104,16 @@ void QuadroIngredientes::PreencherListas(const QStringList& ingredientes,
     RecarregarLista(cmbMedida_, medidas, suprimirAutoCompletar_);
 }
 
-void QuadroIngredientes::AdicionarLinha(const QString& chave, const LinhaIngrediente& linha) {
-    auto* no = new QTreeWidgetItem(Raiz(), {TextoLinha(linha)});
-    no->setData(0, kPapelChave, chave);
+void QuadroIngredientes::MostrarLinha(QTreeWidgetItem* no, const LinhaIngrediente& linha) {
+    no->setText(0, TextoLinha(linha));
+    // The node carries the line's tag, as the tree always did; the frame reads its own lines.
     no->setData(0, kPapelEtiqueta, EtiquetaLinha(linha));
+}
+
+void QuadroIngredientes::AdicionarLinha(const QString& chave, const LinhaIngrediente& linha) {
+    auto* no = new QTreeWidgetItem(Raiz());
+    no->setData(0, kPapelChave, chave);
+    MostrarLinha(no, linha);
     TrVwIngredientes_->scrollToItem(no);
 }
 
@@ -129,12 +132,13 @@ void QuadroIngredientes::cmdSalvarIngredientes_Click() {
     const LinhaIngrediente linha = NovaLinhaIngrediente(txtQtde_->text(), cmbMedida_->currentText(),
                                                         cmbIngrediente_->currentText());
     if (indiceIngredienteAlterado_ != 0) {
-        QTreeWidgetItem* no = Raiz()->child(indiceIngredienteAlterado_ - kIndicePrimeiraLinha);
-        no->setText(0, TextoLinha(linha));
-        no->setData(0, kPapelEtiqueta, EtiquetaLinha(linha));
+        const int indice = indiceIngredienteAlterado_ - kIndicePrimeiraLinha;
+        linhas_[static_cast<size_t>(indice)] = linha;
+        MostrarLinha(Raiz()->child(indice), linha);
     } else {
         const int linhas = Raiz()->childCount();
         const QString ultima = linhas == 0 ? QStringLiteral("R") : Chave(Raiz()->child(linhas - 1));
+        linhas_.push_back(linha);
         AdicionarLinha(ChaveNovaLinha(ultima), linha);
     }
     AdicionarALista(cmbIngrediente_);
@@ -152,8 +156,9 @@ void QuadroIngredientes::TrVwIngredientes_NodeClick(QTreeWidgetItem* no) {
     if (no == Raiz()) {
         LimparCamposIngrediente();
     } else {
-        indiceIngredienteAlterado_ = Raiz()->indexOfChild(no) + kIndicePrimeiraLinha;
-        const LinhaIngrediente linha = LerEtiquetaLinha(Etiqueta(no));
+        const int indice = Raiz()->indexOfChild(no);
+        indiceIngredienteAlterado_ = indice + kIndicePrimeiraLinha;
+        const LinhaIngrediente& linha = linhas_[static_cast<size_t>(indice)];
         DefinirTextoLista(cmbIngrediente_, linha.nome, suprimirAutoCompletar_);
         txtQtde_->setText(linha.quantidade);
         DefinirTextoLista(cmbMedida_, linha.unidade, suprimirAutoCompletar_);
@@ -172,19 +177,19 @@ void QuadroIngredientes::TrVwIngredientes_KeyUp(int tecla) {
         return;
     }
     LimparCamposIngrediente();
-    if (raiz)
+    if (raiz) {
+        linhas_.clear();
         qDeleteAll(Raiz()->takeChildren());
-    else
+    } else {
+        linhas_.erase(linhas_.begin() + Raiz()->indexOfChild(no));
         delete no;
+    }
     cmbIngrediente_->setFocus();
-}
-
-void QuadroIngredientes::CarregarIngredientes(qint64 idReceita) {
-    MostrarIngredientes(LerIngredientes(banco_, idReceita));
 }
 
 void QuadroIngredientes::MostrarIngredientes(const std::vector<LinhaIngrediente>& linhas) {
     TrVwIngredientes_->clear();
+    linhas_ = linhas;
     indiceIngredienteAlterado_ = 0;
     auto* raiz =
         new QTreeWidgetItem(TrVwIngredientes_, {QStringLiteral("Ingredientes Cadastrados")});
@@ -193,13 +198,6 @@ void QuadroIngredientes::MostrarIngredientes(const std::vector<LinhaIngrediente>
         AdicionarLinha(ChaveLinhaCarregada(raiz->childCount() + 1), linha);
     if (linhas.empty()) TrVwIngredientes_->scrollToItem(raiz);
     TrVwIngredientes_->setCurrentItem(raiz);
-}
-
-std::vector<LinhaIngrediente> QuadroIngredientes::Linhas() const {
-    std::vector<LinhaIngrediente> linhas;
-    for (int i = 0; i < Raiz()->childCount(); ++i)
-        linhas.push_back(LerEtiquetaLinha(Etiqueta(Raiz()->child(i))));
-    return linhas;
 }
 
 }  // namespace panelora

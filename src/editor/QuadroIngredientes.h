@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/BancoDados.h"
 #include "core/Dialogos.h"
-#include "editor/LinhaIngrediente.h"
+#include "core/LinhaIngrediente.h"
 
 #include <QGroupBox>
 
@@ -16,13 +15,14 @@ class QTreeWidgetItem;
 
 namespace panelora {
 
-// `fraIngredientes`: the recipe's ingredient lines in the tree `TrVwIngredientes`, and the
-// fields that add a line or change the one taken from the tree.
+// `fraIngredientes`: the recipe's ingredient lines, shown in the tree `TrVwIngredientes`, and
+// the fields that add a line or change the one taken from the tree. The frame holds the
+// lines; the tree only shows them.
 class QuadroIngredientes : public QGroupBox {
     Q_OBJECT
   public:
-    QuadroIngredientes(BancoDados& banco, Dialogos& dialogos, bool& suprimirAutoCompletar,
-                       QChar separadorDecimal, QWidget* pai);
+    QuadroIngredientes(Dialogos& dialogos, bool& suprimirAutoCompletar, QChar separadorDecimal,
+                       QWidget* pai);
 
     // Adds the fields as a new line, or writes them into the line being changed.
     void cmdSalvarIngredientes_Click();
@@ -32,9 +32,9 @@ class QuadroIngredientes : public QGroupBox {
     void TrVwIngredientes_NodeClick(QTreeWidgetItem* no);
     // Delete, once confirmed, removes the selected line, or on the root every line.
     void TrVwIngredientes_KeyUp(int tecla);
-    // The tree rebuilt with the recipe's stored lines, no line being changed.
-    void CarregarIngredientes(qint64 idReceita);
-    // The tree with its root alone, as a new recipe starts.
+    // The recipe's lines shown, none being changed.
+    void MostrarIngredientes(const std::vector<LinhaIngrediente>& linhas);
+    // No lines, as a new recipe starts.
     void LimparIngredientes() { MostrarIngredientes({}); }
 
     // Empty fields, no line being changed.
@@ -42,7 +42,7 @@ class QuadroIngredientes : public QGroupBox {
     void PreencherListas(const QStringList& ingredientes, const QStringList& medidas);
 
     // The lines in tree order.
-    std::vector<LinhaIngrediente> Linhas() const;
+    const std::vector<LinhaIngrediente>& Linhas() const { return linhas_; }
     // The index of the node whose data the fields hold (root 1, lines from 2); 0 for a new
     // line.
     int IndiceIngredienteAlterado() const { return indiceIngredienteAlterado_; }
@@ -59,15 +59,14 @@ class QuadroIngredientes : public QGroupBox {
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
-    void MostrarIngredientes(const std::vector<LinhaIngrediente>& linhas);
-
     QTreeWidgetItem* Raiz() const;
     void AdicionarLinha(const QString& chave, const LinhaIngrediente& linha);
+    static void MostrarLinha(QTreeWidgetItem* no, const LinhaIngrediente& linha);
     void AdicionarALista(QComboBox* lista);
 
-    BancoDados& banco_;
     Dialogos& dialogos_;
     bool& suprimirAutoCompletar_;
+    std::vector<LinhaIngrediente> linhas_;
     int indiceIngredienteAlterado_ = 0;
 
     QTreeWidget* TrVwIngredientes_;

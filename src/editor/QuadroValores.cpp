@@ -1,7 +1,7 @@
 #include "editor/QuadroValores.h"
 
-#include "editor/ControlesEditor.h"
-#include "editor/FiltroTecladoQt.h"
+#include "core/ControlesTela.h"
+#include "core/FiltroTecladoQt.h"
 
 #include <QButtonGroup>
 #include <QLabel>

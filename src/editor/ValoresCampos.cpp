@@ -1,8 +1,8 @@
 #include "editor/ValoresCampos.h"
 
-#include <QRegularExpression>
+#include "core/Receita.h"
 
-#include <cmath>
+#include <QRegularExpression>
 
 namespace panelora {
 
@@ -18,17 +18,9 @@ std::optional<double> LerNumeroCampo(const QString& texto, QChar separadorDecima
     return ponto.toDouble();
 }
 
-QString EscreverNumeroCampo(const QVariant& valor, QChar separadorDecimal) {
-    if (valor.isNull()) return {};
-    bool numerico = false;
-    const double numero = valor.toDouble(&numerico);
-    if (!numerico) return valor.toString();
-    if (numero == 0) return {};
-    if (numero == std::trunc(numero) && std::abs(numero) < 1e15)
-        return QString::number(static_cast<qlonglong>(numero));
-    QString texto = QString::number(numero, 'g', 15);
-    texto.replace(u'.', separadorDecimal);
-    return texto;
+QString EscreverNumeroCampo(std::optional<double> valor, QChar separadorDecimal) {
+    if (!valor || *valor == 0) return {};
+    return TextoNumero(valor, separadorDecimal);
 }
 
 QString QuebrasParaBanco(const QString& texto) {

@@ -2,7 +2,6 @@
 
 #include <QChar>
 #include <QString>
-#include <QVariant>
 
 #include <optional>
 
@@ -13,9 +12,9 @@ namespace panelora {
 // "--3"), since storing it would put garbage in a numeric column.
 std::optional<double> LerNumeroCampo(const QString& texto, QChar separadorDecimal);
 
-// A stored number as its field shows it: empty for 0 or NULL, fractions with the user's
+// A stored number as its field shows it: empty for 0 or none, fractions with the user's
 // decimal separator.
-QString EscreverNumeroCampo(const QVariant& valor, QChar separadorDecimal);
+QString EscreverNumeroCampo(std::optional<double> valor, QChar separadorDecimal);
 
 // The book keeps line breaks as CR LF, the form the page, print and package readers split
 // on; the multi-line fields use LF alone.

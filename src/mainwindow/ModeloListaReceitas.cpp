@@ -1,7 +1,7 @@
 #include "mainwindow/ModeloListaReceitas.h"
 
 #include "mainwindow/OrdenacaoLista.h"
-#include "mainwindow/ReceitasLista.h"
+#include "core/ReceitasLista.h"
 
 #include <algorithm>
 

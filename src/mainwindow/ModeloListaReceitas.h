@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/TabelaReceitas.h"
+#include "core/TabelaReceitas.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>

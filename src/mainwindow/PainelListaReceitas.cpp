@@ -1,13 +1,10 @@
 #include "mainwindow/PainelListaReceitas.h"
 
 #include "core/GravacaoProtegida.h"
-#include "core/MostrarErro.h"
-#include "core/PainelMensagem.h"
+#include "core/ReceitasLista.h"
 #include "core/Twips.h"
-#include "editor/ExclusaoReceita.h"
 #include "mainwindow/IconeFigura.h"
 #include "mainwindow/ModeloListaReceitas.h"
-#include "mainwindow/ReceitasLista.h"
 #include "mainwindow/frmMenu.h"
 
 #include <QHeaderView>
@@ -21,7 +18,6 @@
 namespace panelora {
 namespace {
 
-constexpr int kAlturaAberta = 6540;
 constexpr int kLargurasColunas[kQuantidadeColunas] = {4170, 1551, 1651, 1000, 601};
 
 QTreeView* CriarLista(QWidget* pai, ModeloListaReceitas* modelo) {
@@ -53,12 +49,9 @@ QTreeView* CriarLista(QWidget* pai, ModeloListaReceitas* modelo) {
 
 }  // namespace
 
-PainelListaReceitas::PainelListaReceitas(EstadoGeral& geral, NavegacaoTelas& telas,
-                                         Dialogos& dialogos, QWidget* pai)
+PainelListaReceitas::PainelListaReceitas(ContextoTela& contexto, QWidget* pai)
     : PainelTela(QStringLiteral("picLstReceitas"), pai),
-      geral_(geral),
-      telas_(telas),
-      dialogos_(dialogos),
+      contexto_(contexto),
       modelo_(new ModeloListaReceitas(IconeFigura(), this)),
       lstVwReceitas_(CriarLista(this, modelo_)),
       frmMenu_(new frmMenu(this)) {
@@ -79,29 +72,14 @@ PainelListaReceitas::PainelListaReceitas(EstadoGeral& geral, NavegacaoTelas& tel
             &PainelListaReceitas::mnuExcluirReceita_Click);
 }
 
-void PainelListaReceitas::DefinirConsultaLista(ConsultaLista consulta) {
-    strSQLLista_ = std::move(consulta);
+void PainelListaReceitas::Mostrar(const ConsultaLista& consulta) {
+    // The old rows go first, and the query's snapshot once read: a book's worth of rows each.
+    modelo_->Limpar();
+    modelo_->Carregar(contexto_.livro.LinhasLista(consulta, contexto_.separadorDecimal));
 }
 
-void PainelListaReceitas::imgLstRcta_Click() {
-    if (telas_.blnProcessando()) return;
-    const MarcaOcupado ocupado(telas_.blnProcessando());
-    ExecutarProtegido(dialogos_, [this] {
-        telas_.RestaurarBotoes();
-        IniciarAbertura();
-        telas_.MostrarTela(QStringLiteral("ListaReceitas"));
-        // The pending search is taken before the query runs: the query lets clicks in,
-        // and a new search made meanwhile is for the next refresh.
-        ConsultaLista consulta = std::exchange(strSQLLista_, ConsultaLista{});
-        if (consulta.sql.isEmpty()) consulta.sql = QString::fromUtf16(kConsultaListaReceitas);
-        Recordset rs = geral_.banco.AbrirRecordset(consulta.sql, consulta.parametros);
-        // The old rows go first, and the snapshot once read: a book's worth of rows each.
-        modelo_->Limpar();
-        modelo_->Carregar(
-            LerReceitasLista(std::move(rs), consulta.limiteCalorias, geral_.strSeparadorDecimal));
-        ConcluirAbertura(kAlturaAberta);
-        lstVwReceitas_->setFocus();
-    });
+void PainelListaReceitas::FocarLista() {
+    lstVwReceitas_->setFocus();
 }
 
 bool PainelListaReceitas::eventFilter(QObject* objeto, QEvent* evento) {
@@ -110,7 +88,7 @@ bool PainelListaReceitas::eventFilter(QObject* objeto, QEvent* evento) {
         if (!tecla->isAutoRepeat()) lstVwReceitas_KeyUp(tecla->key());
     } else if (objeto == lstVwReceitas_->viewport()) {
         if (evento->type() == QEvent::MouseMove) {
-            telas_.RestaurarBotoes();
+            Q_EMIT MouseMovido();
         } else if (evento->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(evento);
             lstVwReceitas_MouseUp(mouse->button(), mouse->globalPosition().toPoint());
@@ -143,29 +121,26 @@ void PainelListaReceitas::EmitirComAtual(void (PainelListaReceitas::*sinal)(qint
 }
 
 void PainelListaReceitas::lstVwReceitas_KeyUp(int tecla) {
-    if (tecla != Qt::Key_Delete || telas_.blnProcessando()) return;
+    if (tecla != Qt::Key_Delete || contexto_.processamento.blnProcessando()) return;
     const std::vector<qint64> ids = ReceitasSelecionadas();
     if (ids.empty()) return;
     const bool varias = ids.size() > 1;
-    if (!dialogos_.Perguntar(varias ? QStringLiteral("Confirma Exclusão das Receitas?")
-                                    : QStringLiteral("Confirma Exclusão da Receita?")))
+    if (!contexto_.dialogos.Perguntar(varias ? QStringLiteral("Confirma Exclusão das Receitas?")
+                                             : QStringLiteral("Confirma Exclusão da Receita?")))
         return;
+    bool excluidas = false;
     {
-        const MarcaOcupado ocupado(telas_.blnProcessando());
-        PainelMensagem& picMsg = telas_.picMsg();
+        const MarcaOcupado ocupado(contexto_.processamento);
+        Progresso& progresso = contexto_.progresso;
         if (varias)
-            picMsg.Iniciar(QStringLiteral("Efetuando Exclusão das Receitas..."),
-                           static_cast<int>(ids.size()));
-        ExecutarGravacao(dialogos_, [&] {
-            for (qint64 id : ids) {
-                if (varias) picMsg.Avancar();
-                ExcluirReceita(geral_.banco, geral_.caminhoAplicacao, id);
-            }
+            progresso.Iniciar(QStringLiteral("Efetuando Exclusão das Receitas..."),
+                              static_cast<int>(ids.size()));
+        excluidas = ExecutarGravacao(contexto_.dialogos, [&] {
+            contexto_.livro.ExcluirReceitas(ids, varias ? &progresso : nullptr);
         });
-        if (varias) picMsg.Concluir();
+        if (varias) progresso.Concluir();
     }
-    // Also after a failure part-way: the recipes deleted before it are gone.
-    imgLstRcta_Click();
+    if (excluidas) Q_EMIT ReceitasExcluidas();
 }
 
 void PainelListaReceitas::lstVwReceitas_MouseUp(Qt::MouseButton botao,
@@ -184,12 +159,11 @@ void PainelListaReceitas::lstVwReceitas_DblClick() {
 
 void PainelListaReceitas::mnuExcluirReceita_Click() {
     const std::optional<int> linha = LinhaAtual();
-    if (!linha || telas_.blnProcessando()) return;
+    if (!linha || contexto_.processamento.blnProcessando()) return;
     const qint64 id = modelo_->IdReceita(*linha);
-    if (!dialogos_.Perguntar(QStringLiteral("Confirma Exclusão da Receita?"))) return;
-    const MarcaOcupado ocupado(telas_.blnProcessando());
-    if (ExecutarGravacao(dialogos_,
-                         [&] { ExcluirReceita(geral_.banco, geral_.caminhoAplicacao, id); }))
+    if (!contexto_.dialogos.Perguntar(QStringLiteral("Confirma Exclusão da Receita?"))) return;
+    const MarcaOcupado ocupado(contexto_.processamento);
+    if (ExecutarGravacao(contexto_.dialogos, [&] { contexto_.livro.ExcluirReceitas({id}); }))
         // Found again by number: the database call lets clicks in, which may move rows.
         modelo_->RemoverReceita(id);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/Dialogos.h"
-#include "core/EstadoGeral.h"
-#include "core/NavegacaoTelas.h"
+#include "core/ContextoTela.h"
 #include "core/PainelTela.h"
 
 #include <optional>
@@ -15,18 +13,17 @@ namespace panelora {
 class ModeloListaReceitas;
 class frmMenu;
 
-// `picLstReceitas`: the recipe list screen. Reading, editing and printing a recipe belong to
-// other screens; the list asks for them with its signals.
+// `picLstReceitas`: the recipe list screen. The window opens it; reading, editing and
+// printing a recipe belong to other screens, which the list asks for with its signals.
 class PainelListaReceitas : public PainelTela {
     Q_OBJECT
   public:
-    PainelListaReceitas(EstadoGeral& geral, NavegacaoTelas& telas, Dialogos& dialogos,
-                        QWidget* pai);
+    PainelListaReceitas(ContextoTela& contexto, QWidget* pai);
 
-    // The list refresh: opens the screen and shows the stored recipes, or only those of a
-    // pending search.
-    void imgLstRcta_Click();
-    void DefinirConsultaLista(ConsultaLista consulta);
+    // The recipes the consulta finds: the whole book, or a search's result.
+    void Mostrar(const ConsultaLista& consulta);
+    // The cursor in the list.
+    void FocarLista();
 
   Q_SIGNALS:
     // A double click: empty the editor's ingredient entry, then show the recipe as a page.
@@ -34,6 +31,9 @@ class PainelListaReceitas : public PainelTela {
     void ConsultarReceita(qint64 idReceita);
     void AlterarReceita(qint64 idReceita);
     void ImprimirReceita(qint64 idReceita);
+    // Recipes were deleted with the Delete key: the list is to be shown again.
+    void ReceitasExcluidas();
+    void MouseMovido();
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -48,10 +48,7 @@ class PainelListaReceitas : public PainelTela {
     std::vector<qint64> ReceitasSelecionadas() const;
     void EmitirComAtual(void (PainelListaReceitas::*sinal)(qint64));
 
-    EstadoGeral& geral_;
-    NavegacaoTelas& telas_;
-    Dialogos& dialogos_;
-    ConsultaLista strSQLLista_;
+    ContextoTela& contexto_;
     ModeloListaReceitas* modelo_;
     QTreeView* lstVwReceitas_;
     frmMenu* frmMenu_;

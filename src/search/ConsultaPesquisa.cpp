@@ -37,10 +37,6 @@ QString PadraoContem(const QString& texto) {
     return padrao + u'%';
 }
 
-QString Onde(const FiltroPesquisa& filtro) {
-    return filtro.condicoes.isEmpty() ? QString() : QStringLiteral(" Where ") + filtro.condicoes;
-}
-
 }  // namespace
 
 bool AlgumCriterio(const CriteriosPesquisa& criterios) {
@@ -50,9 +46,9 @@ bool AlgumCriterio(const CriteriosPesquisa& criterios) {
     return false;
 }
 
-std::optional<FiltroPesquisa> MontarFiltroPesquisa(const CriteriosPesquisa& criterios,
-                                                   QChar separadorDecimal) {
-    FiltroPesquisa filtro;
+std::optional<ConsultaLista> MontarFiltroPesquisa(const CriteriosPesquisa& criterios,
+                                                  QChar separadorDecimal) {
+    ConsultaLista filtro;
     QStringList condicoes;
     for (const CriterioTexto& criterio : kCriteriosTexto) {
         const QString valor = (criterios.*criterio.campo).trimmed();
@@ -72,20 +68,6 @@ std::optional<FiltroPesquisa> MontarFiltroPesquisa(const CriteriosPesquisa& crit
     }
     filtro.condicoes = condicoes.join(QStringLiteral(" And "));
     return filtro;
-}
-
-ConsultaLista ConsultaResultado(const FiltroPesquisa& filtro) {
-    return {
-        QStringLiteral("Select * from Receitas") + Onde(filtro) + QStringLiteral(" Order By Nome"),
-        filtro.parametros, filtro.limiteCalorias};
-}
-
-bool EncontraReceita(BancoDados& banco, const FiltroPesquisa& filtro) {
-    return !banco
-                .AbrirRecordset(QStringLiteral("Select 1 from Receitas") + Onde(filtro) +
-                                    QStringLiteral(" Limit 1"),
-                                filtro.parametros)
-                .Eof();
 }
 
 }  // namespace panelora

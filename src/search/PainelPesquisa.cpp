@@ -1,9 +1,8 @@
 #include "search/PainelPesquisa.h"
 
+#include "core/FiltroTecladoQt.h"
 #include "core/MostrarErro.h"
 #include "core/Twips.h"
-#include "editor/FiltroTecladoQt.h"
-#include "editor/LeituraReceita.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,11 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
 
 namespace panelora {
 namespace {
 
-constexpr int kAlturaAberta = 3780;
 constexpr int kEsquerdaRotulo = 600;
 constexpr int kLarguraRotulo = 1800;
 constexpr int kEsquerdaCampo = 2520;
@@ -50,33 +49,33 @@ QLineEdit* CaixaTexto(QWidget* pai, const char16_t* nome, const char16_t* dica, 
     return caixa;
 }
 
+// A pick-only list: the empty item first, then the values, set as one list.
+QComboBox* Lista(QWidget* pai, const char16_t* nome, const char16_t* dica, int topo) {
+    auto* lista = Criar<QComboBox>(pai, nome, dica, topo, 3600);
+    lista->setModel(new QStringListModel(lista));
+    return lista;
+}
+
 // Keeps the earlier pick when it is still an item; otherwise nothing is picked.
 void PreencherLista(QComboBox* lista, const QStringList& valores) {
     const QString anterior = lista->currentText();
-    lista->clear();
-    lista->addItem(QString());
-    lista->addItems(valores);
+    static_cast<QStringListModel*>(lista->model())->setStringList(QStringList{QString()} + valores);
     lista->setCurrentIndex(lista->findText(anterior, Qt::MatchFixedString));
 }
 
 }  // namespace
 
-PainelPesquisa::PainelPesquisa(EstadoGeral& geral, NavegacaoTelas& telas, Dialogos& dialogos,
-                               QWidget* pai)
+PainelPesquisa::PainelPesquisa(ContextoTela& contexto, QWidget* pai)
     : PainelTela(QStringLiteral("picPesReceita"), pai),
-      geral_(geral),
-      telas_(telas),
-      dialogos_(dialogos),
+      contexto_(contexto),
       txtPesNome_(
           CaixaTexto(this, u"txtPesNome", u"Nome da Receita para Pesquisa", 200, 360, 6600)),
       chkPesFoto_(
           Criar<QCheckBox>(this, u"chkPesFoto", u"Filtro de Receita só com Imagens", 780, 3000)),
-      cmbPesTipo_(
-          Criar<QComboBox>(this, u"cmbPesTipo", u"Seleção por Tipo de Receita", 1200, 3600)),
-      cmbPesOrigem_(Criar<QComboBox>(this, u"cmbPesOrigem",
-                                     u"Seleção de Origem ou Pacote da Receita", 1620, 3600)),
-      cmbPesIngrediente_(Criar<QComboBox>(this, u"cmbPesIngrediente",
-                                          u"Seleção por Ingrediente da Receita", 2040, 3600)),
+      cmbPesTipo_(Lista(this, u"cmbPesTipo", u"Seleção por Tipo de Receita", 1200)),
+      cmbPesOrigem_(Lista(this, u"cmbPesOrigem", u"Seleção de Origem ou Pacote da Receita", 1620)),
+      cmbPesIngrediente_(
+          Lista(this, u"cmbPesIngrediente", u"Seleção por Ingrediente da Receita", 2040)),
       txtPesCalorias_(CaixaTexto(this, u"txtPesCalorias",
                                  u"Filtro pela Quantidade de Calorias da Receita", 6, 2460, 900)),
       txtPesPreparo_(CaixaTexto(this, u"txtPesPreparo", u"Filtro pelo Tempo de Preparo da Receita",
@@ -95,7 +94,7 @@ PainelPesquisa::PainelPesquisa(EstadoGeral& geral, NavegacaoTelas& telas, Dialog
     cmdPesquisa_->setText(QStringLiteral("Efetuar &Pesquisa"));
     cmdPesquisa_->resize(cmdPesquisa_->width(), Px(420));
 
-    const QChar separador = geral_.strSeparadorDecimal;
+    const QChar separador = contexto_.separadorDecimal;
     AplicarFiltroTeclas(txtPesNome_, ModoTecla::Texto, separador);
     AplicarFiltroTeclas(cmbPesTipo_, ModoTecla::Texto, separador);
     AplicarFiltroTeclas(cmbPesIngrediente_, ModoTecla::Texto, separador);
@@ -112,24 +111,18 @@ PainelPesquisa::PainelPesquisa(EstadoGeral& geral, NavegacaoTelas& telas, Dialog
 }
 
 bool PainelPesquisa::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == txtPesNome_ && evento->type() == QEvent::MouseMove) telas_.RestaurarBotoes();
+    if (objeto == txtPesNome_ && evento->type() == QEvent::MouseMove) Q_EMIT MouseMovido();
     return PainelTela::eventFilter(objeto, evento);
 }
 
 void PainelPesquisa::PreencherListas() {
-    PreencherLista(cmbPesTipo_, LerClassificacoes(geral_.banco));
-    PreencherLista(cmbPesOrigem_, LerOrigens(geral_.banco));
-    PreencherLista(cmbPesIngrediente_, LerNomesIngredientes(geral_.banco));
+    const ListasLivro& listas = contexto_.livro.Listas();
+    PreencherLista(cmbPesTipo_, listas.classificacoes);
+    PreencherLista(cmbPesOrigem_, listas.origens);
+    PreencherLista(cmbPesIngrediente_, listas.ingredientes);
 }
 
-void PainelPesquisa::imgPesRcta_Click() {
-    if (telas_.blnProcessando()) return;
-    const MarcaOcupado ocupado(telas_.blnProcessando());
-    telas_.RestaurarBotoes();
-    DefinirAlturaTwips(kAlturaFechada);
-    ExecutarProtegido(dialogos_, [this] { PreencherListas(); });
-    telas_.MostrarTela(QStringLiteral("PesquisaReceitas"));
-    Crescer(kAlturaAberta, kAlturaAberta);
+void PainelPesquisa::FocarNome() {
     if (txtPesNome_->isVisible()) txtPesNome_->setFocus();
 }
 
@@ -146,28 +139,29 @@ CriteriosPesquisa PainelPesquisa::LerCriterios() const {
 void PainelPesquisa::cmdPesquisa_Click() {
     // A search handed over while a refresh or an opening runs would wait, unread, for
     // the next plain refresh of the list.
-    if (telas_.blnProcessando()) return;
+    if (contexto_.processamento.blnProcessando()) return;
     const CriteriosPesquisa criterios = LerCriterios();
     if (!AlgumCriterio(criterios)) {
-        dialogos_.Mensagem(QString::fromUtf16(kSemCriterio), IconeMensagem::Informacao);
+        contexto_.dialogos.Mensagem(QString::fromUtf16(kSemCriterio), IconeMensagem::Informacao);
         return;
     }
-    const std::optional<FiltroPesquisa> filtro =
-        MontarFiltroPesquisa(criterios, geral_.strSeparadorDecimal);
+    const std::optional<ConsultaLista> filtro =
+        MontarFiltroPesquisa(criterios, contexto_.separadorDecimal);
     if (!filtro) {
         // Before the box: closing it gives the focus back to where it was when it opened.
         txtPesCalorias_->setFocus();
-        dialogos_.Mensagem(QString::fromUtf16(kCaloriasInvalidas), IconeMensagem::Exclamacao);
+        contexto_.dialogos.Mensagem(QString::fromUtf16(kCaloriasInvalidas),
+                                    IconeMensagem::Exclamacao);
         return;
     }
     bool encontrou = false;
-    ExecutarProtegido(dialogos_, [&] { encontrou = EncontraReceita(geral_.banco, *filtro); });
+    ExecutarProtegido(contexto_.dialogos,
+                      [&] { encontrou = contexto_.livro.ExisteReceita(*filtro); });
     if (!encontrou) {
-        dialogos_.Mensagem(QString::fromUtf16(kNenhumaEncontrada), IconeMensagem::Critico);
+        contexto_.dialogos.Mensagem(QString::fromUtf16(kNenhumaEncontrada), IconeMensagem::Critico);
         return;
     }
-    telas_.DefinirConsultaLista(ConsultaResultado(*filtro));
-    telas_.imgLstRcta_Click();
+    Q_EMIT ConsultaPronta(*filtro);
 }
 
 }  // namespace panelora

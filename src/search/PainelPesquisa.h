@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/Dialogos.h"
-#include "core/EstadoGeral.h"
-#include "core/NavegacaoTelas.h"
+#include "core/ContextoTela.h"
 #include "core/PainelTela.h"
 #include "search/ConsultaPesquisa.h"
 
@@ -13,27 +11,30 @@ class QPushButton;
 
 namespace panelora {
 
-// `picPesReceita`: the recipe search screen. A search that finds recipes hands its query
-// to the recipe list, which then shows them.
+// `picPesReceita`: the recipe search screen. The window opens it; a search that finds
+// recipes is reported with ConsultaPronta, for the list to show them.
 class PainelPesquisa : public PainelTela {
     Q_OBJECT
   public:
-    PainelPesquisa(EstadoGeral& geral, NavegacaoTelas& telas, Dialogos& dialogos, QWidget* pai);
+    PainelPesquisa(ContextoTela& contexto, QWidget* pai);
 
-    // Opens the screen with the three lists read again from the book.
-    void imgPesRcta_Click();
+    // The three lists from the book, the earlier picks kept where they still exist.
+    void PreencherListas();
     void cmdPesquisa_Click();
+    // The cursor in the first field.
+    void FocarNome();
+
+  Q_SIGNALS:
+    void ConsultaPronta(const panelora::ConsultaLista& consulta);
+    void MouseMovido();
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
-    void PreencherListas();
     CriteriosPesquisa LerCriterios() const;
 
-    EstadoGeral& geral_;
-    NavegacaoTelas& telas_;
-    Dialogos& dialogos_;
+    ContextoTela& contexto_;
 
     QLineEdit* txtPesNome_;
     QCheckBox* chkPesFoto_;

@@ -22,7 +22,7 @@ using teste::EditorTeste;
 // The road of one recipe through the editor, driven by its controls.
 class CaminhoReceita : public EditorTeste {
   protected:
-    BancoDados& Banco() const { return t.janela->Geral().banco; }
+    BancoDados& Banco() const { return t.janela->Livro().Banco(); }
 
     QString Foto(const char* nome) const {
         QDir().mkpath(t.pasta.Caminho() + QStringLiteral("imagens"));
@@ -84,7 +84,9 @@ class CaminhoReceita : public EditorTeste {
         return id;
     }
 
+    // "&Alterar Receita" in the list's menu.
     void Alterar(qint64 id) {
+        if (!t.janela->findChild<PainelListaReceitas*>()) t.janela->imgLstRcta_Click();
         Q_EMIT t.Controle<PainelListaReceitas>(QStringLiteral("picLstReceitas"))
             ->AlterarReceita(id);
     }
@@ -254,7 +256,7 @@ TEST_F(CaminhoReceita, AStoredRecipeWhosePictureIsMissingOpensWithThePlaceholder
     EXPECT_TRUE(C("fraFigura")->isHidden());
     EXPECT_TRUE(MostraPlaceholder());
     EXPECT_TRUE(C("cmdLimparFig")->isHidden());
-    EXPECT_EQ(C<QuadroFigura>("fraFigura")->EstadoFigura(), QStringLiteral("NADA"));
+    EXPECT_EQ(C<QuadroFigura>("fraFigura")->EstadoFigura().Texto(), QStringLiteral("NADA"));
     Clicar("cmdSalvarRct");
     EXPECT_TRUE(Receitas().Campo(QStringLiteral("Figura")).isNull());
 }
@@ -362,7 +364,8 @@ TEST_F(CaminhoReceita, ThePictureDialogRefusesNonPicturesAndRemembersItsFolder) 
     ASSERT_EQ(t.dialogos.caixas.size(), 1u);
     EXPECT_EQ(UltimaCaixa().texto, QStringLiteral("Imagem de Formato Inválido"));
     EXPECT_EQ(UltimaCaixa().icone, IconeMensagem::Critico);
-    EXPECT_EQ(C<QuadroFigura>("fraFigura")->EstadoFigura(), foto) << "the first choice stays";
+    EXPECT_EQ(C<QuadroFigura>("fraFigura")->EstadoFigura().Texto(), foto)
+        << "the first choice stays";
     EXPECT_EQ(C<QLabel>("imgFigura")->pixmap().toImage(), mostrada);
 }
 
@@ -390,7 +393,7 @@ TEST_F(CaminhoReceita, TheScreenGrowsOpenOnlyWhenItWasClosed) {
     t.janela->imgDetRcta_Click();
     EXPECT_TRUE(alturas.empty()) << "already open: no animation";
 
-    t.janela->blnProcessando() = true;
+    const MarcaOcupado ocupado(t.janela->processamento());
     C<QLineEdit>("txtNome")->setText(QStringLiteral("Bolo"));
     t.janela->imgDetRcta_Click();
     EXPECT_EQ(C<QLineEdit>("txtNome")->text(), QStringLiteral("Bolo")) << "busy: ignored";

@@ -13,7 +13,7 @@ using teste::EditorTeste;
 // Saving and deleting from the screen while the program stays responsive.
 class GravacaoNaTela : public EditorTeste {
   protected:
-    BancoDados& Banco() const { return t.janela->Geral().banco; }
+    BancoDados& Banco() const { return t.janela->Livro().Banco(); }
 
     int Receitas() const {
         return Banco()
@@ -46,6 +46,7 @@ TEST_F(GravacaoNaTela, ASecondSaveOrDeleteClickWhileOneRunsIsTurnedAway) {
     EXPECT_EQ(Receitas(), 1);
 
     Q_EMIT t.Controle<PainelListaReceitas>(QStringLiteral("picLstReceitas"))->AlterarReceita(1);
+    ASSERT_TRUE(C("cmdExcluirRct")->isVisible());
     t.dialogos.respostas = {true, true};
     DoisCliquesNaFila("cmdExcluirRct");
     EXPECT_FALSE(t.dialogos.encerrado);

@@ -28,20 +28,9 @@ class Ingredientes : public EditorTeste {
         return textos;
     }
 
-    qint64 ReceitaComDuasLinhas() {
-        BancoDados& banco = t.janela->Geral().banco;
-        Transacao transacao(banco);
-        banco.ExecutarSQL(
-            u"Insert into Receitas (Nome, Data, Modo, Porcoes, Calorias) "
-            u"Values ('Bolo', '2005-06-01', 'Misture.', 0, 0)"_qs);
-        const qint64 id = transacao.UltimoIdInserido();
-        for (const char* nome : {"farinha", "ovos"})
-            banco.ExecutarSQL(
-                u"Insert into Ingredientes (id_receitas, Ingrediente, Quantidade) "
-                u"Values (?, ?, '2')"_qs,
-                {id, QString::fromLatin1(nome)});
-        transacao.Confirmar();
-        return id;
+    static std::vector<LinhaIngrediente> DuasLinhas() {
+        return {NovaLinhaIngrediente(u"2"_qs, {}, u"farinha"_qs),
+                NovaLinhaIngrediente(u"2"_qs, {}, u"ovos"_qs)};
     }
 };
 
@@ -61,14 +50,14 @@ TEST_F(Ingredientes, NewLinesTakeTheNumberAfterTheLastKey) {
 }
 
 TEST_F(Ingredientes, LoadedLinesCountTheNodesBeforeThem) {
-    Quadro()->CarregarIngredientes(ReceitaComDuasLinhas());
+    Quadro()->MostrarIngredientes(DuasLinhas());
     EXPECT_EQ(Chaves(), (QStringList{u"C2"_qs, u"C3"_qs}));
     EXPECT_EQ(Textos(), (QStringList{u"2 farinha"_qs, u"2 ovos"_qs}));
     EXPECT_EQ(Arvore()->currentItem(), Arvore()->topLevelItem(0)) << "the root is selected";
     AdicionarLinha({}, {}, u"sal"_qs);
     EXPECT_EQ(Chaves(), (QStringList{u"C2"_qs, u"C3"_qs, u"C4"_qs}));
 
-    Quadro()->CarregarIngredientes(0);
+    Quadro()->MostrarIngredientes({});
     EXPECT_EQ(Arvore()->topLevelItemCount(), 1);
     EXPECT_EQ(Arvore()->topLevelItem(0)->childCount(), 0);
 }

@@ -35,14 +35,13 @@ TEST(LerNumeroCampo, TakesNumbersWrittenWithTheUsersSeparatorOnly) {
 }
 
 TEST(EscreverNumeroCampo, ShowsNothingForZeroAndTheUsersSeparatorInFractions) {
-    EXPECT_EQ(EscreverNumeroCampo({}, u','), QString());
+    EXPECT_EQ(EscreverNumeroCampo(std::nullopt, u','), QString());
     EXPECT_EQ(EscreverNumeroCampo(0, u','), QString());
     EXPECT_EQ(EscreverNumeroCampo(0.0, u','), QString());
-    EXPECT_EQ(EscreverNumeroCampo(qlonglong(250), u','), QStringLiteral("250"));
+    EXPECT_EQ(EscreverNumeroCampo(250, u','), QStringLiteral("250"));
     EXPECT_EQ(EscreverNumeroCampo(-3, u','), QStringLiteral("-3"));
     EXPECT_EQ(EscreverNumeroCampo(1.5, u','), QStringLiteral("1,5"));
     EXPECT_EQ(EscreverNumeroCampo(1.5, u'.'), QStringLiteral("1.5"));
-    EXPECT_EQ(EscreverNumeroCampo(QStringLiteral("muitas"), u','), QStringLiteral("muitas"));
 }
 
 TEST(QuebrasDeLinha, TheBookHoldsCrLfAndTheFieldsLf) {

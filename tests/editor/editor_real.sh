@@ -46,6 +46,6 @@ esperar test "$(sqlite3 "$pasta/dadosr.lst" 'select count(*) from Ingredientes')
 
 # The list with one row: text in the first, the second empty; neither the editor nor the
 # background looks like that there.
-listada() { escuro 300x11 17 100 && branco 300x12 17 113; }
+listada() { escuro 300x11 17 100 && branco 300x8 17 122; }
 esperar listada || falhar "the saved recipe does not show in the list"
 echo "recipe typed, saved and listed; screenshot $saida/editor.png"

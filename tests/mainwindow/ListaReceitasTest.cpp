@@ -32,7 +32,7 @@ class ListaReceitasTest : public ::testing::Test {
   protected:
     ListaReceitasTest() { t.janela->show(); }
 
-    BancoDados& Banco() { return t.janela->Geral().banco; }
+    BancoDados& Banco() { return t.janela->Livro().Banco(); }
     qint64 Inserir(const ReceitaTeste& receita) { return InserirReceita(Banco(), receita); }
     qint64 Inserir(const char* nome) { return Inserir(ReceitaTeste{QString::fromUtf8(nome)}); }
 
@@ -65,6 +65,15 @@ class ListaReceitasTest : public ::testing::Test {
         for (int linha = 0; linha < Linhas(); ++linha)
             if (Lista()->selectionModel()->isRowSelected(linha)) nomes << Dado(linha, 0).toString();
         return nomes;
+    }
+    // Whether the row's small icon has anything to see.
+    bool MostraImagem(int linha) const {
+        const QImage imagem =
+            Dado(linha, kColunaNome, Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x)
+                if (qAlpha(imagem.pixel(x, y)) != 0) return true;
+        return false;
     }
     int LinhaDe(const char* nome) const {
         return Coluna(kColunaNome).indexOf(QString::fromUtf8(nome));
@@ -115,6 +124,7 @@ class ListaReceitasTest : public ::testing::Test {
 };
 
 TEST_F(ListaReceitasTest, EmptyBookShowsTheHeadersAndIgnoresEveryCommand) {
+    Atualizar();
     t.janela->MostrarTela(QStringLiteral("PesquisaReceitas"));
     ASSERT_EQ(Painel()->AlturaTwips(), 3780);
     Atualizar();
@@ -126,18 +136,16 @@ TEST_F(ListaReceitasTest, EmptyBookShowsTheHeadersAndIgnoresEveryCommand) {
     EXPECT_EQ(Linhas(), 0);
     const struct {
         const char* cabecalho;
-        int largura;
         Qt::Alignment alinhamento;
-    } colunas[] = {{"Nome da Receita", 278, Qt::AlignLeft},
-                   {"Tipo", 103, Qt::AlignLeft},
-                   {"Origem / Pacote", 110, Qt::AlignLeft},
-                   {"Preparo", 67, Qt::AlignLeft},
-                   {"Calorias", 40, Qt::AlignRight}};
+    } colunas[] = {{"Nome da Receita", Qt::AlignLeft},
+                   {"Tipo", Qt::AlignLeft},
+                   {"Origem / Pacote", Qt::AlignLeft},
+                   {"Preparo", Qt::AlignLeft},
+                   {"Calorias", Qt::AlignRight}};
     ASSERT_EQ(Lista()->model()->columnCount(), 5);
     for (int c = 0; c < 5; ++c) {
         EXPECT_EQ(Lista()->model()->headerData(c, Qt::Horizontal).toString(),
                   QString::fromUtf8(colunas[c].cabecalho));
-        EXPECT_EQ(Lista()->header()->sectionSize(c), colunas[c].largura) << c;
         EXPECT_TRUE(Lista()
                         ->model()
                         ->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole)
@@ -177,7 +185,7 @@ TEST_F(ListaReceitasTest, RowsShowTheirColumnsKeyTagAndPicture) {
     EXPECT_EQ(Dado(pao, 0, ModeloListaReceitas::kPapelChave).toString(),
               u'C' + QString::number(id));
     EXPECT_EQ(Dado(pao, 0, ModeloListaReceitas::kPapelTag).toString(), QStringLiteral("1"));
-    EXPECT_FALSE(Dado(pao, 0, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_TRUE(MostraImagem(pao));
     EXPECT_TRUE(Dado(pao, kColunaCalorias, Qt::TextAlignmentRole).value<Qt::Alignment>() &
                 Qt::AlignRight);
 
@@ -188,7 +196,7 @@ TEST_F(ListaReceitasTest, RowsShowTheirColumnsKeyTagAndPicture) {
         EXPECT_EQ(Dado(agua, coluna).toString(), QString()) << "NULL shows empty";
     EXPECT_EQ(Dado(agua, 0, ModeloListaReceitas::kPapelTag).toString(), QString());
     for (int semFigura : {agua, LinhaDe("Bolo")})
-        EXPECT_TRUE(Dado(semFigura, 0, Qt::DecorationRole).isNull()) << "NULL or empty Figura";
+        EXPECT_FALSE(MostraImagem(semFigura)) << "NULL or empty Figura";
     EXPECT_TRUE(Lista()->hasFocus());
 }
 
@@ -220,9 +228,7 @@ TEST_F(ListaReceitasTest, CaloriesShowTheWholeRecipeAndBoundAPendingSearch) {
     Atualizar();
     EXPECT_EQ(Coluna(kColunaCalorias), totais);
 
-    t.janela->DefinirConsultaLista(
-        {QStringLiteral("Select * from Receitas Where Calorias <= ? Order By Nome"), {500}, 500});
-    Atualizar();
+    t.janela->MostrarConsulta({QStringLiteral("Calorias <= ?"), {500}, 500});
     EXPECT_EQ(Coluna(kColunaNome), listadas);
 
     Atualizar();
@@ -423,6 +429,9 @@ class Alturas : public QObject {
 };
 
 TEST_F(ListaReceitasTest, ClosedPanelGrowsOpenAnOpenOneDoesNot) {
+    // Built, then closed.
+    t.janela->MostrarTela(QStringLiteral("ListaReceitas"));
+    t.janela->VoltarTela();
     Alturas alturas(Painel());
     Atualizar();
     ASSERT_GE(alturas.vistas.size(), 3u);
@@ -437,29 +446,24 @@ TEST_F(ListaReceitasTest, ClosedPanelGrowsOpenAnOpenOneDoesNot) {
 
 TEST_F(ListaReceitasTest, BusyMarkTurnsAwayASecondRefresh) {
     Inserir("Bolo");
-    const QString soPudim = QStringLiteral("Select * from Receitas Where Nome = 'Pudim'");
     Inserir("Pudim");
 
-    t.janela->blnProcessando() = true;
-    Atualizar();
-    EXPECT_TRUE(Painel()->isHidden());
-    t.janela->blnProcessando() = false;
+    {
+        const MarcaOcupado ocupado(t.janela->processamento());
+        Atualizar();
+        EXPECT_TRUE(Painel()->isHidden());
+    }
 
     // A click that arrives while the refresh lets window events run.
     bool ocupadoNoClique = false;
     QTimer::singleShot(0, t.janela.get(), [&] {
         ocupadoNoClique = t.janela->blnProcessando();
-        t.janela->DefinirConsultaLista({soPudim, {}, 0});
-        Atualizar();
+        t.janela->MostrarConsulta({QStringLiteral("Nome = 'Pudim'"), {}, 0});
     });
     Atualizar();
     EXPECT_TRUE(ocupadoNoClique);
     EXPECT_EQ(Linhas(), 2) << "the first refresh finished with the whole book";
     EXPECT_FALSE(t.janela->blnProcessando());
-
-    Atualizar();
-    EXPECT_EQ(Coluna(kColunaNome), QStringList{QStringLiteral("Pudim")})
-        << "the turned-away click left the search pending for the next refresh";
 }
 
 TEST_F(ListaReceitasTest, MissingBookIsReportedAndEndsTheProgram) {

@@ -1,6 +1,6 @@
 #include "core/TextoSemCaixa.h"
 #include "mainwindow/OrdenacaoLista.h"
-#include "mainwindow/ReceitasLista.h"
+#include "core/ReceitasLista.h"
 
 #include <gtest/gtest.h>
 

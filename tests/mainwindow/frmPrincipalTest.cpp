@@ -25,14 +25,30 @@ TEST(frmPrincipal, StartsWithNoScreenOpen) {
     EXPECT_TRUE(t.janela->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(t.Controle<QLabel>(QStringLiteral("lblEntrada"))->text(),
               QStringLiteral("Panelora 2005"));
-    for (const char* nome :
-         {"picLstReceitas", "picPesReceita", "picDetReceita", "picWeb", "picTitulo", "picMsg"})
+    for (const char* nome : {"picWeb", "picTitulo", "picMsg"})
         EXPECT_TRUE(t.Controle(QString::fromLatin1(nome))->isHidden()) << nome;
     for (const char* nome : {"picFundo", "picToolBar", "lblDica", "lblCreditos", "imgBrasil"})
         EXPECT_FALSE(t.Controle(QString::fromLatin1(nome))->isHidden()) << nome;
-    for (const char* nome : {"picLstReceitas", "picPesReceita", "picDetReceita"})
-        EXPECT_EQ(t.Controle(QString::fromLatin1(nome))->x(), 9) << "moved in to 135 twips";
     EXPECT_EQ(t.Controle(QStringLiteral("lblCreditos"))->geometry(), QRect(334, 489, 360, 13));
+}
+
+TEST(frmPrincipal, BuildsEachScreenOnItsFirstOpening) {
+    JanelaTeste t;
+    t.janela->show();
+    const struct {
+        const char* chave;
+        const char* painel;
+    } telas[] = {{"ListaReceitas", "picLstReceitas"},
+                 {"PesquisaReceitas", "picPesReceita"},
+                 {"DetalheReceitas", "picDetReceita"}};
+    for (const auto& tela : telas)
+        EXPECT_FALSE(t.janela->findChild<QWidget*>(QString::fromLatin1(tela.painel)))
+            << tela.painel << " waits for its opening";
+    for (const auto& tela : telas) {
+        t.janela->MostrarTela(QString::fromLatin1(tela.chave));
+        EXPECT_TRUE(t.Controle(QString::fromLatin1(tela.painel))->isVisible()) << tela.painel;
+        EXPECT_EQ(t.Controle(QString::fromLatin1(tela.painel))->x(), 9) << "at 135 twips";
+    }
 }
 
 TEST(frmPrincipal, OutlineIsTheBackgroundPicture) {
@@ -75,6 +91,7 @@ TEST(frmPrincipal, HighlightsOnlyTheButtonUnderTheMouse) {
 TEST(frmPrincipal, ScreenSwitchShowsTheTitleStripAndVoltarClosesIt) {
     JanelaTeste t;
     t.janela->show();
+    t.janela->MostrarTela(QStringLiteral("ListaReceitas"));
     t.janela->MostrarTela(QStringLiteral("PesquisaReceitas"));
     EXPECT_TRUE(t.Controle(QStringLiteral("picPesReceita"))->isVisible());
     EXPECT_EQ(t.Controle<PainelTela>(QStringLiteral("picLstReceitas"))->AlturaTwips(), 3780);
@@ -84,8 +101,10 @@ TEST(frmPrincipal, ScreenSwitchShowsTheTitleStripAndVoltarClosesIt) {
 
     QTest::mouseClick(t.Controle(QStringLiteral("lblFechar")), Qt::LeftButton);
     EXPECT_TRUE(t.Controle(QStringLiteral("picPesReceita"))->isHidden());
-    EXPECT_TRUE(t.Controle(QStringLiteral("picTitulo"))->isHidden());
+    EXPECT_TRUE(t.Controle(QStringLiteral("picLstReceitas"))->isVisible());
     EXPECT_EQ(t.Controle<PainelTela>(QStringLiteral("picLstReceitas"))->AlturaTwips(), 6540);
+    QTest::mouseClick(t.Controle(QStringLiteral("lblFechar")), Qt::LeftButton);
+    EXPECT_TRUE(t.Controle(QStringLiteral("picTitulo"))->isHidden());
 }
 
 TEST(frmPrincipal, ExitEndsAtOnceAndCreditsOpenTheSite) {

@@ -1,3 +1,4 @@
+#include "core/TextoSemCaixa.h"
 #include "search/ConsultaPesquisa.h"
 #include "search/LimiteCalorias.h"
 #include "support/PastaTeste.h"
@@ -13,18 +14,24 @@ using teste::Nomes;
 
 class ConsultaPesquisaTest : public ::testing::Test {
   protected:
-    void SetUp() override { teste::GravarLivroPesquisa(banco); }
+    void SetUp() override { teste::GravarLivroPesquisa(livro); }
 
-    QStringList Encontradas(const ConsultaLista& consulta) {
+    // The rows the conditions find, by name; how the list weighs per-serving recipes against
+    // the limit is the list's own rule.
+    QStringList Encontradas(ConsultaLista consulta) {
+        consulta.limiteCalorias = 0;
+        const TabelaReceitas linhas = livro.LinhasLista(consulta, u',');
         QStringList nomes;
-        for (Recordset rs = banco.AbrirRecordset(consulta.sql, consulta.parametros); !rs.Eof();
-             rs.MoveNext())
-            nomes << rs.Campo(QStringLiteral("Nome")).toString();
+        for (size_t linha = 0; linha < linhas.Tamanho(); ++linha)
+            nomes << linhas.Texto(linha, kColunaNome).toString();
+        std::sort(nomes.begin(), nomes.end(),
+                  [](const QString& a, const QString& b) { return CompararSemCaixa(a, b) < 0; });
         return nomes;
     }
 
     teste::PastaTeste pasta;
     BancoDados banco{pasta.CaminhoBanco()};
+    LivroReceitas livro{banco, pasta.Caminho()};
 };
 
 TEST_F(ConsultaPesquisaTest, EachCriterionAloneAndTogether) {
@@ -85,12 +92,11 @@ TEST_F(ConsultaPesquisaTest, EachCriterionAloneAndTogether) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const std::optional<FiltroPesquisa> filtro = MontarFiltroPesquisa(c.criterios, u',');
-        ASSERT_TRUE(filtro);
-        const ConsultaLista consulta = ConsultaResultado(*filtro);
-        EXPECT_EQ(Encontradas(consulta), c.esperadas);
-        EXPECT_EQ(consulta.limiteCalorias, c.limite);
-        EXPECT_EQ(EncontraReceita(banco, *filtro), !c.esperadas.isEmpty());
+        const std::optional<ConsultaLista> consulta = MontarFiltroPesquisa(c.criterios, u',');
+        ASSERT_TRUE(consulta);
+        EXPECT_EQ(Encontradas(*consulta), c.esperadas);
+        EXPECT_EQ(consulta->limiteCalorias, c.limite);
+        EXPECT_EQ(livro.ExisteReceita(*consulta), !c.esperadas.isEmpty());
     }
     EXPECT_EQ(banco.AbrirRecordset(QStringLiteral("Select * from Receitas")).RecordCount(),
               static_cast<int>(std::size(teste::kLivroPesquisa)));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/BancoDados.h"
+#include "core/LivroReceitas.h"
+#include "support/LivroTeste.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,33 +40,34 @@ inline constexpr ReceitaLivro kLivroPesquisa[] = {
 };
 // clang-format on
 
-inline QVariant TextoOuNulo(const char16_t* texto) {
-    return texto ? QVariant(QString::fromUtf16(texto)) : QVariant();
-}
-
 inline QStringList Nomes(std::initializer_list<const char16_t*> nomes) {
     QStringList lista;
     for (const char16_t* nome : nomes) lista << QString::fromUtf16(nome);
     return lista;
 }
 
-inline void GravarLivroPesquisa(BancoDados& banco) {
+inline QString TextoDe(const char16_t* texto) {
+    return texto ? QString::fromUtf16(texto) : QString();
+}
+
+inline void GravarLivroPesquisa(LivroReceitas& livro) {
     for (const ReceitaLivro& r : kLivroPesquisa) {
-        Transacao transacao(banco);
-        banco.ExecutarSQL(
-            QStringLiteral("Insert Into Receitas (Nome, Data, Classificacao, Modo, Origem, "
-                           "Porcoes, Preparo, Tipo_Calorias, Calorias, Figura) "
-                           "Values (?, '2026-12-18', ?, 'mexa', ?, ?, ?, ?, ?, ?)"),
-            {TextoOuNulo(r.nome), TextoOuNulo(r.classificacao), TextoOuNulo(r.origem), r.porcoes,
-             TextoOuNulo(r.preparo), TextoOuNulo(r.tipoCalorias), r.calorias,
-             TextoOuNulo(r.figura)});
-        const qint64 id = transacao.UltimoIdInserido();
+        QStringList ingredientes;
         for (const char16_t* ingrediente : r.ingredientes)
-            if (ingrediente)
-                banco.ExecutarSQL(QStringLiteral("Insert Into Ingredientes (id_receitas, "
-                                                 "Ingrediente) Values (?, ?)"),
-                                  {id, QString::fromUtf16(ingrediente)});
-        transacao.Confirmar();
+            if (ingrediente) ingredientes << QString::fromUtf16(ingrediente);
+        Receita receita = ReceitaTeste(QString::fromUtf16(r.nome), ingredientes);
+        receita.classificacao = TextoDe(r.classificacao);
+        receita.origem = TextoDe(r.origem);
+        receita.preparo = TextoDe(r.preparo);
+        receita.tipoCalorias = TextoDe(r.tipoCalorias);
+        receita.porcoes = r.porcoes;
+        receita.calorias = r.calorias;
+        const qint64 id = Guardar(livro, receita);
+        // A picture name whose file is not there, as another cook's package can leave it.
+        if (r.figura)
+            livro.Banco().ExecutarSQL(
+                QStringLiteral("Update Receitas Set Figura = ? Where id_receitas = ?"),
+                {QString::fromUtf16(r.figura), id});
     }
 }
 

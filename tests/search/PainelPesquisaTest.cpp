@@ -1,7 +1,6 @@
 #include "search/PainelPesquisa.h"
 
-#include "core/PainelMensagem.h"
-
+#include "support/ContextoTeste.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/JanelaTeste.h"
 #include "support/PastaTeste.h"
@@ -25,28 +24,13 @@ namespace {
 using teste::CaixaMostrada;
 using teste::Nomes;
 
-// Records what the screen asks of the main window.
-struct TelasGravadas : NavegacaoTelas {
-    void MostrarTela(const QString& chave) override { telas << chave; }
-    void VoltarTela() override {}
-    void imgLstRcta_Click() override { ++atualizacoes; }
-    void DefinirConsultaLista(ConsultaLista c) override { consultas.push_back(std::move(c)); }
-    void RestaurarBotoes() override { ++restauracoes; }
-    bool& blnProcessando() override { return ocupado; }
-    PainelMensagem& picMsg() override { return mensagem; }
-    QString TipoTelaAtual() const override { return {}; }
-
-    QStringList telas;
-    int atualizacoes = 0;
-    int restauracoes = 0;
-    std::vector<ConsultaLista> consultas;
-    bool ocupado = false;
-    PainelMensagem mensagem{nullptr};
-};
-
 class PainelPesquisaTest : public ::testing::Test {
   protected:
-    PainelPesquisaTest() { teste::GravarLivroPesquisa(geral.banco); }
+    PainelPesquisaTest() {
+        teste::GravarLivroPesquisa(ctx.livro);
+        QObject::connect(&painel, &PainelPesquisa::ConsultaPronta,
+                         [this](const ConsultaLista& consulta) { consultas.push_back(consulta); });
+    }
 
     template <typename T>
     T* Controle(const char* nome) {
@@ -62,15 +46,13 @@ class PainelPesquisaTest : public ::testing::Test {
     }
     void Pesquisar() { QTest::mouseClick(Controle<QPushButton>("cmdPesquisa"), Qt::LeftButton); }
     const CaixaMostrada& UnicaCaixa() {
-        EXPECT_EQ(dialogos.caixas.size(), 1u);
-        return dialogos.caixas.back();
+        EXPECT_EQ(ctx.dialogos.caixas.size(), 1u);
+        return ctx.dialogos.caixas.back();
     }
 
-    teste::PastaTeste pasta;
-    EstadoGeral geral{pasta.Caminho(), u','};
-    TelasGravadas telas;
-    teste::DialogosRoteirizados dialogos;
-    PainelPesquisa painel{geral, telas, dialogos, nullptr};
+    teste::ContextoTeste ctx;
+    PainelPesquisa painel{ctx.contexto, nullptr};
+    std::vector<ConsultaLista> consultas;
 };
 
 TEST_F(PainelPesquisaTest, ControlsCarryTheirTextsLimitsAndFocusOrder) {
@@ -129,9 +111,8 @@ TEST_F(PainelPesquisaTest, KeyFiltersDropWhatTheFieldsRefuse) {
     EXPECT_EQ(Controle<QLineEdit>("txtPesPreparo")->text(), QStringLiteral("1h"));
 }
 
-TEST_F(PainelPesquisaTest, OpeningFillsTheListsAndGrowsTheScreen) {
-    painel.show();
-    painel.imgPesRcta_Click();
+TEST_F(PainelPesquisaTest, TheListsOfferEachStoredValueOnce) {
+    painel.PreencherListas();
     EXPECT_EQ(Itens("cmbPesTipo"),
               (QStringList{QString(), QStringLiteral("Doces"), QStringLiteral("Salgados")}));
     EXPECT_EQ(Itens("cmbPesOrigem"), (QStringList{QString(), QStringLiteral("Pacote da Vó")}));
@@ -143,39 +124,30 @@ TEST_F(PainelPesquisaTest, OpeningFillsTheListsAndGrowsTheScreen) {
         << "Leite and leite are one";
     for (const char* lista : {"cmbPesTipo", "cmbPesOrigem", "cmbPesIngrediente"})
         EXPECT_EQ(Controle<QComboBox>(lista)->currentIndex(), 0) << lista;
-    EXPECT_EQ(telas.telas, QStringList{QStringLiteral("PesquisaReceitas")});
-    EXPECT_EQ(painel.AlturaTwips(), 3780);
-    EXPECT_EQ(painel.height(), 252);
-    EXPECT_EQ(telas.restauracoes, 1);
-    EXPECT_FALSE(telas.ocupado);
-    EXPECT_TRUE(Controle<QLineEdit>("txtPesNome")->hasFocus());
 }
 
 TEST_F(PainelPesquisaTest, ReopeningKeepsAPickThatStillExists) {
-    painel.imgPesRcta_Click();
+    painel.PreencherListas();
     Controle<QComboBox>("cmbPesTipo")->setCurrentText(QStringLiteral("Salgados"));
     Controle<QComboBox>("cmbPesOrigem")->setCurrentText(QStringLiteral("Pacote da Vó"));
-    geral.banco.ExecutarSQL(QStringLiteral("Update Receitas Set Origem = Null"));
-    painel.imgPesRcta_Click();
+    ctx.banco.ExecutarSQL(QStringLiteral("Update Receitas Set Origem = Null"));
+    painel.PreencherListas();
     EXPECT_EQ(Controle<QComboBox>("cmbPesTipo")->currentText(), QStringLiteral("Salgados"));
     EXPECT_EQ(Controle<QComboBox>("cmbPesOrigem")->currentIndex(), -1)
         << "a pick that is gone leaves nothing picked";
     EXPECT_EQ(Itens("cmbPesOrigem"), QStringList{QString()});
 }
 
-TEST_F(PainelPesquisaTest, BusyMarkTurnsAwayOpeningAndSearching) {
-    telas.ocupado = true;
-    painel.imgPesRcta_Click();
+TEST_F(PainelPesquisaTest, BusyMarkTurnsAwaySearching) {
+    const MarcaOcupado ocupado(ctx.processamento);
     Controle<QLineEdit>("txtPesNome")->setText(QStringLiteral("ca"));
     Pesquisar();
-    EXPECT_TRUE(telas.telas.isEmpty());
-    EXPECT_EQ(Itens("cmbPesTipo"), QStringList{});
-    EXPECT_TRUE(telas.consultas.empty());
-    EXPECT_TRUE(dialogos.caixas.empty());
+    EXPECT_TRUE(consultas.empty());
+    EXPECT_TRUE(ctx.dialogos.caixas.empty());
 }
 
 TEST_F(PainelPesquisaTest, NoCriterionAsksForOne) {
-    painel.imgPesRcta_Click();
+    painel.PreencherListas();
     Controle<QLineEdit>("txtPesNome")->setText(QStringLiteral("   "));
     Pesquisar();
     const CaixaMostrada& caixa = UnicaCaixa();
@@ -184,20 +156,18 @@ TEST_F(PainelPesquisaTest, NoCriterionAsksForOne) {
         QStringLiteral("Por Favor, Informe no Mínimo uma Informação para Efetuar a Pesquisa!"));
     EXPECT_EQ(caixa.icone, IconeMensagem::Informacao);
     EXPECT_EQ(caixa.titulo, QStringLiteral("Panelora 2005"));
-    EXPECT_TRUE(telas.consultas.empty());
-    EXPECT_EQ(telas.atualizacoes, 0);
+    EXPECT_TRUE(consultas.empty());
 }
 
 TEST_F(PainelPesquisaTest, NothingFoundStaysOnTheScreen) {
-    painel.imgPesRcta_Click();
+    painel.PreencherListas();
     Controle<QComboBox>("cmbPesTipo")->setCurrentText(QStringLiteral("Salgados"));
     Controle<QLineEdit>("txtPesNome")->setText(QStringLiteral("cacau"));
     Pesquisar();
     const CaixaMostrada& caixa = UnicaCaixa();
     EXPECT_EQ(caixa.texto, QStringLiteral("Nenhuma Receita Encontrada com esse(s) Valore(s)!"));
     EXPECT_EQ(caixa.icone, IconeMensagem::Critico);
-    EXPECT_TRUE(telas.consultas.empty()) << "no query, and so no calorie limit, is left pending";
-    EXPECT_EQ(telas.atualizacoes, 0);
+    EXPECT_TRUE(consultas.empty()) << "no query, and so no calorie limit, is handed over";
     EXPECT_EQ(Controle<QLineEdit>("txtPesNome")->text(), QStringLiteral("cacau"));
 }
 
@@ -210,37 +180,36 @@ TEST_F(PainelPesquisaTest, CalorieTextThatIsNotANumberIsRefused) {
     EXPECT_EQ(caixa.texto, QStringLiteral("Por Favor, Informe um Número Válido de Calorias para "
                                           "Efetuar a Pesquisa!"));
     EXPECT_EQ(caixa.icone, IconeMensagem::Exclamacao);
-    EXPECT_TRUE(telas.consultas.empty());
+    EXPECT_TRUE(consultas.empty());
     EXPECT_TRUE(Controle<QLineEdit>("txtPesCalorias")->hasFocus());
 }
 
 TEST_F(PainelPesquisaTest, FoundRecipesGoToTheListWithTheCalorieLimit) {
-    painel.imgPesRcta_Click();
+    painel.PreencherListas();
     Controle<QComboBox>("cmbPesIngrediente")->setCurrentText(QStringLiteral("Leite"));
     Controle<QLineEdit>("txtPesCalorias")->setText(QStringLiteral(" 500,5 "));
     Pesquisar();
-    EXPECT_TRUE(dialogos.caixas.empty());
-    ASSERT_EQ(telas.consultas.size(), 1u);
-    EXPECT_EQ(telas.atualizacoes, 1);
-    const ConsultaLista& consulta = telas.consultas.front();
+    EXPECT_TRUE(ctx.dialogos.caixas.empty());
+    ASSERT_EQ(consultas.size(), 1u);
+    const ConsultaLista& consulta = consultas.front();
     EXPECT_EQ(consulta.limiteCalorias, 500);
-    Recordset rs = geral.banco.AbrirRecordset(consulta.sql, consulta.parametros);
-    ASSERT_EQ(rs.RecordCount(), 1);
-    EXPECT_EQ(rs.Campo(QStringLiteral("Nome")).toString(), QStringLiteral("Canjica"));
-    EXPECT_EQ(rs.Colunas().size(), 13) << "every column of the recipe, for the list";
+    const TabelaReceitas linhas = ctx.livro.LinhasLista(consulta, u',');
+    ASSERT_EQ(linhas.Tamanho(), 1u);
+    EXPECT_EQ(linhas.Texto(0, kColunaNome), QStringLiteral("Canjica"));
 }
 
-TEST_F(PainelPesquisaTest, VanishedBookIsFatalWhenOpening) {
-    ASSERT_TRUE(QFile::remove(pasta.CaminhoBanco()));
-    EXPECT_THROW(painel.imgPesRcta_Click(), teste::ProgramaEncerrado);
-    EXPECT_TRUE(dialogos.caixas.at(0).texto.startsWith(QStringLiteral("Erro no Sistema !")));
+TEST_F(PainelPesquisaTest, VanishedBookIsFatalWhenSearching) {
+    ASSERT_TRUE(QFile::remove(ctx.pasta.CaminhoBanco()));
+    Controle<QLineEdit>("txtPesNome")->setText(QStringLiteral("ca"));
+    EXPECT_THROW(Pesquisar(), teste::ProgramaEncerrado);
+    EXPECT_TRUE(ctx.dialogos.caixas.at(0).texto.startsWith(QStringLiteral("Erro no Sistema !")));
 }
 
 // The whole window over the fixture book, searching through the real controls.
 class PesquisaNaJanelaTest : public ::testing::Test {
   protected:
     PesquisaNaJanelaTest() {
-        teste::GravarLivroPesquisa(t.janela->Geral().banco);
+        teste::GravarLivroPesquisa(t.janela->Livro());
         t.janela->show();
         QTest::mouseClick(t.Controle(QStringLiteral("imgPesRcta")), Qt::LeftButton);
     }
@@ -268,6 +237,8 @@ TEST_F(PesquisaNaJanelaTest, ToolBarButtonOpensTheSearchScreen) {
     EXPECT_TRUE(t.Controle(QStringLiteral("picPesReceita"))->isVisible());
     EXPECT_EQ(Titulo(), QStringLiteral(" Pesquisa de Receitas "));
     EXPECT_EQ(t.Controle<PainelTela>(QStringLiteral("picPesReceita"))->AlturaTwips(), 3780);
+    EXPECT_EQ(t.Controle(QStringLiteral("picPesReceita"))->height(), 252);
+    EXPECT_FALSE(t.janela->blnProcessando());
     EXPECT_TRUE(t.Controle(QStringLiteral("txtPesNome"))->hasFocus());
     EXPECT_EQ(t.Controle<QComboBox>(QStringLiteral("cmbPesTipo"))->count(), 3);
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/ReceitasLista.h"
+#include "core/ReceitasLista.h"
 
 #include <algorithm>
 #include <cmath>

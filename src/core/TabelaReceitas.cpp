@@ -1,4 +1,4 @@
-#include "mainwindow/TabelaReceitas.h"
+#include "core/TabelaReceitas.h"
 
 namespace panelora {
 

@@ -1,4 +1,4 @@
-#include "editor/FiltroTeclas.h"
+#include "core/FiltroTeclas.h"
 
 namespace panelora {
 namespace {

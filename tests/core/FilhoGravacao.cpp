@@ -3,8 +3,7 @@
 // truncate, lock, unlock or delete), as a crash or power cut would stop it.
 #include "core/ArquivoFigura.h"
 #include "core/BancoDados.h"
-#include "editor/ExclusaoReceita.h"
-#include "editor/GravacaoReceita.h"
+#include "core/LivroReceitas.h"
 
 #include <QString>
 
@@ -112,13 +111,12 @@ void RegistrarVfsContado() {
     sqlite3_vfs_register(&contado, 1);
 }
 
-panelora::ReceitaEditada Receita(qint64 id, const QString& versao, const QString& figura) {
-    panelora::ReceitaEditada r;
+panelora::Receita Receita(std::optional<qint64> id, const QString& versao) {
+    panelora::Receita r;
     r.id = id;
     r.nome = QStringLiteral("Receita ") + versao;
     r.modo = QStringLiteral("Misture.");
     r.observacao = versao;
-    r.figura = figura;
     r.ingredientes = {panelora::NovaLinhaIngrediente({}, {}, versao)};
     return r;
 }
@@ -134,19 +132,21 @@ int main(int argc, char** argv) {
     operacoesAteMorrer = std::atol(argv[3]);
     RegistrarVfsContado();
     panelora::BancoDados banco(pasta + QStringLiteral("dadosr.lst"));
+    panelora::LivroReceitas livro(banco, pasta);
     const QDate hoje(2026, 1, 1);
-    const auto figura = [&](const char* nome) { return figuras + QString::fromLatin1(nome); };
-    const QString nada = QString::fromUtf16(panelora::kFiguraNada);
-    const QString old = QString::fromUtf16(panelora::kFiguraOld);
+    const auto figura = [&](const char* nome) {
+        return panelora::EstadoFigura::Arquivo(figuras + QString::fromLatin1(nome));
+    };
+    const auto nada = panelora::EstadoFigura::Nenhuma();
+    const auto guardada = panelora::EstadoFigura::Guardada();
     // Recipe 1, "a" with its picture, is in the book already.
-    panelora::GravarReceita(banco, pasta, Receita(1, QStringLiteral("b"), figura("b.png")), hoje);
-    const qint64 segunda = panelora::GravarReceita(
-        banco, pasta, Receita(0, QStringLiteral("c"), figura("c.png")), hoje);
-    panelora::GravarReceita(banco, pasta, Receita(1, QStringLiteral("-"), nada), hoje);
-    panelora::GravarReceita(banco, pasta, Receita(segunda, QStringLiteral("d"), figura("d.png")),
-                            hoje);
-    panelora::GravarReceita(banco, pasta, Receita(segunda, QStringLiteral("d"), old), hoje);
-    panelora::ExcluirReceita(banco, pasta, segunda);
-    panelora::GravarReceita(banco, pasta, Receita(0, QStringLiteral("e"), figura("e.png")), hoje);
+    livro.GravarReceita(Receita(1, QStringLiteral("b")), figura("b.png"), hoje);
+    const qint64 segunda =
+        livro.GravarReceita(Receita(std::nullopt, QStringLiteral("c")), figura("c.png"), hoje);
+    livro.GravarReceita(Receita(1, QStringLiteral("-")), nada, hoje);
+    livro.GravarReceita(Receita(segunda, QStringLiteral("d")), figura("d.png"), hoje);
+    livro.GravarReceita(Receita(segunda, QStringLiteral("d")), guardada, hoje);
+    livro.ExcluirReceitas({segunda});
+    livro.GravarReceita(Receita(std::nullopt, QStringLiteral("e")), figura("e.png"), hoje);
     return 0;
 }

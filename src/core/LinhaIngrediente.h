@@ -25,7 +25,6 @@ QString TextoLinha(const LinhaIngrediente& linha);
 
 // Quantity, unit and name joined by kSeparadorEtiqueta, empty fields included.
 QString EtiquetaLinha(const LinhaIngrediente& linha);
-LinhaIngrediente LerEtiquetaLinha(const QString& etiqueta);
 
 // The key of a line added after the node keyed `chaveUltimoNo` ("R" is the root): one
 // above its number, so keys never repeat while lines are only appended.

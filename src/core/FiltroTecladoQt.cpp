@@ -1,6 +1,6 @@
-#include "editor/FiltroTecladoQt.h"
+#include "core/FiltroTecladoQt.h"
 
-#include "editor/FiltroTeclas.h"
+#include "core/FiltroTeclas.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "editor/LinhaIngrediente.h"
+#include "core/LinhaIngrediente.h"
 
 #include <QStringList>
 
@@ -27,11 +27,6 @@ QString TextoLinha(const LinhaIngrediente& linha) {
 
 QString EtiquetaLinha(const LinhaIngrediente& linha) {
     return linha.quantidade + kSeparadorEtiqueta + linha.unidade + kSeparadorEtiqueta + linha.nome;
-}
-
-LinhaIngrediente LerEtiquetaLinha(const QString& etiqueta) {
-    const QStringList campos = etiqueta.split(kSeparadorEtiqueta);
-    return {campos.value(0), campos.value(1), campos.value(2)};
 }
 
 QString ChaveNovaLinha(const QString& chaveUltimoNo) {

@@ -1,6 +1,6 @@
 #include "core/AlteracaoFiguras.h"
 #include "core/ArquivoFigura.h"
-#include "editor/GravacaoReceita.h"
+#include "core/LivroReceitas.h"
 #include "support/PastaTeste.h"
 
 #include <QDir>
@@ -45,7 +45,7 @@ class Figuras {
 void VerificarLivro(const PastaTeste& pasta, const Figuras& figuras, long ponto) {
     SCOPED_TRACE("killed before file operation " + std::to_string(ponto));
     BancoDados banco(pasta.CaminhoBanco());
-    ConcluirFigurasPendentes(banco, PastaFotos(pasta.Caminho()));
+    LivroReceitas(banco, pasta.Caminho()).ConcluirFigurasPendentes();
     EXPECT_EQ(banco.AbrirRecordset(QStringLiteral("PRAGMA integrity_check")).Campo(0).toString(),
               QStringLiteral("ok"));
     QSet<QString> nomeadas;
@@ -81,13 +81,16 @@ TEST(GravacaoInterrompida, ACrashAnywhereLeavesEachRecipeWhollyOldOrWhollyNew) {
         PastaTeste pasta;
         {
             BancoDados banco(pasta.CaminhoBanco());
-            ReceitaEditada primeira;
+            LivroReceitas livro(banco, pasta.Caminho());
+            Receita primeira;
             primeira.nome = QStringLiteral("Receita a");
             primeira.modo = QStringLiteral("Misture.");
             primeira.observacao = QStringLiteral("a");
-            primeira.figura = figuras.Caminho(QStringLiteral("a"));
             primeira.ingredientes = {NovaLinhaIngrediente({}, {}, QStringLiteral("a"))};
-            ASSERT_EQ(GravarReceita(banco, pasta.Caminho(), primeira, QDate(2026, 1, 1)), 1);
+            ASSERT_EQ(livro.GravarReceita(
+                          primeira, EstadoFigura::Arquivo(figuras.Caminho(QStringLiteral("a"))),
+                          QDate(2026, 1, 1)),
+                      1);
         }
         QProcess filho;
         filho.start(QStringLiteral(FILHO_GRAVACAO),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Recordset.h"
-#include "mainwindow/TabelaReceitas.h"
+#include "core/TabelaReceitas.h"
 
 #include <QChar>
 #include <QString>

@@ -1,0 +1,185 @@
+// The screens of the main window: built on their first opening, opened in one way, switched
+// with the history.
+#include "core/MostrarErro.h"
+#include "editor/PainelDetalheReceita.h"
+#include "mainwindow/FaixaTitulo.h"
+#include "mainwindow/FundoPrincipal.h"
+#include "mainwindow/PainelListaReceitas.h"
+#include "mainwindow/frmPrincipal.h"
+#include "search/PainelPesquisa.h"
+
+namespace panelora {
+namespace {
+
+constexpr int kEsquerdaPaineis = 135;
+constexpr int kLarguraPaineis = 10860;
+constexpr int kTopoPaineis = 1035;
+// The search screen as drawn, before its opening sets its height.
+constexpr int kAlturaDesenhoPesquisa = 3840;
+
+}  // namespace
+
+void frmPrincipal::Acomodar(PainelTela* painel, int altura) {
+    painel->DefinirPosicaoTwips(kEsquerdaPaineis, kTopoPaineis, kLarguraPaineis, altura);
+    painel->hide();
+    ObservarMouse(painel);
+}
+
+PainelListaReceitas* frmPrincipal::Lista() {
+    if (picLstReceitas_) return picLstReceitas_;
+    picLstReceitas_ = new PainelListaReceitas(contexto_, picFundo_);
+    Acomodar(picLstReceitas_, HistoricoTelas::kAlturaCheia);
+    connect(picLstReceitas_, &PainelListaReceitas::MouseMovido, this,
+            &frmPrincipal::RestaurarBotoes);
+    connect(picLstReceitas_, &PainelListaReceitas::ReceitasExcluidas, this,
+            &frmPrincipal::imgLstRcta_Click);
+    connect(picLstReceitas_, &PainelListaReceitas::AlterarReceita, this, [this](qint64 id) {
+        CarregarValoresDetalheReceita(0);
+        CarregarDetalheReceita(id, false);
+    });
+    return picLstReceitas_;
+}
+
+PainelPesquisa* frmPrincipal::Pesquisa() {
+    if (picPesReceita_) return picPesReceita_;
+    picPesReceita_ = new PainelPesquisa(contexto_, picFundo_);
+    Acomodar(picPesReceita_, kAlturaDesenhoPesquisa);
+    connect(picPesReceita_, &PainelPesquisa::MouseMovido, this, &frmPrincipal::RestaurarBotoes);
+    connect(picPesReceita_, &PainelPesquisa::ConsultaPronta, this, &frmPrincipal::MostrarConsulta);
+    return picPesReceita_;
+}
+
+PainelDetalheReceita* frmPrincipal::Detalhe() {
+    if (picDetReceita_) return picDetReceita_;
+    picDetReceita_ = new PainelDetalheReceita(contexto_, picFundo_);
+    Acomodar(picDetReceita_, HistoricoTelas::kAlturaCheia);
+    const auto voltarALista = [this] {
+        VoltarTela();
+        imgLstRcta_Click();
+    };
+    connect(picDetReceita_, &PainelDetalheReceita::ReceitaGravada, this, voltarALista);
+    connect(picDetReceita_, &PainelDetalheReceita::ReceitaExcluida, this, voltarALista);
+    return picDetReceita_;
+}
+
+bool frmPrincipal::AbrirTela(PainelTela* painel, const QString& chave, int altura,
+                             Crescimento crescimento, const std::function<void()>& preparar) {
+    if (processamento_.blnProcessando()) return false;
+    const MarcaOcupado ocupado(processamento_);
+    RestaurarBotoes();
+    if (crescimento == Crescimento::Sempre)
+        painel->DefinirAlturaTwips(PainelTela::kAlturaFechada);
+    else
+        painel->IniciarAbertura();
+    MostrarTela(chave);
+    ExecutarProtegido(dialogos_, preparar);
+    if (crescimento == Crescimento::Sempre)
+        painel->Crescer(altura, altura);
+    else
+        painel->ConcluirAbertura(altura);
+    return true;
+}
+
+void frmPrincipal::imgLstRcta_Click() {
+    MostrarConsulta({});
+}
+
+void frmPrincipal::MostrarConsulta(const ConsultaLista& consulta) {
+    PainelListaReceitas* lista = Lista();
+    if (AbrirTela(lista, QStringLiteral("ListaReceitas"), HistoricoTelas::kAlturaCheia,
+                  Crescimento::SeFechada, [&] { lista->Mostrar(consulta); }))
+        lista->FocarLista();
+}
+
+void frmPrincipal::imgDetRcta_Click() {
+    PainelDetalheReceita* detalhe = Detalhe();
+    if (AbrirTela(detalhe, QStringLiteral("DetalheReceitas"), HistoricoTelas::kAlturaCheia,
+                  Crescimento::SeFechada, [&] { detalhe->LimparReceita(); }))
+        detalhe->FocarNome();
+}
+
+void frmPrincipal::imgPesRcta_Click() {
+    PainelPesquisa* pesquisa = Pesquisa();
+    if (AbrirTela(pesquisa, QStringLiteral("PesquisaReceitas"), HistoricoTelas::kAlturaSobPesquisa,
+                  Crescimento::Sempre, [&] { pesquisa->PreencherListas(); }))
+        pesquisa->FocarNome();
+}
+
+void frmPrincipal::CarregarDetalheReceita(qint64 lngReceita, bool BlnAbrir) {
+    PainelDetalheReceita* detalhe = Detalhe();
+    if (BlnAbrir) return detalhe->CarregarReceita(lngReceita);
+    AbrirTela(detalhe, QStringLiteral("NovaReceita"), HistoricoTelas::kAlturaCheia,
+              Crescimento::SeFechada, [&] {
+                  detalhe->picView()->hide();
+                  detalhe->CarregarReceita(lngReceita);
+              });
+}
+
+void frmPrincipal::CarregarValoresDetalheReceita(int bytTipo) {
+    Detalhe()->CarregarValoresDetalheReceita(bytTipo);
+}
+
+PainelTela* frmPrincipal::Painel(TipoTela tipo) {
+    switch (tipo) {
+        case TipoTela::Listagem:
+            return Lista();
+        case TipoTela::Detalhe:
+            return Detalhe();
+        case TipoTela::Pesquisa:
+            break;
+    }
+    return Pesquisa();
+}
+
+EstadoTelas frmPrincipal::LerEstadoTelas() const {
+    // A screen not built yet is hidden at its full height.
+    EstadoTelas estado;
+    estado.listaVisivel = picLstReceitas_ && !picLstReceitas_->isHidden();
+    estado.detalheVisivel = picDetReceita_ && !picDetReceita_->isHidden();
+    estado.pesquisaVisivel = picPesReceita_ && !picPesReceita_->isHidden();
+    if (picLstReceitas_) estado.alturaLista = picLstReceitas_->AlturaTwips();
+    if (picDetReceita_) estado.alturaDetalhe = picDetReceita_->AlturaTwips();
+    estado.tituloVisivel = !picTitulo_->isHidden();
+    estado.titulo = picTitulo_->Titulo();
+    return estado;
+}
+
+void frmPrincipal::AplicarEstadoTelas(const EstadoTelas& estado) {
+    const struct {
+        TipoTela tipo;
+        PainelTela* painel;
+        bool visivel;
+        std::optional<int> altura;
+    } telas[] = {
+        {TipoTela::Listagem, picLstReceitas_, estado.listaVisivel, estado.alturaLista},
+        {TipoTela::Detalhe, picDetReceita_, estado.detalheVisivel, estado.alturaDetalhe},
+        {TipoTela::Pesquisa, picPesReceita_, estado.pesquisaVisivel, std::nullopt},
+    };
+    for (const auto& tela : telas) {
+        PainelTela* painel = tela.painel ? tela.painel : tela.visivel ? Painel(tela.tipo) : nullptr;
+        if (!painel) continue;
+        if (tela.altura && painel->AlturaTwips() != *tela.altura)
+            painel->DefinirAlturaTwips(*tela.altura);
+        painel->setVisible(tela.visivel);
+    }
+    picTitulo_->DefinirTitulo(estado.titulo);
+    picTitulo_->setVisible(estado.tituloVisivel);
+}
+
+void frmPrincipal::MostrarTela(const QString& chave) {
+    picWeb_->hide();
+    EstadoTelas estado = LerEstadoTelas();
+    const std::optional<TipoTela> tipo = historico_.MostrarTela(chave, estado);
+    if (!tipo) return;
+    AplicarEstadoTelas(estado);
+    Painel(*tipo)->raise();
+    picTitulo_->raise();
+}
+
+void frmPrincipal::VoltarTela() {
+    EstadoTelas estado = LerEstadoTelas();
+    historico_.VoltarTela(estado);
+    AplicarEstadoTelas(estado);
+}
+
+}  // namespace panelora
