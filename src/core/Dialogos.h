@@ -29,7 +29,7 @@ class Dialogos {
     [[noreturn]] virtual void EncerrarPrograma() = 0;
     // The end after a fatal error, which whoever started the program can tell from a
     // chosen exit.
-    [[noreturn]] virtual void EncerrarPorErro() { EncerrarPrograma(); }
+    [[noreturn]] virtual void EncerrarPorErro() = 0;
 };
 
 }  // namespace panelora

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace panelora {
 namespace {
 
@@ -80,6 +82,11 @@ void BarraFerramentas::paintEvent(QPaintEvent*) {
     QPainter(this).drawImage(0, 0, degrade_);
 }
 
+AcaoBarra BarraFerramentas::AcaoDe(const QObject* botao) const {
+    const auto posicao = std::find(botoes_.begin(), botoes_.end(), botao);
+    return kBotoesBarra[static_cast<size_t>(posicao - botoes_.begin())].acao;
+}
+
 bool BarraFerramentas::eventFilter(QObject* objeto, QEvent* evento) {
     const QString nome = objeto->objectName();
     switch (evento->type()) {
@@ -98,7 +105,7 @@ bool BarraFerramentas::eventFilter(QObject* objeto, QEvent* evento) {
             if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton &&
                 static_cast<QWidget*>(objeto)->rect().contains(
                     static_cast<QMouseEvent*>(evento)->position().toPoint()))
-                Q_EMIT BotaoClicado(nome);
+                Q_EMIT BotaoClicado(AcaoDe(objeto));
             return true;
         default:
             return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/BotoesBarra.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -22,7 +24,7 @@ class BarraFerramentas : public QWidget {
     void RestaurarBotoes(const QString& sobMouse);
 
   Q_SIGNALS:
-    void BotaoClicado(const QString& nome);
+    void BotaoClicado(panelora::AcaoBarra acao);
     void MouseSobreBotao(const QString& nome);
 
   protected:
@@ -30,6 +32,9 @@ class BarraFerramentas : public QWidget {
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
+    // The action of one of the buttons, in kBotoesBarra's order.
+    AcaoBarra AcaoDe(const QObject* botao) const;
+
     std::vector<QLabel*> botoes_;
     QImage degrade_;
 };

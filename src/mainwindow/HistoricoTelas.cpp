@@ -19,14 +19,6 @@ QString NomeTipo(TipoTela tipo) {
     return kPesquisa;
 }
 
-std::optional<TipoTela> TipoDaEntrada(const QString& entrada) {
-    const QString tipo = entrada.section(u'\t', 1);
-    if (tipo == kListagem) return TipoTela::Listagem;
-    if (tipo == kDetalhe) return TipoTela::Detalhe;
-    if (tipo == kPesquisa) return TipoTela::Pesquisa;
-    return std::nullopt;
-}
-
 void AlturasSobPesquisa(EstadoTelas& estado, int altura) {
     estado.alturaLista = altura;
     estado.alturaDetalhe = altura;
@@ -66,25 +58,30 @@ std::optional<TipoTela> HistoricoTelas::MostrarTela(const QString& chave, Estado
     } else {
         return std::nullopt;
     }
-    RegistrarTela(titulo, NomeTipo(tipo));
+    RegistrarTela(titulo, tipo);
     estado.tituloVisivel = true;
     estado.titulo = titulo;
     return tipo;
 }
 
-void HistoricoTelas::RegistrarTela(const QString& titulo, const QString& tipo) {
+QString HistoricoTelas::strTelas(int slot) const {
+    const EntradaTela& entrada = strTelas_.at(static_cast<size_t>(slot));
+    return entrada.tipo ? entrada.titulo + u'\t' + NomeTipo(*entrada.tipo) : QString();
+}
+
+void HistoricoTelas::RegistrarTela(const QString& titulo, TipoTela tipo) {
     if (intTelas_ == kMaximo) {
         for (int i = 2; i <= kMaximo; ++i)
             strTelas_[static_cast<size_t>(i - 1)] = strTelas_[static_cast<size_t>(i)];
         intTelas_ = kMaximo - 1;
     }
     ++intTelas_;
-    strTelas_[intTelas_] = titulo + u'\t' + tipo;
+    strTelas_[intTelas_] = {titulo, tipo};
 }
 
 std::optional<TipoTela> HistoricoTelas::RetirarTopo() {
-    const std::optional<TipoTela> tipo = TipoDaEntrada(strTelas_[intTelas_]);
-    strTelas_[intTelas_].clear();
+    const std::optional<TipoTela> tipo = strTelas_[intTelas_].tipo;
+    strTelas_[intTelas_] = {};
     --intTelas_;
     return tipo;
 }
@@ -119,14 +116,14 @@ void HistoricoTelas::VoltarTela(EstadoTelas& estado) {
     }
 
     while (intTelas_ > 0) {
-        const std::optional<TipoTela> tipo = TipoDaEntrada(strTelas_[intTelas_]);
+        const std::optional<TipoTela> tipo = strTelas_[intTelas_].tipo;
         if (tipo && tipo != fechada && estado.Visivel(*tipo)) break;
         RetirarTopo();
     }
 
     if (intTelas_ > 0) {
-        estado.titulo = strTelas_[intTelas_].section(u'\t', 0, 0);
-        if (TipoDaEntrada(strTelas_[intTelas_]) == TipoTela::Pesquisa)
+        estado.titulo = strTelas_[intTelas_].titulo;
+        if (strTelas_[intTelas_].tipo == TipoTela::Pesquisa)
             AlturasSobPesquisa(estado, kAlturaSobPesquisa);
     } else {
         estado.listaVisivel = estado.detalheVisivel = estado.pesquisaVisivel = false;
@@ -135,12 +132,8 @@ void HistoricoTelas::VoltarTela(EstadoTelas& estado) {
 }
 
 void HistoricoTelas::Esvaziar() {
-    for (QString& entrada : strTelas_) entrada.clear();
+    strTelas_.fill({});
     intTelas_ = 0;
-}
-
-QString HistoricoTelas::TipoAtual() const {
-    return strTelas_[intTelas_].section(u'\t', 1);
 }
 
 }  // namespace panelora

@@ -25,8 +25,8 @@ struct EstadoTelas {
     bool operator==(const EstadoTelas&) const = default;
 };
 
-// The screen switch and its five-entry history ("Voltar" walks it back). Entries are
-// title + tab + kind, slot 0 always empty.
+// The screen switch and its five-entry history ("Voltar" walks it back); slot 0 is always
+// empty.
 class HistoricoTelas {
   public:
     static constexpr int kMaximo = 5;
@@ -42,15 +42,21 @@ class HistoricoTelas {
     void Esvaziar();
 
     int intTelas() const { return intTelas_; }
-    const QString& strTelas(int slot) const { return strTelas_.at(static_cast<size_t>(slot)); }
-    // Kind of the current screen ("Listagem", "Detalhe", "Pesquisa"), empty with none.
-    QString TipoAtual() const;
+    // An entry as title + tab + kind ("Listagem", "Detalhe", "Pesquisa"); empty when unused.
+    QString strTelas(int slot) const;
+    // The kind of the current screen; none with no screen open.
+    std::optional<TipoTela> TipoAtual() const { return strTelas_[intTelas_].tipo; }
 
   private:
-    void RegistrarTela(const QString& titulo, const QString& tipo);
+    struct EntradaTela {
+        QString titulo;
+        std::optional<TipoTela> tipo;  // none in an unused slot
+    };
+
+    void RegistrarTela(const QString& titulo, TipoTela tipo);
     std::optional<TipoTela> RetirarTopo();
 
-    std::array<QString, kMaximo + 1> strTelas_;
+    std::array<EntradaTela, kMaximo + 1> strTelas_;
     std::uint8_t intTelas_ = 0;
 };
 

@@ -149,18 +149,28 @@ void frmPrincipal::ApagarFigura(qint64 lngReceita) {
     if (!caminho.isEmpty()) QFile::remove(caminho);
 }
 
-void frmPrincipal::AoClicarBotao(const QString& nome) {
-    if (nome == u"imgLstRcta") {
-        imgLstRcta_Click();
-    } else if (nome == u"imgDetRcta") {
-        imgDetRcta_Click();
-    } else if (nome == u"imgPesRcta") {
-        imgPesRcta_Click();
-    } else if (nome == u"imgMinimize") {
-        RestaurarBotoes();
-        showMinimized();
-    } else if (nome == u"imgSaida") {
-        dialogos_.EncerrarPrograma();
+void frmPrincipal::AoClicarBotao(AcaoBarra acao) {
+    switch (acao) {
+        case AcaoBarra::Listar:
+            return imgLstRcta_Click();
+        case AcaoBarra::NovaReceita:
+            return imgDetRcta_Click();
+        case AcaoBarra::Pesquisar:
+            return imgPesRcta_Click();
+        case AcaoBarra::Minimizar:
+            RestaurarBotoes();
+            return showMinimized();
+        case AcaoBarra::Sair:
+            dialogos_.EncerrarPrograma();
+        // Printing, e-mail, packages, the online page, backup and restore come with their
+        // own screens.
+        case AcaoBarra::Imprimir:
+        case AcaoBarra::EnviarReceita:
+        case AcaoBarra::EnviarPacote:
+        case AcaoBarra::Internet:
+        case AcaoBarra::Backup:
+        case AcaoBarra::Restaurar:
+            break;
     }
 }
 

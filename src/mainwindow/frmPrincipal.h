@@ -25,6 +25,7 @@ class PainelListaReceitas;
 class PainelMensagem;
 class PainelPesquisa;
 class PainelTela;
+enum class AcaoBarra;
 
 struct DependenciasPrincipal {
     QString caminhoAplicacao;  // ends with "/"
@@ -93,7 +94,7 @@ class frmPrincipal : public QWidget {
     void Acomodar(PainelTela* painel, int altura);
     void MostrarDica(unsigned semente);
     void ObservarMouse(QWidget* elemento);
-    void AoClicarBotao(const QString& nome);
+    void AoClicarBotao(AcaoBarra acao);
     EstadoTelas LerEstadoTelas() const;
     void AplicarEstadoTelas(const EstadoTelas& estado);
     PainelTela* Painel(TipoTela tipo);

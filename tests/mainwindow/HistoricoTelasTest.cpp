@@ -101,7 +101,7 @@ TEST(HistoricoTelas, KeepsTheFiveMostRecentEntries) {
     EXPECT_EQ(historico.strTelas(0), QString());
     EXPECT_EQ(historico.strTelas(1), QStringLiteral(" Receitas Cadastradas\tListagem"));
     EXPECT_EQ(historico.strTelas(5), QStringLiteral(" Alteração da Receita \tDetalhe"));
-    EXPECT_EQ(historico.TipoAtual(), QStringLiteral("Detalhe"));
+    EXPECT_EQ(historico.TipoAtual(), TipoTela::Detalhe);
 }
 
 }  // namespace

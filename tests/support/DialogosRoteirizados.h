@@ -32,6 +32,8 @@ class DialogosRoteirizados : public Dialogos {
                           const QString& caminhoSugerido) override;
     void AbrirNoSistema(const QString& enderecoOuArquivo) override;
     [[noreturn]] void EncerrarPrograma() override;
+    // Ends as EncerrarPrograma does: the test sees the end, not the exit status.
+    [[noreturn]] void EncerrarPorErro() override { DialogosRoteirizados::EncerrarPrograma(); }
 
     std::vector<CaixaMostrada> caixas;
     std::deque<bool> respostas;
