@@ -1,9 +1,12 @@
 #include "mainwindow/ModeloListaReceitas.h"
 
-#include "mainwindow/OrdenacaoLista.h"
 #include "core/ReceitasLista.h"
+#include "mainwindow/OrdenacaoLista.h"
+
+#include <QPixmap>
 
 #include <algorithm>
+#include <utility>
 
 namespace panelora {
 namespace {
@@ -15,10 +18,20 @@ Qt::Alignment Alinhamento(int coluna) {
     return (coluna == kColunaCalorias ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+QIcon IconeTransparente(const QIcon& modelo) {
+    const QList<QSize> tamanhos = modelo.availableSizes();
+    if (tamanhos.isEmpty()) return {};
+    QPixmap imagem(tamanhos.first());
+    imagem.fill(Qt::transparent);
+    return QIcon(imagem);
+}
+
 }  // namespace
 
 ModeloListaReceitas::ModeloListaReceitas(QIcon iconeFigura, QObject* pai)
-    : QAbstractTableModel(pai), iconeFigura_(std::move(iconeFigura)) {}
+    : QAbstractTableModel(pai),
+      iconeFigura_(std::move(iconeFigura)),
+      iconeSemFigura_(IconeTransparente(iconeFigura_)) {}
 
 int ModeloListaReceitas::rowCount(const QModelIndex& pai) const {
     return pai.isValid() ? 0 : static_cast<int>(ordem_.size());
@@ -37,8 +50,8 @@ QVariant ModeloListaReceitas::data(const QModelIndex& indice, int papel) const {
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Alinhamento(indice.column()));
         case Qt::DecorationRole:
-            if (indice.column() == kColunaNome && tabela_.TemFigura(linha)) return iconeFigura_;
-            return {};
+            if (indice.column() != kColunaNome) return {};
+            return tabela_.TemFigura(linha) ? iconeFigura_ : iconeSemFigura_;
         case kPapelChave:
             return ChaveLinha(tabela_.Id(linha));
         case kPapelTag:
@@ -53,6 +66,19 @@ QVariant ModeloListaReceitas::headerData(int secao, Qt::Orientation orientacao, 
     if (papel == Qt::DisplayRole) return QString::fromUtf16(kCabecalhos[secao]);
     if (papel == Qt::TextAlignmentRole) return QVariant::fromValue(Alinhamento(secao));
     return {};
+}
+
+int ModeloListaReceitas::LinhaMaisLarga(int coluna) const {
+    const auto espaco = [&](int linha) {
+        const QStringView texto = tabela_.Texto(Guardada(linha), coluna);
+        const auto algarismos =
+            std::count_if(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
+        return std::pair<qsizetype, qsizetype>(texto.size(), algarismos);
+    };
+    int maisLarga = -1;
+    for (int linha = 0; linha < rowCount(); ++linha)
+        if (maisLarga < 0 || espaco(linha) > espaco(maisLarga)) maisLarga = linha;
+    return maisLarga;
 }
 
 void ModeloListaReceitas::Limpar() {

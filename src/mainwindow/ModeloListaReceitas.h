@@ -17,6 +17,8 @@ class ModeloListaReceitas : public QAbstractTableModel {
     // Beside the shown texts, each row gives its key and its hidden tag.
     enum Papel { kPapelChave = Qt::UserRole, kPapelTag };
 
+    // Rows without a picture show a clear icon of the same size, so that every name starts
+    // at the same place and every row has the same height.
     explicit ModeloListaReceitas(QIcon iconeFigura, QObject* pai = nullptr);
 
     int rowCount(const QModelIndex& pai = {}) const override;
@@ -32,6 +34,12 @@ class ModeloListaReceitas : public QAbstractTableModel {
     // Takes the recipe's row out, leaving the others where they are.
     void RemoverReceita(qint64 idReceita);
 
+    int ColunaOrdenacao() const { return colunaOrdenacao_; }
+    // The shown row whose text in `coluna` needs the most room, or -1 with no rows. Measuring
+    // every row would cost a book's worth of text layout: the longest text stands for it,
+    // and of those the one with the most digits, the widest characters of a number.
+    int LinhaMaisLarga(int coluna) const;
+
     qint64 IdReceita(int linha) const { return tabela_.Id(Guardada(linha)); }
     QStringView Tag(int linha) const { return tabela_.Tag(Guardada(linha)); }
 
@@ -39,6 +47,7 @@ class ModeloListaReceitas : public QAbstractTableModel {
     size_t Guardada(int linha) const { return ordem_[static_cast<size_t>(linha)]; }
 
     QIcon iconeFigura_;
+    QIcon iconeSemFigura_;
     TabelaReceitas tabela_;
     std::vector<size_t> ordem_;  // the table's rows in the order shown
     int colunaOrdenacao_ = kColunaNome;

@@ -3,6 +3,7 @@
 #include "core/GravacaoProtegida.h"
 #include "core/ReceitasLista.h"
 #include "core/Twips.h"
+#include "mainwindow/ColunasLista.h"
 #include "mainwindow/IconeFigura.h"
 #include "mainwindow/ModeloListaReceitas.h"
 #include "mainwindow/frmMenu.h"
@@ -17,8 +18,6 @@
 
 namespace panelora {
 namespace {
-
-constexpr int kLargurasColunas[kQuantidadeColunas] = {4170, 1551, 1651, 1000, 601};
 
 QTreeView* CriarLista(QWidget* pai, ModeloListaReceitas* modelo) {
     auto* lista = new QTreeView(pai);
@@ -41,8 +40,7 @@ QTreeView* CriarLista(QWidget* pai, ModeloListaReceitas* modelo) {
     cabecalho->setSectionsMovable(false);
     cabecalho->setSectionsClickable(true);
     cabecalho->setStretchLastSection(false);
-    for (int coluna = 0; coluna < kQuantidadeColunas; ++coluna)
-        cabecalho->resizeSection(coluna, Px(kLargurasColunas[coluna]));
+    ConfigurarColunas(lista, modelo);
     lista->viewport()->setMouseTracking(true);
     return lista;
 }
