@@ -17,10 +17,10 @@
 namespace panelora {
 namespace {
 
-using teste::EditorTeste;
+using teste::EditorJanelaTeste;
 
 // The road of one recipe through the editor, driven by its controls.
-class CaminhoReceita : public EditorTeste {
+class CaminhoReceita : public EditorJanelaTeste {
   protected:
     BancoDados& Banco() const { return t.janela->Livro().Banco(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/PainelDetalheReceita.h"
+#include "support/ContextoTeste.h"
 #include "support/JanelaTeste.h"
 
 #include <QApplication>
@@ -12,19 +14,43 @@
 
 namespace panelora::teste {
 
-// The main window shown and active, the detail screen open on an empty recipe.
-class EditorTeste : public ::testing::Test {
+// The detail screen alone, over its own book, as its window would hold it.
+struct EditorSozinho : ContextoTeste {
+    template <typename T = QWidget>
+    T* Controle(const QString& nome) const {
+        T* controle = painel->findChild<T*>(nome);
+        if (!controle && painel->objectName() == nome) controle = qobject_cast<T*>(painel.get());
+        if (!controle) throw std::runtime_error("no control named " + nome.toStdString());
+        return controle;
+    }
+    QWidget* Janela() const { return painel.get(); }
+    void Abrir() const {}
+
+    std::unique_ptr<PainelDetalheReceita> painel =
+        std::make_unique<PainelDetalheReceita>(contexto, nullptr);
+};
+
+// The whole window, the detail screen open on an empty recipe: for what the window does
+// around the editor (the tool bar, the list, the busy mark).
+struct EditorNaJanela : JanelaTeste {
+    QWidget* Janela() const { return janela.get(); }
+    void Abrir() const { janela->MostrarTela(QStringLiteral("DetalheReceitas")); }
+};
+
+// The detail screen shown and active, driven through its controls.
+template <typename Ambiente>
+class EditorBase : public ::testing::Test {
   protected:
     void SetUp() override {
-        t.janela->show();
-        QApplication::setActiveWindow(t.janela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(t.janela.get()));
-        t.janela->MostrarTela(QStringLiteral("DetalheReceitas"));
+        t.Janela()->show();
+        QApplication::setActiveWindow(t.Janela());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(t.Janela()));
+        t.Abrir();
     }
 
     template <typename T = QWidget>
     T* C(const char* nome) const {
-        return t.Controle<T>(QString::fromLatin1(nome));
+        return t.template Controle<T>(QString::fromLatin1(nome));
     }
 
     QComboBox* Lista(const char* nome) const { return C<QComboBox>(nome); }
@@ -76,7 +102,10 @@ class EditorTeste : public ::testing::Test {
                           Arvore()->visualItemRect(no).center());
     }
 
-    JanelaTeste t;
+    Ambiente t;
 };
+
+using EditorTeste = EditorBase<EditorSozinho>;
+using EditorJanelaTeste = EditorBase<EditorNaJanela>;
 
 }  // namespace panelora::teste

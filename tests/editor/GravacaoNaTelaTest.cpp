@@ -8,10 +8,10 @@
 namespace panelora {
 namespace {
 
-using teste::EditorTeste;
+using teste::EditorJanelaTeste;
 
 // Saving and deleting from the screen while the program stays responsive.
-class GravacaoNaTela : public EditorTeste {
+class GravacaoNaTela : public EditorJanelaTeste {
   protected:
     BancoDados& Banco() const { return t.janela->Livro().Banco(); }
 

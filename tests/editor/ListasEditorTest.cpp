@@ -91,11 +91,11 @@ TEST_F(ListasEditor, PastedTextIsCutToTheCapWhenTheFocusLeaves) {
 
 TEST_F(ListasEditor, LocalizarValorComboIgnoresCaseAndAlwaysFindsTheEmptyText) {
     QComboBox vazia;
-    EXPECT_TRUE(t.janela->LocalizarValorCombo(&vazia, {}));
-    EXPECT_FALSE(t.janela->LocalizarValorCombo(&vazia, u"sal"_qs));
-    EXPECT_TRUE(t.janela->LocalizarValorCombo(Lista("cmbIngrediente"), u"farinha DE TRIGO"_qs));
-    EXPECT_TRUE(t.janela->LocalizarValorCombo(Lista("cmbIngrediente"), u"AÇÚCAR"_qs));
-    EXPECT_FALSE(t.janela->LocalizarValorCombo(Lista("cmbIngrediente"), u"farinha"_qs))
+    EXPECT_TRUE(LocalizarValorCombo(&vazia, {}));
+    EXPECT_FALSE(LocalizarValorCombo(&vazia, u"sal"_qs));
+    EXPECT_TRUE(LocalizarValorCombo(Lista("cmbIngrediente"), u"farinha DE TRIGO"_qs));
+    EXPECT_TRUE(LocalizarValorCombo(Lista("cmbIngrediente"), u"AÇÚCAR"_qs));
+    EXPECT_FALSE(LocalizarValorCombo(Lista("cmbIngrediente"), u"farinha"_qs))
         << "a prefix is not a value";
 }
 

@@ -123,7 +123,7 @@ TEST_F(EditorTeste, TabWalksTheFieldsInTheirOrder) {
 }
 
 TEST_F(EditorTeste, TheFrameOptionsAndTheCalorieOptionsAreSeparateChoices) {
-    Clicar("imgDetRcta");
+    t.painel->LimparReceita();
     Clicar("optPorcao");
     Clicar("optImagem");
     EXPECT_TRUE(C<QRadioButton>("optImagem")->isChecked());
