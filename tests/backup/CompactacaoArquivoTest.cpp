@@ -15,7 +15,7 @@ namespace {
 using teste::Compactar;
 using teste::DadosMisturados;
 
-class CompactacaoArquivoTest : public ::testing::Test {
+class CompactarArquivoTest : public ::testing::Test {
   protected:
     QString Caminho(const QString& nome) const { return pasta_.filePath(nome); }
 
@@ -58,7 +58,7 @@ std::vector<OperacaoArquivo> Operacoes() {
     };
 }
 
-TEST_F(CompactacaoArquivoTest, IdaEVoltaDaOsMesmosBytesQueCompress2) {
+TEST_F(CompactarArquivoTest, ARoundTripGivesTheSameBytesAsCompress2) {
     const struct {
         const char* nome;
         QByteArray dados;
@@ -86,7 +86,7 @@ TEST_F(CompactacaoArquivoTest, IdaEVoltaDaOsMesmosBytesQueCompress2) {
     }
 }
 
-TEST_F(CompactacaoArquivoTest, RecusasAntesDeComecarDeixamODestinoComoEstava) {
+TEST_F(CompactarArquivoTest, RefusalsBeforeStartingLeaveTheTargetAsItWas) {
     for (const auto& operacao : Operacoes()) {
         SCOPED_TRACE(operacao.nome);
         Gravar(u"origem"_qs, operacao.origemValida);
@@ -114,7 +114,7 @@ TEST_F(CompactacaoArquivoTest, RecusasAntesDeComecarDeixamODestinoComoEstava) {
     }
 }
 
-TEST_F(CompactacaoArquivoTest, SobrescreverSubstituiODestino) {
+TEST_F(CompactarArquivoTest, OverwritingReplacesTheTarget) {
     for (const auto& operacao : Operacoes()) {
         SCOPED_TRACE(operacao.nome);
         Gravar(u"origem"_qs, operacao.origemValida);
@@ -127,7 +127,7 @@ TEST_F(CompactacaoArquivoTest, SobrescreverSubstituiODestino) {
     }
 }
 
-TEST_F(CompactacaoArquivoTest, OrigemVaziaFalhaSemDeixarDestino) {
+TEST_F(CompactarArquivoTest, AnEmptySourceFailsAndLeavesNoTarget) {
     for (const auto& operacao : Operacoes()) {
         SCOPED_TRACE(operacao.nome);
         Gravar(u"origem"_qs, {});
@@ -139,7 +139,7 @@ TEST_F(CompactacaoArquivoTest, OrigemVaziaFalhaSemDeixarDestino) {
     }
 }
 
-TEST_F(CompactacaoArquivoTest, PastaDeDestinoInexistenteFalha) {
+TEST_F(CompactarArquivoTest, AMissingTargetFolderFails) {
     for (const auto& operacao : Operacoes()) {
         SCOPED_TRACE(operacao.nome);
         Gravar(u"origem"_qs, operacao.origemValida);
@@ -151,7 +151,7 @@ TEST_F(CompactacaoArquivoTest, PastaDeDestinoInexistenteFalha) {
 }
 
 // Unpacking reads the file in pieces, and must judge a damaged one as the buffer form does.
-TEST_F(CompactacaoArquivoTest, ContainerEstragadoFalhaComoNaMemoriaSemDeixarDestino) {
+TEST_F(CompactarArquivoTest, ADamagedContainerFailsAsInMemoryAndLeavesNoTarget) {
     for (const auto& caso : teste::ContainersEstragados()) {
         SCOPED_TRACE(caso.nome);
         Gravar(u"pacote"_qs, caso.bytes);
@@ -164,7 +164,7 @@ TEST_F(CompactacaoArquivoTest, ContainerEstragadoFalhaComoNaMemoriaSemDeixarDest
     }
 }
 
-TEST_F(CompactacaoArquivoTest, OrigemAlemDoLimiteDoFormatoERecusada) {
+TEST_F(CompactarArquivoTest, ASourceBeyondTheFormatsLimitIsRefused) {
     QFile grande(Caminho(u"origem"_qs));
     // Sparse, so the test takes no disk space; refused before a byte is read.
     ASSERT_TRUE(grande.open(QIODevice::WriteOnly) && grande.resize(2147483648LL));

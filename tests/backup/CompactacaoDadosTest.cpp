@@ -9,7 +9,7 @@ namespace {
 using teste::Compactar;
 using teste::ComTamanho;
 
-TEST(CompactarDados, RodapeDe1234BytesEUmFluxoZlibQueVoltaIgual) {
+TEST(CompactarDados, The1234ByteTrailerFollowsAZlibStreamThatUnpacksTheSame) {
     const QByteArray dados = teste::DadosMisturados(1234);
     const QByteArray container = Compactar(dados);
     EXPECT_EQ(container.last(17), QByteArray("\0\0\0\0\0"
@@ -24,7 +24,7 @@ TEST(CompactarDados, RodapeDe1234BytesEUmFluxoZlibQueVoltaIgual) {
     EXPECT_EQ(volta, dados);
 }
 
-TEST(CompactarDados, IdaEVoltaComESemRodape) {
+TEST(CompactarDados, ARoundTripWorksWithAndWithoutTheTrailer) {
     const struct {
         const char* nome;
         QByteArray dados;
@@ -50,7 +50,7 @@ TEST(CompactarDados, IdaEVoltaComESemRodape) {
     }
 }
 
-TEST(CompactarDados, VazioTemSucessoSemTocarODestino) {
+TEST(CompactarDados, AnEmptySourceSucceedsWithoutTouchingTheTarget) {
     QByteArray destino("antes");
     qint32 codigo = -99;
     EXPECT_TRUE(CompactarDados({}, destino, 9, codigo, true));
@@ -60,14 +60,14 @@ TEST(CompactarDados, VazioTemSucessoSemTocarODestino) {
     EXPECT_EQ(destino, "antes");
 }
 
-TEST(CompactarDados, NivelInvalidoDevolveOErroDoZlib) {
+TEST(CompactarDados, AnInvalidLevelGivesZlibsError) {
     QByteArray destino;
     qint32 codigo = 0;
     EXPECT_FALSE(CompactarDados("dados", destino, 10, codigo, true));
     EXPECT_EQ(codigo, -2);  // Z_STREAM_ERROR
 }
 
-TEST(DescompactarDados, TamanhoMaiorQueOsDadosAteOLimiteDoFluxoDaOsDadosReais) {
+TEST(DescompactarDados, ASizeAboveTheDataUpToTheStreamsLimitGivesTheRealData) {
     const QByteArray dados = teste::DadosMisturados(1234);
     const QByteArray bom = Compactar(dados);
     for (const QByteArray& tamanho :
@@ -81,7 +81,7 @@ TEST(DescompactarDados, TamanhoMaiorQueOsDadosAteOLimiteDoFluxoDaOsDadosReais) {
     }
 }
 
-TEST(DescompactarDados, ContainersEstragadosFalhamSemTocarODestino) {
+TEST(DescompactarDados, DamagedContainersFailWithoutTouchingTheTarget) {
     for (const auto& caso : teste::ContainersEstragados()) {
         SCOPED_TRACE(caso.nome);
         QByteArray destino("antes");
@@ -92,7 +92,7 @@ TEST(DescompactarDados, ContainersEstragadosFalhamSemTocarODestino) {
     }
 }
 
-TEST(DescompactarDados, TamanhoEsperadoNegativoEOutroQueMenosUmFalha) {
+TEST(DescompactarDados, ANegativeExpectedSizeOtherThanMinusOneFails) {
     QByteArray destino;
     qint32 codigo = 0;
     EXPECT_FALSE(DescompactarDados(Compactar("abc", false), destino, codigo, -2));

@@ -105,7 +105,7 @@ class EditorBase : public ::testing::Test {
     Ambiente t;
 };
 
-using EditorTeste = EditorBase<EditorSozinho>;
+using PainelDetalheReceitaTest = EditorBase<EditorSozinho>;
 using EditorJanelaTeste = EditorBase<EditorNaJanela>;
 
 }  // namespace panelora::teste

@@ -7,7 +7,7 @@
 namespace panelora {
 namespace {
 
-using teste::EditorTeste;
+using teste::PainelDetalheReceitaTest;
 
 enum Campo { Texto, ComEnter, Numerico };
 
@@ -49,7 +49,7 @@ void Esvaziar(QWidget* campo) {
     qobject_cast<QLineEdit*>(campo)->clear();
 }
 
-TEST_F(EditorTeste, EveryFieldFiltersTheKeysOfItsMode) {
+TEST_F(PainelDetalheReceitaTest, EveryFieldFiltersTheKeysOfItsMode) {
     for (auto [nome, campo] : kCampos) {
         for (const CasoTecla& tecla : kTeclas) {
             Esvaziar(C(nome));
@@ -63,7 +63,7 @@ TEST_F(EditorTeste, EveryFieldFiltersTheKeysOfItsMode) {
     }
 }
 
-TEST_F(EditorTeste, NumericFieldsTakeTheSeparatorButCheckNoPosition) {
+TEST_F(PainelDetalheReceitaTest, NumericFieldsTakeTheSeparatorButCheckNoPosition) {
     Digitar("txtCalorias", u"1,5"_qs);
     EXPECT_EQ(C<QLineEdit>("txtCalorias")->text(), u"1,5"_qs);
     C<QLineEdit>("txtCalorias")->clear();
@@ -74,7 +74,7 @@ TEST_F(EditorTeste, NumericFieldsTakeTheSeparatorButCheckNoPosition) {
     EXPECT_EQ(C<QLineEdit>("txtCalorias")->text(), u"--3"_qs);
 }
 
-TEST_F(EditorTeste, PastingIsNotFiltered) {
+TEST_F(PainelDetalheReceitaTest, PastingIsNotFiltered) {
     QGuiApplication::clipboard()->setText(u"O'Hara x"_qs);
     Tecla("txtPorcoes", Qt::Key_V, {}, Qt::ControlModifier);
     Tecla("txtNome", Qt::Key_V, {}, Qt::ControlModifier);

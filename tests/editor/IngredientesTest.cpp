@@ -8,9 +8,9 @@
 namespace panelora {
 namespace {
 
-using teste::EditorTeste;
+using teste::PainelDetalheReceitaTest;
 
-class Ingredientes : public EditorTeste {
+class Ingredientes : public PainelDetalheReceitaTest {
   protected:
     QuadroIngredientes* Quadro() const { return C<QuadroIngredientes>("fraIngredientes"); }
 

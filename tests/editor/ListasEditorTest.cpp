@@ -8,12 +8,12 @@
 namespace panelora {
 namespace {
 
-using teste::EditorTeste;
+using teste::PainelDetalheReceitaTest;
 
-class ListasEditor : public EditorTeste {
+class ListasEditor : public PainelDetalheReceitaTest {
   protected:
     void SetUp() override {
-        EditorTeste::SetUp();
+        PainelDetalheReceitaTest::SetUp();
         Lista("cmbIngrediente")->addItems({u"Açúcar"_qs, u"Farinha de trigo"_qs, u"Fermento"_qs});
         Lista("cmbMedida")->addItems({u"xícara"_qs});
         for (const char* nome : {"cmbIngrediente", "cmbMedida"}) Lista(nome)->setEditText({});

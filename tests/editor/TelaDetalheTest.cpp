@@ -7,7 +7,7 @@
 namespace panelora {
 namespace {
 
-using teste::EditorTeste;
+using teste::PainelDetalheReceitaTest;
 
 struct Texto {
     const char* controle;
@@ -15,7 +15,7 @@ struct Texto {
     const char* esperado;
 };
 
-TEST_F(EditorTeste, EveryControlCarriesItsCaptionAndToolTip) {
+TEST_F(PainelDetalheReceitaTest, EveryControlCarriesItsCaptionAndToolTip) {
     const Texto textos[] = {
         {"fraIngredientes", "title", " Ingredientes : "},
         {"fraModo", "title", " Modo de Preparar : "},
@@ -69,7 +69,7 @@ TEST_F(EditorTeste, EveryControlCarriesItsCaptionAndToolTip) {
             << t.controle << "." << t.propriedade;
 }
 
-TEST_F(EditorTeste, OpensOnTheIngredientFrameWithTheHiddenPartsHidden) {
+TEST_F(PainelDetalheReceitaTest, OpensOnTheIngredientFrameWithTheHiddenPartsHidden) {
     for (const char* nome : {"cmdLimparDados", "cmdLimparFig", "fraFigura", "picView",
                              "txtNroReceita", "txtOrigem", "txtTipoRect", "imgNada"})
         EXPECT_TRUE(C(nome)->isHidden()) << nome;
@@ -87,7 +87,7 @@ TEST_F(EditorTeste, OpensOnTheIngredientFrameWithTheHiddenPartsHidden) {
     EXPECT_TRUE(C("fraFigura")->isHidden());
 }
 
-TEST_F(EditorTeste, TextBoxesStopAtTheirLimits) {
+TEST_F(PainelDetalheReceitaTest, TextBoxesStopAtTheirLimits) {
     const std::pair<const char*, int> limites[] = {{"txtNome", 200},
                                                    {"txtPorcoes", 5},
                                                    {"txtCalorias", 6},
@@ -103,7 +103,7 @@ TEST_F(EditorTeste, TextBoxesStopAtTheirLimits) {
         EXPECT_EQ(C<QLineEdit>(nome)->maxLength(), 32767) << nome << " has no limit";
 }
 
-TEST_F(EditorTeste, TabWalksTheFieldsInTheirOrder) {
+TEST_F(PainelDetalheReceitaTest, TabWalksTheFieldsInTheirOrder) {
     const QStringList ordem = {
         u"txtNome"_qs,         u"cmbTipo"_qs,      u"txtModo"_qs,       u"txtObs"_qs,
         u"cmbIngrediente"_qs,  u"txtQtde"_qs,      u"cmbMedida"_qs,     u"cmdSalvarIngredientes"_qs,
@@ -122,7 +122,7 @@ TEST_F(EditorTeste, TabWalksTheFieldsInTheirOrder) {
     EXPECT_TRUE(C<QPlainTextEdit>("txtModo")->tabChangesFocus());
 }
 
-TEST_F(EditorTeste, TheFrameOptionsAndTheCalorieOptionsAreSeparateChoices) {
+TEST_F(PainelDetalheReceitaTest, TheFrameOptionsAndTheCalorieOptionsAreSeparateChoices) {
     t.painel->LimparReceita();
     Clicar("optPorcao");
     Clicar("optImagem");
