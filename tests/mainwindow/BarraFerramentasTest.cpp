@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QSet>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,15 @@ TEST(BarraFerramentas, EveryButtonSaysWhatItDoesInItsOwnWords) {
         dicas << botao->toolTip();
     }
     EXPECT_EQ(dicas.size(), 11) << "two buttons share a tool tip";
+}
+
+TEST(BarraFerramentas, MinimiseButtonMinimisesTheWindow) {
+    JanelaTeste t;
+    t.janela->show();
+    QWidget* botao = t.Controle(QStringLiteral("imgMinimize"));
+    QTest::mouseClick(t.janela->windowHandle(), Qt::LeftButton, {},
+                      botao->mapTo(t.janela.get(), botao->rect().center()));
+    EXPECT_TRUE(t.janela->windowState() & Qt::WindowMinimized);
 }
 
 }  // namespace

@@ -442,6 +442,13 @@ TEST_F(ListaReceitasTest, ClosedPanelGrowsOpenAnOpenOneDoesNot) {
     alturas.vistas.clear();
     Atualizar();
     EXPECT_TRUE(alturas.vistas.empty());
+
+    t.janela->MostrarTela(QStringLiteral("PesquisaReceitas"));
+    ASSERT_TRUE(Painel()->isVisible());
+    ASSERT_EQ(Painel()->AlturaTwips(), 3780);
+    alturas.vistas.clear();
+    Atualizar();
+    EXPECT_EQ(alturas.vistas, std::vector<int>{6540}) << "open but short: full height at once";
 }
 
 TEST_F(ListaReceitasTest, BusyMarkTurnsAwayASecondRefresh) {
