@@ -225,6 +225,28 @@ TEST_F(LivroReceitasTest, ARecipeIsReadBackWholeAndDeletedWithItsPicture) {
     EXPECT_FALSE(QFile::exists(Fotos(NomeArquivoFigura(id))));
 }
 
+TEST_F(LivroReceitasTest, APictureNameThatLeavesFotosSteersNoFileAction) {
+    // Packages from other people fill Figura; a name must never reach outside Fotos.
+    const QString fora = pasta.Caminho() + QStringLiteral("fora.txt");
+    QFile arquivo(fora);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("importante");
+    arquivo.close();
+    for (const QString& nome : {QStringLiteral("../fora.txt"), QStringLiteral("..\\fora.txt"), fora,
+                                QStringLiteral("..")}) {
+        SCOPED_TRACE(nome.toStdString());
+        EXPECT_TRUE(livro.CaminhoFigura(nome).isEmpty());
+        const qint64 id = livro.GravarReceita(Exemplo(), EstadoFigura::Nenhuma(), hoje);
+        banco.ExecutarSQL(QStringLiteral("Update Receitas Set Figura = ? Where id_receitas = ?"),
+                          {nome, id});
+        Receita r = Exemplo();
+        r.id = id;
+        livro.GravarReceita(r, EstadoFigura::Arquivo(Foto()), hoje);
+        livro.ExcluirReceitas({id});
+        EXPECT_TRUE(QFile::exists(fora));
+    }
+}
+
 TEST_F(LivroReceitasTest, AFailedDeleteOfSeveralRecipesDeletesNone) {
     const qint64 primeira = livro.GravarReceita(Exemplo(), EstadoFigura::Arquivo(Foto()), hoje);
     const qint64 segunda = livro.GravarReceita(Exemplo(), EstadoFigura::Nenhuma(), hoje);
