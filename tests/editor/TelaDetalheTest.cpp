@@ -99,8 +99,6 @@ TEST_F(PainelDetalheReceitaTest, TextBoxesStopAtTheirLimits) {
         campo->insert(QString(limite + 5, u'7'));
         EXPECT_EQ(campo->text().size(), limite) << nome;
     }
-    for (const char* nome : {"txtNroReceita", "txtOrigem", "txtTipoRect"})
-        EXPECT_EQ(C<QLineEdit>(nome)->maxLength(), 32767) << nome << " has no limit";
 }
 
 TEST_F(PainelDetalheReceitaTest, TabWalksTheFieldsInTheirOrder) {

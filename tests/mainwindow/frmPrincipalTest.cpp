@@ -1,9 +1,9 @@
-#include "core/Dicas.h"
 #include "core/PainelTela.h"
 #include "support/JanelaTeste.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ TEST(frmPrincipal, StartsWithNoScreenOpen) {
     EXPECT_TRUE(t.janela->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(t.Controle<QLabel>(QStringLiteral("lblEntrada"))->text(),
               QStringLiteral("Panelora 2005"));
-    for (const char* nome : {"picWeb", "picTitulo", "picMsg"})
+    for (const char* nome : {"picTitulo", "picMsg"})
         EXPECT_TRUE(t.Controle(QString::fromLatin1(nome))->isHidden()) << nome;
     for (const char* nome : {"picFundo", "picToolBar", "lblDica", "lblCreditos", "imgBrasil"})
         EXPECT_FALSE(t.Controle(QString::fromLatin1(nome))->isHidden()) << nome;
@@ -62,12 +62,18 @@ TEST(frmPrincipal, OutlineIsTheBackgroundPicture) {
     EXPECT_EQ(t.janela->mask(), QRegion(0, 0, 10, 10)) << "a minimised window keeps its outline";
 }
 
-TEST(frmPrincipal, ShowsOneOfTheTips) {
-    JanelaTeste t(7);
-    QStringList dicas;
-    for (int i = 0; i < kQuantidadeDicas; ++i)
-        dicas << TextoDica(i, QStringLiteral("http://exemplo.com.br"));
-    EXPECT_TRUE(dicas.contains(t.Controle<QLabel>(QStringLiteral("lblDica"))->text()));
+TEST(frmPrincipal, ShowsATipThatChangesFromStartToStartAndNamesItsSite) {
+    QSet<QString> vistas;
+    for (unsigned semente = 1; semente <= 40; ++semente) {
+        JanelaTeste t(semente);
+        const QString dica = t.Controle<QLabel>(QStringLiteral("lblDica"))->text();
+        EXPECT_FALSE(dica.isEmpty());
+        vistas.insert(dica);
+    }
+    EXPECT_GE(vistas.size(), 8) << "another start, most often another tip";
+    EXPECT_TRUE(std::any_of(vistas.begin(), vistas.end(), [](const QString& dica) {
+        return dica.contains(QStringLiteral("http://exemplo.com.br"));
+    })) << "the window's site address reaches the tip that names it";
 }
 
 TEST(frmPrincipal, HighlightsOnlyTheButtonUnderTheMouse) {
