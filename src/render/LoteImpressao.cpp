@@ -1,0 +1,69 @@
+#include "render/LoteImpressao.h"
+
+#include "core/ArquivoFigura.h"
+#include "core/Progresso.h"
+#include "render/ImpressaoReceita.h"
+#include "render/SuperficiePintor.h"
+
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace panelora {
+namespace {
+
+// A printer's usual unprintable border, so a PDF page lays out as a printed one.
+constexpr double kMargemPdf = 5;
+constexpr int kResolucaoPdf = 600;
+
+}  // namespace
+
+std::optional<ReceitaImpressa> LerReceitaImpressa(LivroReceitas& livro, qint64 id,
+                                                  QChar separadorDecimal) {
+    const std::optional<Receita> receita = livro.LerReceita(id);
+    if (!receita) return std::nullopt;
+    QImage figura;
+    if (!receita->figura.isEmpty()) {
+        const QString caminho = livro.CaminhoFigura(receita->figura);
+        if (!caminho.isEmpty()) figura = LerFigura(caminho);
+    }
+    return ReceitaImpressaDoLivro(*receita, figura, separadorDecimal);
+}
+
+void ImprimirReceitas(SuperficieDesenho& superficie, LivroReceitas& livro,
+                      const std::vector<qint64>& ids, const DadosLote& dados) {
+    bool primeira = true;
+    for (qint64 id : ids) {
+        if (dados.progresso) dados.progresso->Avancar();
+        const std::optional<ReceitaImpressa> receita =
+            LerReceitaImpressa(livro, id, dados.separadorDecimal);
+        if (!receita) continue;
+        if (!primeira) superficie.NewPage();
+        primeira = false;
+        ImprimirReceita(superficie, *receita, dados.enderecoSite);
+    }
+}
+
+void ImprimirReceitas(QPagedPaintDevice& dispositivo, LivroReceitas& livro,
+                      const std::vector<qint64>& ids, const DadosLote& dados) {
+    SuperficiePintor superficie(dispositivo);
+    ImprimirReceitas(static_cast<SuperficieDesenho&>(superficie), livro, ids, dados);
+}
+
+bool ImprimirReceitasPdf(const QString& arquivo, QPageLayout::Orientation orientacao,
+                         LivroReceitas& livro, const std::vector<qint64>& ids,
+                         const DadosLote& dados) {
+    QSaveFile destino(arquivo);
+    if (!destino.open(QIODevice::WriteOnly)) return false;
+    {
+        QPdfWriter pdf(&destino);
+        pdf.setTitle(QStringLiteral("Panelora"));
+        pdf.setResolution(kResolucaoPdf);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacao,
+                                      QMarginsF(kMargemPdf, kMargemPdf, kMargemPdf, kMargemPdf),
+                                      QPageLayout::Millimeter));
+        ImprimirReceitas(pdf, livro, ids, dados);
+    }
+    return destino.commit();
+}
+
+}  // namespace panelora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/LivroReceitas.h"
+#include "render/ReceitaImpressa.h"
+#include "render/SuperficieDesenho.h"
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+
+#include <optional>
+#include <vector>
+
+namespace panelora {
+
+class Progresso;
+
+// The stored recipe as it prints, its picture read from Fotos (none when the file is
+// missing or unreadable); absent when no recipe has that id.
+std::optional<ReceitaImpressa> LerReceitaImpressa(LivroReceitas& livro, qint64 id,
+                                                  QChar separadorDecimal);
+
+// What a batch needs besides its recipes.
+struct DadosLote {
+    QString enderecoSite;
+    QChar separadorDecimal = u',';
+    Progresso* progresso = nullptr;  // one step per recipe
+};
+
+// The recipes in the given order, each from page 1 on a new page of the same job. A recipe
+// deleted meanwhile is left out.
+void ImprimirReceitas(SuperficieDesenho& superficie, LivroReceitas& livro,
+                      const std::vector<qint64>& ids, const DadosLote& dados);
+
+// The same on a printer or PDF writer; the job ends on return.
+void ImprimirReceitas(QPagedPaintDevice& dispositivo, LivroReceitas& livro,
+                      const std::vector<qint64>& ids, const DadosLote& dados);
+
+// Into one A4 PDF file, written beside `arquivo` and renamed into place. False when the
+// file could not be written.
+bool ImprimirReceitasPdf(const QString& arquivo, QPageLayout::Orientation orientacao,
+                         LivroReceitas& livro, const std::vector<qint64>& ids,
+                         const DadosLote& dados);
+
+}  // namespace panelora

@@ -1,0 +1,98 @@
+#include "render/PaginaReceita.h"
+
+#include "render/TextosPagina.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace panelora {
+namespace {
+
+constexpr double kEsquerda = 3;
+constexpr double kLimite = 32000;
+constexpr double kPasso = 4.5;
+constexpr double kLarguraFigura = 55;
+constexpr double kAlturaFigura = 45;
+constexpr int kMaximoRolagem = 32767;
+
+void Fonte(SuperficieDesenho& s, double pontos, bool negrito) {
+    s.SetFontName(QStringLiteral("Verdana"));
+    s.SetFontSize(pontos);
+    s.SetFontBold(negrito);
+}
+
+}  // namespace
+
+PaginaDesenhada DesenharPaginaReceita(SuperficieDesenho& s, const ReceitaImpressa& receita) {
+    s.Cls();
+    s.SetScaleMode(ModoEscala::Milimetros);
+    const double direita = std::round(s.ScaleWidth() - 3);
+    const auto texto = [&](double topo, const QString& valor) {
+        DesenharLinha(s, topo, kEsquerda, direita, kLimite, valor);
+    };
+
+    Fonte(s, 15, true);
+    s.SetForeColor(kAzulPagina);
+    s.SetCurrentX(0);
+    s.SetCurrentY(0);
+    texto(2, receita.nome);
+    s.SetCurrentX(0);
+    Fonte(s, 8, true);
+    texto(s.CurrentY() + 6, u'(' + receita.origem + u')');
+    s.Line({kEsquerda, s.CurrentY() + 4.5}, {direita, s.CurrentY() + 4.8}, Qt::black,
+           FormaCaixa::Cheia);
+
+    s.SetForeColor(Qt::black);
+    const double topoFigura = s.CurrentY() + kPasso;
+    Fonte(s, 9, true);
+    DesenharDetalhes(s, receita, kEsquerda, direita, kLimite);
+
+    s.SetCurrentY(s.CurrentY() + kPasso);
+    s.SetFontBold(true);
+    texto(s.CurrentY() + kPasso, QStringLiteral("Ingredientes : "));
+    s.SetFontBold(false);
+    for (const QString& ingrediente : receita.ingredientes)
+        texto(s.CurrentY() + kPasso, ingrediente);
+
+    if (!receita.figura.isNull()) {
+        s.PaintPicture(receita.figura,
+                       {direita - kLarguraFigura, topoFigura, kLarguraFigura, kAlturaFigura});
+        s.SetCurrentY(std::max(s.CurrentY(), topoFigura + kAlturaFigura));
+    }
+
+    s.SetFontBold(true);
+    texto(s.CurrentY() + 2 * kPasso, QStringLiteral("Modo de Preparo : "));
+    s.SetFontBold(false);
+    QString modo = receita.modo;
+    RemoveEnter(modo);
+    texto(s.CurrentY() + kPasso, modo);
+
+    if (!receita.observacao.isEmpty()) {
+        s.SetFontBold(true);
+        texto(s.CurrentY() + 2 * kPasso, QStringLiteral("Informações Adicionais : "));
+        s.SetFontBold(false);
+        QString observacao = receita.observacao;
+        RemoveEnter(observacao);
+        texto(s.CurrentY() + kPasso, observacao);
+    }
+    s.Line({kEsquerda, s.CurrentY() + 6.8}, {direita, s.CurrentY() + 7.1}, Qt::black,
+           FormaCaixa::Cheia);
+
+    s.SetScaleMode(ModoEscala::Twips);
+    const double fim = s.CurrentY();
+    if (receita.alteravel) return {fim + 550, fim + 100};
+    return {fim + 150, std::nullopt};
+}
+
+RolagemPagina CalcularRolagem(double altura) {
+    const double extra = altura - kAlturaVisivelPagina;
+    if (extra < 0) return {};
+    RolagemPagina rolagem;
+    rolagem.habilitada = true;
+    rolagem.maximo = static_cast<int>(std::min<double>(std::lround(extra), kMaximoRolagem));
+    rolagem.passoGrande = static_cast<int>(std::lround(rolagem.maximo / 2.0));
+    rolagem.passoPequeno = static_cast<int>(std::lround(rolagem.maximo / 2.0 / 10.0));
+    return rolagem;
+}
+
+}  // namespace panelora
