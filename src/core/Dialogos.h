@@ -19,6 +19,12 @@ class Dialogos {
     // Yes/No with the question icon, No the default; true for Yes.
     virtual bool Perguntar(const QString& texto,
                            const QString& titulo = QString::fromUtf16(kTituloMensagens)) = 0;
+    // The same with Yes the default; where a double only scripts answers, it may ask as
+    // Perguntar does.
+    virtual bool PerguntarSimPadrao(const QString& texto,
+                                    const QString& titulo = QString::fromUtf16(kTituloMensagens)) {
+        return Perguntar(texto, titulo);
+    }
     // Filters in the "Descrição|*.a;*.b" form. Empty when cancelled.
     virtual QString AbrirArquivo(const QString& titulo, const QString& filtro,
                                  const QString& pasta) = 0;

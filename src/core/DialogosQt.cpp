@@ -44,12 +44,25 @@ void DialogosQt::Mensagem(const QString& texto, IconeMensagem icone, const QStri
     caixa.exec();
 }
 
-bool DialogosQt::Perguntar(const QString& texto, const QString& titulo) {
-    QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, janela_);
+namespace {
+
+bool PerguntarQt(QWidget* janela, const QString& texto, const QString& titulo, bool simPadrao) {
+    QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, janela);
     QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
-    caixa.setDefaultButton(caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole));
+    QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+    caixa.setDefaultButton(simPadrao ? sim : nao);
     caixa.exec();
     return caixa.clickedButton() == sim;
+}
+
+}  // namespace
+
+bool DialogosQt::Perguntar(const QString& texto, const QString& titulo) {
+    return PerguntarQt(janela_, texto, titulo, false);
+}
+
+bool DialogosQt::PerguntarSimPadrao(const QString& texto, const QString& titulo) {
+    return PerguntarQt(janela_, texto, titulo, true);
 }
 
 QString DialogosQt::AbrirArquivo(const QString& titulo, const QString& filtro,

@@ -1,0 +1,105 @@
+#include "core/LivroPacotes.h"
+
+#include "core/AlteracaoFiguras.h"
+#include "core/ArquivoFigura.h"
+#include "core/Progresso.h"
+
+#include <cmath>
+
+namespace panelora {
+namespace {
+
+QVariant TextoOuNulo(const QString& texto) {
+    const QString limpo = texto.trimmed();
+    return limpo.isEmpty() ? QVariant() : QVariant(limpo);
+}
+
+QVariant NumeroOuNulo(std::optional<double> numero) {
+    if (!numero) return {};
+    if (*numero == std::trunc(*numero) && std::abs(*numero) < 1e15)
+        return QVariant(static_cast<qlonglong>(*numero));
+    return QVariant(*numero);
+}
+
+std::optional<double> NumeroLido(const QVariant& valor) {
+    bool numerico = false;
+    const double numero = valor.toDouble(&numerico);
+    if (valor.isNull() || !numerico) return std::nullopt;
+    return numero;
+}
+
+qint64 InserirReceita(BancoDados& banco, Transacao& transacao, AlteracaoFiguras& figuras,
+                      const ReceitaNova& nova, const QDate& hoje) {
+    const Receita& r = nova.receita;
+    banco.ExecutarSQL(
+        QStringLiteral("Insert into Receitas (Nome, Data, Classificacao, Modo, Tipo, Origem, "
+                       "Porcoes, Preparo, Tipo_Calorias, Calorias, Observacao, Figura) "
+                       "Values (?, CDATE(?), ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)"),
+        {r.nome.trimmed(), r.data.isValid() ? r.data : hoje, TextoOuNulo(r.classificacao),
+         r.modo.trimmed(), NumeroOuNulo(r.tipo), TextoOuNulo(r.origem),
+         NumeroOuNulo(r.porcoes.value_or(0)), TextoOuNulo(r.preparo), TextoOuNulo(r.tipoCalorias),
+         NumeroOuNulo(r.calorias.value_or(0)), TextoOuNulo(r.observacao)});
+    const qint64 id = transacao.UltimoIdInserido();
+    if (!nova.arquivoFigura.isEmpty() &&
+        figuras.Substituir(NomeArquivoFigura(id), nova.arquivoFigura))
+        banco.ExecutarSQL(QStringLiteral("Update Receitas set Figura = ? Where id_receitas = ?"),
+                          {NomeArquivoFigura(id), id});
+    for (const LinhaIngrediente& linha : r.ingredientes)
+        banco.ExecutarSQL(
+            QStringLiteral("Insert into Ingredientes (id_receitas, Ingrediente, "
+                           "Quantidade, Unidade) Values (?, ?, ?, ?)"),
+            {id, linha.nome.trimmed(), TextoOuNulo(linha.quantidade), TextoOuNulo(linha.unidade)});
+    return id;
+}
+
+}  // namespace
+
+std::vector<ReceitaOrdenada> ReceitasPorNome(LivroReceitas& livro) {
+    std::vector<ReceitaOrdenada> receitas;
+    for (Recordset rs = livro.Banco().AbrirRecordset(
+             QStringLiteral("Select id_receitas, Tipo from Receitas Order By Nome, id_receitas"));
+         !rs.Eof(); rs.MoveNext())
+        receitas.push_back({rs.Campo(0).toLongLong(), NumeroLido(rs.Campo(1))});
+    return receitas;
+}
+
+std::vector<Receita> LerReceitas(LivroReceitas& livro, const std::vector<qint64>& ids) {
+    std::vector<Receita> receitas;
+    receitas.reserve(ids.size());
+    // Its one connection serves every read; nothing is written, so it ends rolled back.
+    const Transacao conexao(livro.Banco());
+    for (qint64 id : ids)
+        if (std::optional<Receita> receita = livro.LerReceita(id))
+            receitas.push_back(std::move(*receita));
+    return receitas;
+}
+
+QString NomeComparavel(const QString& nome) {
+    return nome.toUpper();
+}
+
+QSet<QString> NomesGuardados(LivroReceitas& livro) {
+    QSet<QString> nomes;
+    for (Recordset rs = livro.Banco().AbrirRecordset(QStringLiteral("Select Nome from Receitas"));
+         !rs.Eof(); rs.MoveNext())
+        nomes.insert(NomeComparavel(ValorSemNulo(rs.Campo(0)).toString()));
+    return nomes;
+}
+
+std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<ReceitaNova>& receitas,
+                                    const QDate& hoje, Progresso* progresso) {
+    std::vector<qint64> ids;
+    ids.reserve(receitas.size());
+    BancoDados& banco = livro.Banco();
+    Transacao transacao(banco);
+    AlteracaoFiguras figuras(banco, PastaFotos(livro.PastaAplicacao()));
+    for (const ReceitaNova& nova : receitas) {
+        ids.push_back(InserirReceita(banco, transacao, figuras, nova, hoje));
+        if (progresso) progresso->Avancar();
+    }
+    transacao.Confirmar();
+    figuras.Confirmar();
+    return ids;
+}
+
+}  // namespace panelora

@@ -1,0 +1,74 @@
+#include "exchange/ExportacaoPacote.h"
+
+#include "backup/Compactacao.h"
+#include "core/LivroPacotes.h"
+#include "core/Progresso.h"
+#include "core/Windows1252.h"
+#include "exchange/Base64Class.h"
+#include "exchange/EscritaPacote.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace panelora {
+namespace {
+
+constexpr char16_t kNomeTextoPacote[] = u"PacoteReceitas.pnl";
+
+// The picture's Base64 lines; empty when the recipe has none or its file is missing or
+// empty.
+QByteArray FiguraBase64(LivroReceitas& livro, const Receita& receita) {
+    const QString nome = receita.figura.trimmed();
+    if (nome.isEmpty()) return {};
+    QFile arquivo(livro.CaminhoFigura(nome));
+    if (arquivo.fileName().isEmpty() || !arquivo.open(QIODevice::ReadOnly)) return {};
+    return Base64Class::CodificarBytes(arquivo.readAll());
+}
+
+}  // namespace
+
+std::vector<qint64> OrdemPacote(LivroReceitas& livro,
+                                const std::optional<std::vector<qint64>>& escolhidas,
+                                FiltroTipo filtro) {
+    QSet<qint64> conjunto;
+    if (escolhidas) conjunto = QSet<qint64>(escolhidas->begin(), escolhidas->end());
+    std::vector<qint64> ids;
+    for (const ReceitaOrdenada& receita : ReceitasPorNome(livro)) {
+        if (escolhidas && !conjunto.contains(receita.id)) continue;
+        if (filtro == FiltroTipo::Enviaveis && receita.tipo.value_or(0) >= 2) continue;
+        ids.push_back(receita.id);
+    }
+    return ids;
+}
+
+PacoteGerado GerarPacote(LivroReceitas& livro, const std::vector<qint64>& ids,
+                         const QString& destino, Progresso* progresso) {
+    PacoteGerado pacote;
+    const QString caminhoTexto = livro.PastaAplicacao() + QString::fromUtf16(kNomeTextoPacote);
+    {
+        QFile texto(caminhoTexto);
+        if (!texto.open(QIODevice::WriteOnly | QIODevice::Truncate)) return pacote;
+        bool escrito =
+            texto.write(CodificarWindows1252(AssinaturaPacote() + QStringLiteral("\r\n"))) > 0;
+        QByteArray bloco;
+        for (const Receita& receita : LerReceitas(livro, ids)) {
+            if (progresso) progresso->Avancar();
+            bloco.clear();
+            EscreverReceitaPacote(bloco, receita, FiguraBase64(livro, receita));
+            escrito = escrito && texto.write(bloco) == bloco.size();
+            pacote.listaReceitas += QStringLiteral("<LI>") + receita.nome.trimmed();
+        }
+        if (!escrito || !texto.flush()) {
+            texto.remove();
+            return pacote;
+        }
+    }
+    qint32 codigo = 0;
+    pacote.gerado = CompactarArquivo(caminhoTexto, destino, 9, codigo, true);
+    if (progresso) progresso->Avancar();
+    QFile::remove(caminhoTexto);
+    return pacote;
+}
+
+}  // namespace panelora

@@ -1,0 +1,166 @@
+#include "exchange/frmImportacao.h"
+
+#include "core/Ampulheta.h"
+#include "core/MostrarErro.h"
+#include "core/Progresso.h"
+#include "core/Twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace panelora {
+namespace {
+
+constexpr int kLarguraJanela = 5655;
+constexpr int kAlturaJanela = 5250;
+
+QFont Verdana(bool negrito) {
+    QFont fonte(QStringLiteral("Verdana"), 8);
+    fonte.setBold(negrito);
+    return fonte;
+}
+
+QPushButton* Botao(QWidget* pai, const char16_t* nome, const QString& texto, int esquerda) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(QString::fromUtf16(nome));
+    botao->setFont(Verdana(true));
+    botao->setGeometry(RetanguloTwips(esquerda, 4815, 2280, 330));
+    botao->setAutoDefault(false);
+    return botao;
+}
+
+// The window's own bar shows the import's steps.
+class ProgressoBarra : public Progresso {
+  public:
+    explicit ProgressoBarra(QProgressBar* barra) : barra_(barra) {}
+    void Iniciar(const QString&, int passos) override {
+        barra_->setMaximum(std::max(passos, 1));
+        barra_->setValue(0);
+    }
+    void Avancar() override {
+        barra_->setValue(barra_->value() + 1);
+        QCoreApplication::processEvents();
+    }
+    void Concluir() override { barra_->setValue(barra_->maximum()); }
+
+  private:
+    QProgressBar* barra_;
+};
+
+}  // namespace
+
+frmImportacao::frmImportacao(LivroReceitas& livro, Dialogos& dialogos, QDate hoje, QWidget* pai)
+    : QDialog(pai),
+      livro_(livro),
+      dialogos_(dialogos),
+      hoje_(hoje),
+      caminhoTexto_(livro.PastaAplicacao() + QString::fromUtf16(kNomeTextoImportacao)) {
+    setObjectName(QStringLiteral("frmImportacao"));
+    setWindowTitle(QStringLiteral("Importação do Pacote de Receitas"));
+    setModal(true);
+    setFixedSize(Px(kLarguraJanela), Px(kAlturaJanela));
+
+    auto* lblGeral =
+        new QLabel(QStringLiteral("Listagem das Receitas Existentes no Pacote :"), this);
+    lblGeral->setObjectName(QStringLiteral("lblGeral"));
+    lblGeral->setFont(Verdana(false));
+    lblGeral->setGeometry(RetanguloTwips(90, 90, 5370, 240));
+
+    lstImportacao_ = new QListWidget(this);
+    lstImportacao_->setObjectName(QStringLiteral("lstImportacao"));
+    lstImportacao_->setFont(Verdana(false));
+    lstImportacao_->setGeometry(RetanguloTwips(90, 360, 5460, 4140));
+    // A click anywhere on a row toggles its mark, not only on the box.
+    connect(lstImportacao_, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
+
+    PrgrssBr_ = new QProgressBar(this);
+    PrgrssBr_->setObjectName(QStringLiteral("PrgrssBr"));
+    PrgrssBr_->setGeometry(RetanguloTwips(135, 4545, 5415, 240));
+    PrgrssBr_->setTextVisible(false);
+    PrgrssBr_->hide();
+
+    cmdCancelar_ = Botao(this, u"cmdCancelar", QStringLiteral("&Cancelar"), 90);
+    cmdSalvarIngredientes_ =
+        Botao(this, u"cmdSalvarIngredientes", QStringLiteral("&Importar"), 3240);
+    connect(cmdCancelar_, &QPushButton::clicked, this, &frmImportacao::cmdCancelar_Click);
+    connect(cmdSalvarIngredientes_, &QPushButton::clicked, this,
+            &frmImportacao::cmdSalvarIngredientes_Click);
+}
+
+frmImportacao::~frmImportacao() = default;
+
+void frmImportacao::CarregarReceitas(const QString& strArquivo) {
+    pacote_ = std::make_unique<PacoteAberto>(strArquivo, caminhoTexto_);
+    if (pacote_->Erro() != ErroPacote::Nenhum) {
+        ApagarTextoPacote();
+        dialogos_.Mensagem(pacote_->Erro() == ErroPacote::Invalido ? TextoPacoteInvalido()
+                                                                   : TextoPacoteCorrompido(),
+                           IconeMensagem::Critico);
+        dialogos_.EncerrarPrograma();
+    }
+    lstImportacao_->clear();
+    for (const QString& nome : pacote_->Nomes()) {
+        auto* item = new QListWidgetItem(nome, lstImportacao_);
+        // The mark changes by the click on the row alone, so a click on the box does not toggle
+        // twice.
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setCheckState(Qt::Checked);
+    }
+    lstImportacao_->setCurrentRow(-1);
+}
+
+void frmImportacao::cmdSalvarIngredientes_Click() {
+    if (ocupado_ || !pacote_) return;
+    ocupado_ = true;
+    MostrarAmpulheta();
+    PrgrssBr_->show();
+    QCoreApplication::processEvents();
+    std::vector<bool> marcadas;
+    for (int i = 0; i < lstImportacao_->count(); ++i)
+        marcadas.push_back(lstImportacao_->item(i)->checkState() == Qt::Checked);
+    ProgressoBarra progresso(PrgrssBr_);
+    ExecutarProtegido(dialogos_, [&] {
+        pacote_->Importar(
+            livro_, marcadas,
+            [this](const QString& nome) {
+                return dialogos_.PerguntarSimPadrao(TextoReceitaDuplicada(nome));
+            },
+            hoje_, &progresso);
+    });
+    PrgrssBr_->setValue(PrgrssBr_->maximum());
+    ApagarTextoPacote();
+    EsconderAmpulheta();
+    dialogos_.Mensagem(TextoImportacaoRealizada(), IconeMensagem::Nenhum);
+    RestaurarPonteiro();
+    accept();
+}
+
+void frmImportacao::cmdCancelar_Click() {
+    ApagarTextoPacote();
+    dialogos_.EncerrarPrograma();
+}
+
+void frmImportacao::closeEvent(QCloseEvent* evento) {
+    // Closing the window is cancelling it; during the import, nothing.
+    evento->ignore();
+    if (!ocupado_) cmdCancelar_Click();
+}
+
+void frmImportacao::keyPressEvent(QKeyEvent* evento) {
+    // Escape would close the window without a choice.
+    if (evento->key() == Qt::Key_Escape) return evento->ignore();
+    QDialog::keyPressEvent(evento);
+}
+
+void frmImportacao::ApagarTextoPacote() const {
+    QFile::remove(caminhoTexto_);
+}
+
+}  // namespace panelora
