@@ -6,6 +6,7 @@
 #include "editor/QuadroFigura.h"
 #include "editor/QuadroIngredientes.h"
 #include "editor/QuadroValores.h"
+#include "render/VisaoPaginaReceita.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -88,6 +89,7 @@ PainelDetalheReceita::PainelDetalheReceita(ContextoTela& contexto, QWidget* pai)
     CriarCamposReceita();
     DefinirOrdemTab();
     picView_->setAutoFillBackground(true);
+    new VisaoPaginaReceita(cmdAlterarReceita_, picView_);
     picView_->hide();
     connect(cmdSalvarRct_, &QPushButton::clicked, this, &PainelDetalheReceita::cmdSalvarRct_Click);
     connect(cmdExcluirRct_, &QPushButton::clicked, this,

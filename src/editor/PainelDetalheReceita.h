@@ -6,6 +6,7 @@
 #include <optional>
 
 class QComboBox;
+class QImage;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -16,6 +17,7 @@ namespace panelora {
 class QuadroFigura;
 class QuadroIngredientes;
 class QuadroValores;
+struct ReceitaImpressa;
 
 // `picDetReceita`: the recipe detail screen, editor and page view. The window opens it;
 // the screen reports a stored or deleted recipe with its signals.
@@ -44,6 +46,12 @@ class PainelDetalheReceita : public PainelTela {
     // The read-only page of a recipe, laid over the editable fields.
     QWidget* picView() const { return picView_; }
     QPushButton* cmdAlterarReceita() const { return cmdAlterarReceita_; }
+    // The recipe as the fields show it, saved or not, ready to print.
+    ReceitaImpressa ReceitaNaTela();
+    // The recipe as its fields hold it, saved or not, for sending: numbers read from their
+    // fields (absent when one holds none), the type only of a stored recipe. Its picture's
+    // state is fraFigura()'s.
+    Receita ReceitaDosCampos() const;
 
   Q_SIGNALS:
     void ReceitaGravada(qint64 idReceita);
@@ -59,6 +67,7 @@ class PainelDetalheReceita : public PainelTela {
     void DefinirOrdemTab();
     void optIngredientes_Click();
     void optImagem_Click();
+    QImage FiguraNaTela();
 
     ContextoTela& contexto_;
     // Absent while a new recipe is being typed.

@@ -24,6 +24,8 @@ class PainelListaReceitas : public PainelTela {
     void Mostrar(const ConsultaLista& consulta);
     // The cursor in the list.
     void FocarLista();
+    // The selected rows' recipes, top to bottom.
+    std::vector<qint64> ReceitasSelecionadas() const;
 
   Q_SIGNALS:
     // A double click: empty the editor's ingredient entry, then show the recipe as a page.
@@ -45,7 +47,6 @@ class PainelListaReceitas : public PainelTela {
     void mnuExcluirReceita_Click();
     // The current row when it is selected.
     std::optional<int> LinhaAtual() const;
-    std::vector<qint64> ReceitasSelecionadas() const;
     void EmitirComAtual(void (PainelListaReceitas::*sinal)(qint64));
 
     ContextoTela& contexto_;

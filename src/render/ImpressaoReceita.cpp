@@ -142,7 +142,9 @@ void FolhaReceita::ImprimirRodape() {
     s_.SetForeColor(kAzulPagina);
     DesenharLinha(s_, topo, kEsquerda, Direita(), H(), endereco_);
     const QString numero = QStringLiteral("Pag.: ") + QString::number(pagina_);
-    DesenharLinha(s_, topo, Direita() - s_.TextWidth(numero), Direita(), H(), numero);
+    // Ending at the right margin. The band reaches on to the page's edge: a band of exactly
+    // the text's width can come out a rounding error narrower and wrap the number.
+    DesenharLinha(s_, topo, Direita() - s_.TextWidth(numero), W(), H(), numero);
     s_.SetForeColor(Qt::black);
 }
 

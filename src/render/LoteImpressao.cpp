@@ -5,18 +5,7 @@
 #include "render/ImpressaoReceita.h"
 #include "render/SuperficiePintor.h"
 
-#include <QPdfWriter>
-#include <QSaveFile>
-
 namespace panelora {
-namespace {
-
-// A printer's usual unprintable border, so a PDF page lays out as a printed one.
-constexpr double kMargemPdf = 5;
-constexpr int kResolucaoPdf = 600;
-
-}  // namespace
-
 std::optional<ReceitaImpressa> LerReceitaImpressa(LivroReceitas& livro, qint64 id,
                                                   QChar separadorDecimal) {
     const std::optional<Receita> receita = livro.LerReceita(id);
@@ -47,23 +36,6 @@ void ImprimirReceitas(QPagedPaintDevice& dispositivo, LivroReceitas& livro,
                       const std::vector<qint64>& ids, const DadosLote& dados) {
     SuperficiePintor superficie(dispositivo);
     ImprimirReceitas(static_cast<SuperficieDesenho&>(superficie), livro, ids, dados);
-}
-
-bool ImprimirReceitasPdf(const QString& arquivo, QPageLayout::Orientation orientacao,
-                         LivroReceitas& livro, const std::vector<qint64>& ids,
-                         const DadosLote& dados) {
-    QSaveFile destino(arquivo);
-    if (!destino.open(QIODevice::WriteOnly)) return false;
-    {
-        QPdfWriter pdf(&destino);
-        pdf.setTitle(QStringLiteral("Panelora"));
-        pdf.setResolution(kResolucaoPdf);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacao,
-                                      QMarginsF(kMargemPdf, kMargemPdf, kMargemPdf, kMargemPdf),
-                                      QPageLayout::Millimeter));
-        ImprimirReceitas(pdf, livro, ids, dados);
-    }
-    return destino.commit();
 }
 
 }  // namespace panelora

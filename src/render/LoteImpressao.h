@@ -4,7 +4,6 @@
 #include "render/ReceitaImpressa.h"
 #include "render/SuperficieDesenho.h"
 
-#include <QPageLayout>
 #include <QPagedPaintDevice>
 
 #include <optional>
@@ -34,11 +33,5 @@ void ImprimirReceitas(SuperficieDesenho& superficie, LivroReceitas& livro,
 // The same on a printer or PDF writer; the job ends on return.
 void ImprimirReceitas(QPagedPaintDevice& dispositivo, LivroReceitas& livro,
                       const std::vector<qint64>& ids, const DadosLote& dados);
-
-// Into one A4 PDF file, written beside `arquivo` and renamed into place. False when the
-// file could not be written.
-bool ImprimirReceitasPdf(const QString& arquivo, QPageLayout::Orientation orientacao,
-                         LivroReceitas& livro, const std::vector<qint64>& ids,
-                         const DadosLote& dados);
 
 }  // namespace panelora

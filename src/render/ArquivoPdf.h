@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QString>
+
+#include <functional>
+
+namespace panelora {
+
+// An A4 PDF file whose pages `desenhar` draws, written beside `arquivo` and renamed into
+// place once the document is complete. False when it could not be written; the old file,
+// if any, is then left as it was.
+bool GravarPdf(const QString& arquivo, QPageLayout::Orientation orientacao,
+               const std::function<void(QPagedPaintDevice&)>& desenhar);
+
+}  // namespace panelora

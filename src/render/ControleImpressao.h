@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Dialogos.h"
+#include "render/frmImpressao.h"
+
+#include <QPagedPaintDevice>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace panelora {
+
+// The current printer for the rest of the run: a system print queue or a PDF file, with
+// the settings the options window last gave it.
+class ControleImpressao {
+  public:
+    ControleImpressao(Dialogos& dialogos, QWidget* janela);
+    ~ControleImpressao();
+
+    // The list's last entry, after the system's queues.
+    static QString NomeDestinoPdf() { return QStringLiteral("Arquivo PDF"); }
+
+    // Shows frmImpressao and takes its choice; for the PDF entry also asks for the file.
+    // False when nothing is to be printed.
+    bool EscolherImpressora();
+    // One job on the chosen printer, its pages drawn by `desenhar`. False when the PDF file
+    // could not be written.
+    bool Imprimir(const std::function<void(QPagedPaintDevice&)>& desenhar);
+
+  private:
+    QPrinter& Impressora();
+    OpcoesImpressao OpcoesAtuais();
+    void Aplicar(const OpcoesImpressao& opcoes);
+
+    Dialogos& dialogos_;
+    QWidget* janela_;
+    // Built on the first print: asking the system for its queues takes a while.
+    std::unique_ptr<QPrinter> impressora_;
+    bool paraPdf_ = false;
+    QString arquivoPdf_;
+    OpcoesImpressao opcoesPdf_;
+};
+
+}  // namespace panelora

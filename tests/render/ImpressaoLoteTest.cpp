@@ -1,0 +1,132 @@
+#include "render/JanelaImpressao.h"
+#include "render/TextoPdf.h"
+#include "support/JanelaTeste.h"
+#include "support/LivroTeste.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace panelora {
+namespace {
+
+using teste::AoAbrirImpressao;
+using teste::Guardar;
+using teste::ImprimirEmPdf;
+using teste::ReceitaTeste;
+
+const QString kSucesso = u"Documento Impresso com Sucesso"_qs;
+
+class ImpressaoLoteTest : public ::testing::Test {
+  protected:
+    ImpressaoLoteTest() { t.janela->show(); }
+
+    QString Pdf() const { return t.pasta.Caminho() + u"receitas.pdf"_qs; }
+    void Listar() { QTest::mouseClick(t.Controle(u"imgLstRcta"_qs), Qt::LeftButton); }
+    void Imprimir() { QTest::mouseClick(t.Controle(u"imgImpressao"_qs), Qt::LeftButton); }
+    QTreeView* Lista() const { return t.Controle<QTreeView>(u"lstVwReceitas"_qs); }
+    QStringList Mensagens() const {
+        QStringList textos;
+        for (const auto& caixa : t.dialogos.caixas) textos << caixa.texto;
+        return textos;
+    }
+
+    teste::JanelaTeste t;
+};
+
+TEST_F(ImpressaoLoteTest, TheSelectedRecipesPrintIntoOnePdfInListOrder) {
+    for (const char* nome : {"Cuscuz", "Arroz", "Bolo"}) {
+        Receita receita = ReceitaTeste(QString::fromUtf8(nome), {u"sal"_qs});
+        if (QByteArray(nome) == "Bolo") {
+            QStringList linhas;
+            for (int i = 0; i < 90; ++i) linhas << u"Bata a massa %1."_qs.arg(i);
+            receita.modo = linhas.join(u"\r\n"_qs);  // two pages
+        }
+        Guardar(t.janela->Livro(), receita);
+    }
+    Listar();
+    Lista()->selectAll();
+    t.dialogos.arquivosEscolhidos.push_back(Pdf());
+    int passosVistos = -1;
+    AoAbrirImpressao(ImprimirEmPdf);
+    Imprimir();
+    passosVistos = t.Controle<QProgressBar>(u"PrgrssBrMsg"_qs)->value();
+
+    EXPECT_EQ(t.dialogos.titulosArquivo, QStringList{u"Salvar Receita em PDF"_qs});
+    EXPECT_EQ(t.dialogos.filtrosArquivo, QStringList{u"Arquivos PDF|*.pdf"_qs});
+    EXPECT_EQ(Mensagens(), QStringList{kSucesso});
+    EXPECT_EQ(t.dialogos.caixas.back().icone, IconeMensagem::Nenhum);
+    EXPECT_EQ(passosVistos, 3);
+    EXPECT_TRUE(t.Controle(u"picMsg"_qs)->isHidden());
+
+    const QStringList paginas = teste::PaginasPdf(Pdf());
+    ASSERT_EQ(paginas.size(), 4) << "pdftotext (poppler-utils) reads the file";
+    EXPECT_EQ(teste::PaginasPdfInfo(Pdf()), 4);
+    const struct {
+        const char* nome;
+        const char* numero;
+    } esperadas[] = {
+        {"Arroz", "Pag.: 1"}, {"Bolo", "Pag.: 1"}, {"Bolo", "Pag.: 2"}, {"Cuscuz", "Pag.: 1"}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(paginas[i].trimmed().startsWith(QString::fromUtf8(esperadas[i].nome)));
+        EXPECT_TRUE(paginas[i].contains(QString::fromUtf8(esperadas[i].numero)));
+        EXPECT_TRUE(paginas[i].contains(u"http://exemplo.com.br"_qs));
+    }
+    EXPECT_TRUE(paginas[2].contains(u"Bata a massa 89."_qs));
+    // Nothing left beside the file.
+    EXPECT_EQ(QDir(t.pasta.Caminho()).entryList({u"*receitas.pdf*"_qs}, QDir::Files),
+              QStringList{u"receitas.pdf"_qs});
+}
+
+TEST_F(ImpressaoLoteTest, WithoutARecipeToPrintAMessageSaysSoAndNoWindowOpens) {
+    Guardar(t.janela->Livro(), ReceitaTeste(u"Arroz"_qs));
+    Imprimir();  // no screen yet
+    t.janela->imgPesRcta_Click();
+    Imprimir();
+    Listar();
+    Lista()->clearSelection();
+    Imprimir();
+    EXPECT_EQ(
+        Mensagens(),
+        (QStringList{u"É Necessário ter a Receita Aberta na Tela para Executar a Impressão!"_qs,
+                     u"É Necessário ter a Receita Aberta na Tela para Executar a Impressão!"_qs,
+                     u"Selecione pelo menos 1 (uma) Receita para Imprimir!"_qs}));
+    for (const auto& caixa : t.dialogos.caixas) EXPECT_EQ(caixa.icone, IconeMensagem::Informacao);
+    EXPECT_TRUE(t.dialogos.titulosArquivo.isEmpty());
+}
+
+TEST_F(ImpressaoLoteTest, CancellingTheWindowOrTheFilePrintsNothingAndSaysNothing) {
+    Guardar(t.janela->Livro(), ReceitaTeste(u"Arroz"_qs));
+    Listar();
+    Lista()->selectAll();
+    AoAbrirImpressao([](frmImpressao& janela) { QTest::keyClick(&janela, Qt::Key_Escape); });
+    Imprimir();
+    AoAbrirImpressao(ImprimirEmPdf);  // the file question then gets no answer
+    Imprimir();
+    EXPECT_TRUE(Mensagens().isEmpty());
+    EXPECT_EQ(t.dialogos.titulosArquivo.size(), 1);
+    EXPECT_FALSE(QFile::exists(Pdf()));
+}
+
+TEST_F(ImpressaoLoteTest, TheDetailScreenPrintsWhatItsFieldsShowUnsaved) {
+    t.janela->imgDetRcta_Click();
+    t.Controle<QLineEdit>(u"txtNome"_qs)->setText(u"Torta ainda não salva"_qs);
+    t.Controle<QLineEdit>(u"txtPorcoes"_qs)->setText(u"0"_qs);
+    t.dialogos.arquivosEscolhidos.push_back(Pdf());
+    AoAbrirImpressao(ImprimirEmPdf);
+    Imprimir();
+
+    EXPECT_EQ(Mensagens(), QStringList{kSucesso});
+    const QStringList paginas = teste::PaginasPdf(Pdf());
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_TRUE(paginas[0].contains(u"Torta ainda não salva"_qs));
+    EXPECT_TRUE(paginas[0].contains(u"0 porções"_qs));
+    EXPECT_TRUE(paginas[0].contains(u"(Minhas Receitas)"_qs));
+}
+
+}  // namespace
+}  // namespace panelora
