@@ -1,0 +1,42 @@
+#include "exchange/ArquivoEmail.h"
+
+#include "exchange/EmailPacote.h"
+#include "exchange/EmailReceita.h"
+#include "exchange/EnderecosEmail.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <functional>
+
+namespace panelora {
+namespace {
+
+bool GravarArquivo(const QString& caminho, const std::function<bool(QIODevice&)>& escrever) {
+    QSaveFile arquivo(caminho);
+    return arquivo.open(QIODevice::WriteOnly) && escrever(arquivo) && arquivo.commit();
+}
+
+}  // namespace
+
+bool GravarArquivoEmailReceita(const QString& caminho, const Receita& receita,
+                               QChar separadorDecimal, const QString& caminhoFigura) {
+    return GravarArquivo(caminho, [&](QIODevice& destino) {
+        return GravarEmailReceita(receita, separadorDecimal, caminhoFigura, EnderecosDaConstrucao(),
+                                  destino);
+    });
+}
+
+bool GravarArquivoEmailPacote(const QString& caminho, const QStringList& nomesReceitas,
+                              const QString& caminhoPacote) {
+    return GravarArquivo(caminho, [&](QIODevice& destino) {
+        return GravarEmailPacote(nomesReceitas, caminhoPacote, EnderecosDaConstrucao(), destino);
+    });
+}
+
+QString TextoFalhaEmail(const QString& caminho) {
+    return QStringLiteral("Não foi possível gravar a mensagem de e-mail %1!")
+        .arg(QDir::toNativeSeparators(caminho));
+}
+
+}  // namespace panelora

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Dialogos.h"
+#include "core/Progresso.h"
+
+#include <QString>
+
+namespace panelora {
+
+// The end of the package button, once the package is packed: ~temppct.eml in the program
+// folder, the progress full and the message panel gone, the message opened in the mail
+// program. A message that cannot be written is told and nothing is opened. `listaReceitas`
+// is the export's "<LI>" + name for every packed recipe.
+void EnviarEmailPacote(Dialogos& dialogos, Progresso& progresso, const QString& pastaAplicacao,
+                       const QString& caminhoPacote, const QString& listaReceitas);
+
+}  // namespace panelora
