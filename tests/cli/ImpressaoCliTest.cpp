@@ -1,0 +1,67 @@
+#include "core/LivroReceitas.h"
+#include "render/TextoPdf.h"
+#include "support/LivroTeste.h"
+#include "support/PastaTeste.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace panelora {
+namespace {
+
+using teste::Guardar;
+using teste::ReceitaTeste;
+
+// The real tool on a book of its own, with no display to lean on.
+class ImpressaoCliTest : public ::testing::Test {
+  protected:
+    int Executar(const QStringList& argumentos) {
+        QProcess cli;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove(u"DISPLAY"_qs);
+        ambiente.remove(u"QT_QPA_PLATFORM"_qs);
+        ambiente.insert(u"XDG_DATA_HOME"_qs, dadosUsuario.path());
+        cli.setProcessEnvironment(ambiente);
+        cli.start(QString::fromUtf8(PANELORA_CLI),
+                  QStringList{u"--pasta"_qs, pasta.Caminho()} + argumentos);
+        if (!cli.waitForFinished(60000)) return -1;
+        erros = QString::fromUtf8(cli.readAllStandardError());
+        return cli.exitCode();
+    }
+    QString Pdf() const { return pasta.Caminho() + u"lote.pdf"_qs; }
+
+    QTemporaryDir dadosUsuario;
+    teste::PastaTeste pasta;
+    BancoDados banco{pasta.CaminhoBanco()};
+    LivroReceitas livro{banco, pasta.Caminho()};
+    QString erros;
+};
+
+TEST_F(ImpressaoCliTest, PrintsTheGivenRecipesIntoOnePdfInTheGivenOrder) {
+    const qint64 arroz = Guardar(livro, ReceitaTeste(u"Arroz"_qs, {u"sal"_qs}));
+    const qint64 bolo = Guardar(livro, ReceitaTeste(u"Bolo"_qs, {u"ovos"_qs}));
+    ASSERT_EQ(Executar({u"imprimir"_qs, u"--pdf"_qs, Pdf(), QString::number(bolo),
+                        QString::number(arroz)}),
+              0)
+        << erros.toStdString();
+    const QStringList paginas = teste::PaginasPdf(Pdf());
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].trimmed().startsWith(u"Bolo"_qs));
+    EXPECT_TRUE(paginas[1].trimmed().startsWith(u"Arroz"_qs));
+    for (const QString& pagina : paginas) EXPECT_TRUE(pagina.contains(u"Pag.: 1"_qs));
+}
+
+TEST_F(ImpressaoCliTest, AnUnknownIdFailsAndWritesNothing) {
+    const qint64 arroz = Guardar(livro, ReceitaTeste(u"Arroz"_qs));
+    EXPECT_EQ(Executar({u"imprimir"_qs, u"--pdf"_qs, Pdf(), QString::number(arroz), u"999"_qs}), 1);
+    EXPECT_TRUE(erros.endsWith(u"Receita não encontrada: 999\n"_qs)) << erros.toStdString();
+    EXPECT_FALSE(QFile::exists(Pdf()));
+    EXPECT_EQ(Executar({u"imprimir"_qs, Pdf(), QString::number(arroz)}), 2);
+    EXPECT_EQ(Executar({u"imprimir"_qs, u"--pdf"_qs, Pdf()}), 2);
+}
+
+}  // namespace
+}  // namespace panelora
