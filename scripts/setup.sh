@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev sqlite3 zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
+  cups poppler-utils
   fonts-dejavu-core clang libclang-rt-14-dev clang-format
   python3
 )
