@@ -1,0 +1,61 @@
+#include "backup/BackupLivro.h"
+
+#include "backup/EntradasBackup.h"
+#include "backup/FluxoEntradas.h"
+#include "backup/FluxoZlib.h"
+#include "backup/RodapeContainer.h"
+#include "core/ArquivoFigura.h"
+#include "core/ErroBanco.h"
+#include "core/LivroBackup.h"
+#include "core/LivroReceitas.h"
+#include "core/Progresso.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <zlib.h>
+
+namespace panelora {
+namespace {
+
+bool Empacotar(std::vector<ArquivoEntrada> arquivos, const QString& destino, Progresso& progresso) {
+    FluxoEntradas entradas(std::move(arquivos), [&progresso] { progresso.Avancar(); });
+    entradas.open(QIODevice::ReadOnly);
+    QSaveFile saida(destino);
+    if (!saida.open(QIODevice::WriteOnly)) return false;
+    qint64 lidos = 0;
+    if (DeflarFluxo(entradas, saida, Z_BEST_COMPRESSION, lidos) != Z_OK ||
+        lidos > kTamanhoMaximoContainer)
+        return false;
+    const QByteArray rodape = EscreverRodape(static_cast<qint32>(lidos));
+    return saida.write(rodape) == rodape.size() && saida.commit();
+}
+
+}  // namespace
+
+bool RealizarBackup(LivroReceitas& livro, const QString& destino, Progresso& progresso) {
+    const QString pasta = livro.PastaAplicacao();
+    const QStringList figuras = FigurasLivro(livro);
+    progresso.Iniciar(QStringLiteral("Realizando Backup do Sistema..."),
+                      figuras.isEmpty() ? 2 : static_cast<int>(figuras.size()) + 1);
+    QDir(pasta).mkdir(QStringLiteral("Backup"));
+    const QString copia = pasta + QStringLiteral("Backup/~temp.bck");
+    QFile::remove(copia);
+    bool certo = false;
+    try {
+        FotografarLivro(livro.Banco().strConexao(), copia);
+        std::vector<ArquivoEntrada> arquivos{{QString::fromUtf16(kNomeEntradaLivro), copia}};
+        for (const QString& figura : figuras)
+            arquivos.push_back({figura, CaminhoFigura(pasta, figura.trimmed())});
+        certo = Empacotar(std::move(arquivos), destino, progresso);
+    } catch (const ErroBanco&) {
+        // The snapshot could not be written where the book lives: as unavailable as a
+        // destination that cannot be.
+    }
+    QFile::remove(copia);
+    QDir(pasta).rmdir(QStringLiteral("Backup"));
+    return certo;
+}
+
+}  // namespace panelora

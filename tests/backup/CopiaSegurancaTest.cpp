@@ -1,0 +1,121 @@
+#include "LivroBackupTeste.h"
+#include "backup/CopiaSeguranca.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace panelora {
+namespace {
+
+using namespace teste;
+
+const QString kInvalida = QStringLiteral("Arquivo de Cópia de Segurança Inválida!");
+
+struct Tela : LivroComFiguras {
+    CopiaSeguranca copia{contexto};
+    QSignalSpy restaurado{&copia, &CopiaSeguranca::LivroRestaurado};
+    QTemporaryDir destino;
+    QString arquivo = destino.filePath(QStringLiteral("BackupPanelora.bck"));
+};
+
+TEST(CopiaSeguranca, BackupAsksWhereWithTheProposedNameAndTellsTheOutcome) {
+    Tela t;
+    t.dialogos.arquivosEscolhidos = {t.arquivo, t.destino.filePath(QStringLiteral("sumiu/b.bck"))};
+    t.copia.imgBackup_Click();
+    EXPECT_EQ(t.dialogos.titulosArquivo,
+              QStringList{QStringLiteral("Salvar Arquivo de Backup do Panelora 2005")});
+    EXPECT_EQ(t.dialogos.filtrosArquivo, QStringList{QStringLiteral("Arquivos de Backups|*.bck")});
+    EXPECT_EQ(t.dialogos.pastasArquivo,
+              QStringList{t.pasta.Caminho() + QStringLiteral("BackupPanelora.bck")});
+    EXPECT_TRUE(Entradas(ConteudoBackup(t.arquivo)));
+
+    t.copia.imgBackup_Click();
+    ASSERT_EQ(t.dialogos.caixas.size(), 2u);
+    EXPECT_EQ(t.dialogos.caixas[0].texto, u"Cópia de Segurança Realizada com Sucesso!");
+    EXPECT_EQ(t.dialogos.caixas[0].icone, IconeMensagem::Nenhum);
+    EXPECT_EQ(t.dialogos.caixas[1].texto, u"Unidade/Diretório Indisponível no Momento!");
+    EXPECT_EQ(t.dialogos.caixas[1].icone, IconeMensagem::Critico);
+    EXPECT_EQ(t.progresso.concluidos, 2) << "the panel is put away either way";
+    EXPECT_FALSE(t.processamento.blnProcessando());
+}
+
+TEST(CopiaSeguranca, ACancelledDialogOrANameWithoutAFolderDoesNothing) {
+    for (const QString& escolha : {QString(), QStringLiteral("BackupPanelora.bck")}) {
+        Tela t;
+        const auto antes = ArquivosDaPasta(t.pasta.Caminho());
+        t.dialogos.arquivosEscolhidos = {escolha};
+        t.copia.imgBackup_Click();
+        t.dialogos.arquivosEscolhidos = {escolha};
+        t.copia.imgRestore_Click();
+        EXPECT_TRUE(t.dialogos.caixas.empty());
+        EXPECT_TRUE(t.progresso.textos.empty());
+        EXPECT_EQ(ArquivosDaPasta(t.pasta.Caminho()), antes);
+    }
+}
+
+TEST(CopiaSeguranca, RestoreAsksForTheFileAndConfirmsWithNoAsTheDefault) {
+    Tela t;
+    t.dialogos.arquivosEscolhidos = {t.arquivo};
+    t.copia.imgBackup_Click();
+    Guardar(t.livro, ReceitaTeste(QStringLiteral("Depois"), {QStringLiteral("sal")}));
+    t.dialogos.caixas.clear();
+    t.dialogos.titulosArquivo.clear();
+    t.dialogos.filtrosArquivo.clear();
+    t.dialogos.pastasArquivo.clear();
+    const auto antes = ArquivosDaPasta(t.pasta.Caminho());
+
+    // No, and the unanswered question that defaults to it: nothing changes, nothing is said.
+    t.dialogos.arquivosEscolhidos = {t.arquivo};
+    t.dialogos.respostas = {false};
+    t.copia.imgRestore_Click();
+    EXPECT_EQ(t.dialogos.titulosArquivo,
+              QStringList{QStringLiteral("Selecione o Arquivo de Backup do Panelora 2005")});
+    EXPECT_EQ(t.dialogos.filtrosArquivo, QStringList{QStringLiteral("Arquivos de Backups|*.bck")});
+    EXPECT_EQ(t.dialogos.pastasArquivo, QStringList{t.pasta.Caminho()});
+    ASSERT_EQ(t.dialogos.caixas.size(), 1u);
+    EXPECT_EQ(t.dialogos.caixas[0].texto, u"Você Confirma Restauração da Cópia de Segurança?");
+    EXPECT_TRUE(t.dialogos.caixas[0].pergunta);
+    EXPECT_EQ(ArquivosDaPasta(t.pasta.Caminho()), antes);
+    EXPECT_EQ(t.restaurado.count(), 0);
+
+    t.dialogos.arquivosEscolhidos = {t.arquivo};
+    t.dialogos.respostas = {true};
+    t.copia.imgRestore_Click();
+    ASSERT_EQ(t.dialogos.caixas.size(), 3u);
+    EXPECT_EQ(t.dialogos.caixas[2].texto,
+              u"Restauração da Cópia de Segurança Realizada com Sucesso!");
+    EXPECT_EQ(t.dialogos.caixas[2].icone, IconeMensagem::Nenhum);
+    EXPECT_EQ(t.restaurado.count(), 1);
+    EXPECT_EQ(t.livro.LinhasLista({}, u',').Tamanho(), 5u) << "the recipe saved later is gone";
+    EXPECT_EQ(t.progresso.textos.last(), u"Realizando Restauração do Sistema...");
+}
+
+TEST(CopiaSeguranca, RestoreTellsAMissingOrInvalidFileBeforeAnyQuestion) {
+    Tela t;
+    const auto antes = ArquivosDaPasta(t.pasta.Caminho());
+    GravarBytes(t.arquivo, "isto nao e um backup");
+    t.dialogos.arquivosEscolhidos = {t.destino.filePath(QStringLiteral("nao.bck")), t.arquivo};
+    t.copia.imgRestore_Click();
+    t.copia.imgRestore_Click();
+    ASSERT_EQ(t.dialogos.caixas.size(), 2u);
+    EXPECT_EQ(t.dialogos.caixas[0].texto, u"Arquivo de Cópia de Segurança Não Localizado!");
+    EXPECT_EQ(t.dialogos.caixas[0].icone, IconeMensagem::Critico);
+    EXPECT_EQ(t.dialogos.caixas[1].texto, kInvalida);
+    EXPECT_EQ(t.dialogos.caixas[1].icone, IconeMensagem::Critico);
+    EXPECT_EQ(ArquivosDaPasta(t.pasta.Caminho()), antes);
+    EXPECT_EQ(t.restaurado.count(), 0);
+}
+
+TEST(CopiaSeguranca, AClickWhileAnotherActionRunsIsTurnedAway) {
+    Tela t;
+    const MarcaOcupado ocupado(t.processamento);
+    t.dialogos.arquivosEscolhidos = {t.arquivo, t.arquivo};
+    t.copia.imgBackup_Click();
+    t.copia.imgRestore_Click();
+    EXPECT_TRUE(t.dialogos.titulosArquivo.empty());
+}
+
+}  // namespace
+}  // namespace panelora

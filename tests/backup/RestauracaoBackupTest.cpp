@@ -1,0 +1,171 @@
+#include "LivroBackupTeste.h"
+#include "backup/BackupLivro.h"
+#include "backup/RestauracaoBackup.h"
+#include "core/ConexaoSqlite.h"
+
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace panelora {
+namespace {
+
+using namespace teste;
+
+// The book file as another copy of the program would hand it over.
+QByteArray LivroDe(const QStringList& classificacoes) {
+    ContextoTeste outro;
+    for (const QString& classificacao : classificacoes) {
+        Receita receita =
+            ReceitaTeste(QStringLiteral("R ") + classificacao, {QStringLiteral("sal")});
+        receita.classificacao = classificacao;
+        Guardar(outro.livro, receita);
+    }
+    return BytesArquivo(outro.pasta.CaminhoBanco());
+}
+
+struct Restauracao : LivroComFiguras {
+    Restauracao() { arquivo = destino.filePath(QStringLiteral("BackupPanelora.bck")); }
+
+    bool Restaurar(const QString& backup) {
+        RestauracaoBackup restauracao(pasta.Caminho());
+        return restauracao.Preparar(backup) == Preparo::Pronto && restauracao.Aplicar(progresso);
+    }
+
+    QTemporaryDir destino;
+    QString arquivo;
+};
+
+TEST(RestauracaoBackup, PutsBackTheBackedUpFilesByteForByteAndKeepsTheReplacedBook) {
+    Restauracao t;
+    const auto original = ArquivosDaPasta(PastaFotos(t.pasta.Caminho()));
+    ASSERT_TRUE(RealizarBackup(t.livro, t.arquivo, t.progresso));
+    const QByteArray livroNoBackup = Entradas(ConteudoBackup(t.arquivo))->front().second;
+
+    // The book moves on: a new category, a larger picture of the same name, another picture.
+    Receita nova = ReceitaTeste(QStringLiteral("Nova"), {QStringLiteral("sal")});
+    nova.classificacao = QStringLiteral("Novidades");
+    Guardar(t.livro, nova);
+    ASSERT_TRUE(t.livro.Listas().classificacoes.contains(QStringLiteral("Novidades")));
+    GravarBytes(t.Foto(QStringLiteral("F0000001.img")), BytesFigura(9000, 9));
+    GravarBytes(t.Foto(QStringLiteral("outra.img")), "fica");
+    const QByteArray livroAntes = BytesArquivo(t.pasta.CaminhoBanco());
+
+    ASSERT_TRUE(t.Restaurar(t.arquivo));
+    EXPECT_EQ(BytesArquivo(t.pasta.CaminhoBanco()), livroNoBackup);
+    EXPECT_EQ(BytesArquivo(t.Arquivo(QStringLiteral("dadosr.lst.anterior"))), livroAntes);
+    auto depois = ArquivosDaPasta(PastaFotos(t.pasta.Caminho()));
+    EXPECT_EQ(depois[QStringLiteral("outra.img")], "fica") << "not in the backup, so kept";
+    depois.erase(QStringLiteral("outra.img"));
+    EXPECT_EQ(depois, original) << "the larger picture replaced entirely";
+    EXPECT_FALSE(t.livro.Listas().classificacoes.contains(QStringLiteral("Novidades")));
+    EXPECT_EQ(QDir(t.pasta.Caminho()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("dadosr.lst"), QStringLiteral("dadosr.lst.anterior"),
+                           QStringLiteral("Fotos")}))
+        << "no working file left";
+    EXPECT_EQ(t.progresso.textos.last(), u"Realizando Restauração do Sistema...");
+    EXPECT_LE(t.progresso.total, 32000);
+    EXPECT_LE(t.progresso.feitos, t.progresso.total);
+}
+
+TEST(RestauracaoBackup, ABookWithTheLiveBooksChangeCounterStillReplacesItsLists) {
+    Restauracao t;
+    ASSERT_TRUE(t.livro.Listas().classificacoes.contains(QStringLiteral("Caldos")));
+    QByteArray outro = LivroDe({QStringLiteral("Antigas")});
+    const QByteArray vivo = BytesArquivo(t.pasta.CaminhoBanco());
+    // The same counter, and the number that tells the engine the header's size is current.
+    outro.replace(24, 4, vivo.mid(24, 4));
+    outro.replace(92, 4, vivo.mid(24, 4));
+    ASSERT_EQ(ContadorLivro(outro), ContadorLivro(vivo));
+    GravarBackup(t.arquivo, Entrada(QStringLiteral("dadosr.lst"), outro));
+
+    ASSERT_TRUE(t.Restaurar(t.arquivo));
+    EXPECT_EQ(t.livro.Listas().classificacoes, QStringList{QStringLiteral("Antigas")});
+}
+
+TEST(RestauracaoBackup, ABackupOfTheBookAloneWritesNoPicture) {
+    Restauracao t;
+    const auto fotos = ArquivosDaPasta(PastaFotos(t.pasta.Caminho()));
+    GravarBackup(t.arquivo, Entrada(QStringLiteral("dadosr.lst"), LivroDe({QStringLiteral("X")})));
+    ASSERT_TRUE(t.Restaurar(t.arquivo));
+    EXPECT_EQ(ArquivosDaPasta(PastaFotos(t.pasta.Caminho())), fotos);
+}
+
+TEST(RestauracaoBackup, WritesNoPictureWhoseNameReachesOutsideFotos) {
+    Restauracao t;
+    GravarBackup(t.arquivo, Entrada(QStringLiteral("dadosr.lst"), LivroDe({QStringLiteral("X")})) +
+                                Entrada(QStringLiteral("../fora.img"), "mal") +
+                                Entrada(QStringLiteral("/tmp/panelora-fora.img"), "mal") +
+                                Entrada(QStringLiteral("boa.img"), "bem"));
+    ASSERT_TRUE(t.Restaurar(t.arquivo));
+    EXPECT_EQ(BytesArquivo(t.Foto(QStringLiteral("boa.img"))), "bem");
+    EXPECT_FALSE(QFileInfo::exists(t.Arquivo(QStringLiteral("fora.img"))));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/panelora-fora.img")));
+}
+
+QByteArray LivroSemTabelas() {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("x.db"));
+    {
+        const ConexaoSqlite conexao = AbrirConexao(caminho, true);
+        ExecutarNaConexao(conexao.get(), QStringLiteral("Create Table Outra (a)"), {});
+    }
+    return BytesArquivo(caminho);
+}
+
+QByteArray Container(const QByteArray& conteudo) {
+    QByteArray container;
+    qint32 codigo = 0;
+    CompactarDados(conteudo, container, 9, codigo, true);
+    return container;
+}
+
+TEST(RestauracaoBackup, RefusesAHostileBackupAndChangesNothing) {
+    const QByteArray livro = LivroDe({QStringLiteral("X")});
+    const QByteArray bom = Entrada(QStringLiteral("dadosr.lst"), livro);
+    QByteArray cortado = Container(bom + Entrada(QStringLiteral("a.img"), BytesFigura(9000, 2)));
+    cortado.remove(cortado.size() - 17 - 200, 200);
+    QByteArray bomba = Container(bom);
+    bomba.replace(bomba.size() - 12, 10, "2000000000");
+    QByteArray comprimentoLonge = bom + Entrada(QStringLiteral("a.img"), "abcd");
+    comprimentoLonge.chop(1);
+    QByteArray naoNumero = bom + Entrada(QStringLiteral("a.img"), "abcd");
+    naoNumero[bom.size() + 205] = 'k';
+    QByteArray danificado = livro;
+    // The second page, a table's root, loses its page header.
+    danificado.replace(4096, 12, QByteArray(12, '\xFF'));
+    const struct {
+        const char* caso;
+        QByteArray arquivo;
+    } casos[] = {
+        {"an empty file", {}},
+        {"not a container", BytesFigura(4000, 5)},
+        {"a truncated stream", cortado},
+        {"a trailer claiming more than the stream holds", bomba},
+        {"another first name", Container(Entrada(QStringLiteral("dados.lst"), livro))},
+        {"the book's name in other letters",
+         Container(Entrada(QStringLiteral("Dadosr.lst"), livro))},
+        {"a length past the end", Container(comprimentoLonge)},
+        {"a length that is not a number", Container(naoNumero)},
+        {"a book entry that is not a book file",
+         Container(Entrada(QStringLiteral("dadosr.lst"), BytesFigura(8192, 7)))},
+        {"a book file without the recipe tables",
+         Container(Entrada(QStringLiteral("dadosr.lst"), LivroSemTabelas()))},
+        {"a damaged book file", Container(Entrada(QStringLiteral("dadosr.lst"), danificado))},
+    };
+    for (const auto& caso : casos) {
+        Restauracao t;
+        GravarBytes(t.arquivo, caso.arquivo);
+        const auto antes = ArquivosDaPasta(t.pasta.Caminho());
+        {
+            RestauracaoBackup restauracao(t.pasta.Caminho());
+            EXPECT_EQ(restauracao.Preparar(t.arquivo), Preparo::Invalido) << caso.caso;
+        }
+        EXPECT_EQ(ArquivosDaPasta(t.pasta.Caminho()), antes) << caso.caso;
+    }
+}
+
+}  // namespace
+}  // namespace panelora

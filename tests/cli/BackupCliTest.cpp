@@ -1,0 +1,115 @@
+#include "cli/ArgumentosCli.h"
+#include "core/LivroReceitas.h"
+#include "support/ArquivosTeste.h"
+#include "support/LivroTeste.h"
+#include "support/PastaTeste.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace panelora {
+namespace {
+
+using teste::BytesArquivo;
+using teste::PastaTeste;
+
+struct Saida {
+    int status;
+    QString saida;
+    QString erros;
+};
+
+// The tool on a book, its input given and then closed, as a script would run it.
+struct LivroCli {
+    Saida Rodar(const QStringList& argumentos, const QByteArray& entrada = {}) {
+        QProcess processo;
+        processo.start(QStringLiteral(PANELORA_CLI),
+                       QStringList{QStringLiteral("--pasta"), pasta.Caminho()} + argumentos);
+        processo.write(entrada);
+        processo.closeWriteChannel();
+        EXPECT_TRUE(processo.waitForFinished(60000));
+        return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
+                QString::fromUtf8(processo.readAllStandardError())};
+    }
+    QString Backup() const { return pasta.Caminho() + QStringLiteral("copia.bck"); }
+
+    PastaTeste pasta;
+    BancoDados banco{pasta.CaminhoBanco()};
+    LivroReceitas livro{banco, pasta.Caminho()};
+};
+
+TEST(BackupCli, BacksUpAndRestoresOnlyWhenTheQuestionIsAnsweredYes) {
+    LivroCli t;
+    teste::Guardar(t.livro, teste::ReceitaTeste(QStringLiteral("Bolo"), {QStringLiteral("ovo")}));
+    const Saida backup = t.Rodar({QStringLiteral("backup"), t.Backup()});
+    EXPECT_EQ(backup.status, 0) << backup.erros.toStdString();
+    EXPECT_EQ(backup.saida, u"Cópia de Segurança Realizada com Sucesso!\n");
+    EXPECT_EQ(backup.erros, u"") << "no progress when standard error is not a terminal";
+
+    teste::Guardar(t.livro, teste::ReceitaTeste(QStringLiteral("Torta"), {QStringLiteral("ovo")}));
+    const QByteArray depois = BytesArquivo(t.pasta.CaminhoBanco());
+    for (const QByteArray& resposta : {QByteArray("n\n"), QByteArray(), QByteArray("\n")}) {
+        const Saida nao = t.Rodar({QStringLiteral("restaurar"), t.Backup()}, resposta);
+        EXPECT_EQ(nao.status, 1) << resposta.toStdString();
+        EXPECT_TRUE(nao.erros.startsWith(u"Você Confirma Restauração da Cópia de Segurança?"));
+        EXPECT_EQ(BytesArquivo(t.pasta.CaminhoBanco()), depois) << resposta.toStdString();
+    }
+
+    const Saida sim = t.Rodar({QStringLiteral("restaurar"), t.Backup()}, "s\n");
+    EXPECT_EQ(sim.status, 0) << sim.erros.toStdString();
+    EXPECT_EQ(sim.saida, u"Restauração da Cópia de Segurança Realizada com Sucesso!\n");
+    EXPECT_EQ(t.livro.LinhasLista({}, u',').Tamanho(), 1u);
+    EXPECT_EQ(BytesArquivo(t.pasta.CaminhoBanco() + QStringLiteral(".anterior")), depois);
+}
+
+TEST(BackupCli, ABadBackupFailsWithThePartsTextAndReplacesNothing) {
+    LivroCli t;
+    const QByteArray livro = BytesArquivo(t.pasta.CaminhoBanco());
+    QFile lixo(t.Backup());
+    ASSERT_TRUE(lixo.open(QIODevice::WriteOnly));
+    lixo.write("lixo");
+    lixo.close();
+    const struct {
+        QString arquivo;
+        const char16_t* erro;
+    } casos[] = {{t.Backup(), u"Arquivo de Cópia de Segurança Inválida!\n"},
+                 {t.pasta.Caminho() + QStringLiteral("nao.bck"),
+                  u"Arquivo de Cópia de Segurança Não Localizado!\n"}};
+    for (const auto& caso : casos) {
+        const Saida saida =
+            t.Rodar({QStringLiteral("restaurar"), caso.arquivo, QStringLiteral("--sim")});
+        EXPECT_EQ(saida.status, 1);
+        EXPECT_EQ(saida.erros, caso.erro);
+        EXPECT_EQ(BytesArquivo(t.pasta.CaminhoBanco()), livro);
+    }
+    const Saida backup =
+        t.Rodar({QStringLiteral("backup"), t.pasta.Caminho() + QStringLiteral("sumiu/b.bck")});
+    EXPECT_EQ(backup.status, 1);
+    EXPECT_TRUE(backup.erros.startsWith(u"Unidade/Diretório Indisponível no Momento!"));
+}
+
+TEST(BackupCli, ReadsTheFileAndOnlyRestoreTakesSim) {
+    const ArgumentosCli restaurar = LerArgumentosCli(
+        {QStringLiteral("restaurar"), QStringLiteral("a.bck"), QStringLiteral("--sim")});
+    EXPECT_EQ(restaurar.comando, ComandoCli::Restaurar);
+    EXPECT_EQ(restaurar.arquivo, u"a.bck");
+    EXPECT_TRUE(restaurar.sim);
+    EXPECT_FALSE(LerArgumentosCli({QStringLiteral("restaurar"), QStringLiteral("a.bck")}).sim);
+    const std::pair<QStringList, const char16_t*> erros[] = {
+        {{QStringLiteral("backup")}, u"Falta o arquivo de backup."},
+        {{QStringLiteral("restaurar")}, u"Falta o arquivo de backup."},
+        {{QStringLiteral("backup"), QStringLiteral("a.bck"), QStringLiteral("--sim")},
+         u"Argumento a mais: --sim"},
+        {{QStringLiteral("restaurar"), QStringLiteral("a.bck"), QStringLiteral("--sim"),
+          QStringLiteral("b")},
+         u"Argumento a mais: b"},
+    };
+    for (const auto& [argumentos, erro] : erros)
+        EXPECT_EQ(LerArgumentosCli(argumentos).erroUso, erro)
+            << argumentos.join(u' ').toStdString();
+}
+
+}  // namespace
+}  // namespace panelora
