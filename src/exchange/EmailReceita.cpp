@@ -23,19 +23,20 @@ void Detalhe(CorpoQuotedPrintable& corpo, QStringView rotulo, const QString& val
     corpo.Marcacao(fim);
 }
 
-// A multi-line text with each line break as "<BR>".
+// A multi-line text with each line break as "<BR>"; a lone LF counts, as the editor's field
+// makes it one.
 void TextoComQuebras(CorpoQuotedPrintable& corpo, const QString& texto) {
-    const QStringList linhas = texto.trimmed().split(QStringLiteral("\r\n"));
+    const QStringList linhas = QuebrasParaBanco(texto.trimmed()).split(QStringLiteral("\r\n"));
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         if (i > 0) corpo.Marcacao(u"<BR>");
         corpo.Valor(linhas[i]);
     }
 }
 
+// As the editor's options show a stored value: none, per serving, else the whole recipe.
 QStringView TextoUnidadeCalorias(const QString& tipoCalorias) {
-    if (tipoCalorias == u"P") return u" por porção.";
-    if (tipoCalorias == u"R") return u" por receita.";
-    return {};
+    if (tipoCalorias.isEmpty()) return {};
+    return tipoCalorias == u"P" ? u" por porção." : u" por receita.";
 }
 
 void Detalhes(CorpoQuotedPrintable& corpo, const Receita& receita, QChar separadorDecimal) {

@@ -1,4 +1,5 @@
 // The e-mail button of the window, on the detail screen and off it.
+#include "cli/ComandosCli.h"
 #include "core/ArquivoFigura.h"
 #include "editor/PainelDetalheReceita.h"
 #include "editor/QuadroFigura.h"
@@ -136,6 +137,35 @@ TEST_F(EnvioEmailReceita, StoredPictureTravelsUnlessAnotherIsChosen) {
     ClicarEmail();
     EXPECT_FALSE(LerMensagem().contains("Content-Type: image/jpeg;"));
     EXPECT_EQ(t.dialogos.abertosNoSistema.size(), 3);
+}
+
+// What the button writes for a stored recipe, the command line writes too: the recipe as the
+// editor loads it, with its stored picture.
+TEST_F(EnvioEmailReceita, CommandLineWritesWhatTheButtonWrites) {
+    Receita receita = ReceitaTeste(QStringLiteral("Pé de Moleque"), {QStringLiteral("amendoim")});
+    receita.ingredientes.push_back(NovaLinhaIngrediente(
+        QStringLiteral("1"), QStringLiteral("xícara"), QStringLiteral("açúcar")));
+    receita.classificacao = QStringLiteral("Doces");
+    receita.origem = QStringLiteral("Festa <junina>");
+    receita.porcoes = 2.5;
+    receita.calorias = 0;
+    receita.tipoCalorias = QStringLiteral("P");
+    receita.preparo = QStringLiteral("1 hora");
+    receita.modo = QStringLiteral("Derreta.\r\nMexa & sirva.");
+    receita.observacao = QStringLiteral("Frio.");
+    receita.tipo = 2;
+    const qint64 id = Guardar(t.janela->Livro(), receita,
+                              EstadoFigura::Arquivo(Figura(QStringLiteral("f.jpg"), Qt::green)));
+    t.janela->CarregarDetalheReceita(id, false);
+    ClicarEmail();
+    const QString linha = t.pasta.Caminho() + QStringLiteral("linha.eml");
+    QString saida, erros;
+    QTextStream fluxoSaida(&saida), fluxoErros(&erros);
+    ASSERT_EQ(ExecutarCli({QStringLiteral("email"), QString::number(id), linha}, t.pasta.Caminho(),
+                          u',', fluxoSaida, fluxoErros),
+              kSaidaSucesso);
+    EXPECT_EQ(Bytes(linha), LerMensagem());
+    EXPECT_TRUE(LerMensagem().contains("Content-Type: image/jpeg;"));
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#include "cli/ComandosCli.h"
+#include "core/LivroReceitas.h"
+#include "support/LivroTeste.h"
+#include "support/PastaTeste.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace panelora {
+namespace {
+
+struct Execucao {
+    int status;
+    QString erros;
+};
+
+struct EmailCli : ::testing::Test {
+    Execucao Rodar(const QStringList& argumentos) {
+        QString saida, erros;
+        QTextStream fluxoSaida(&saida), fluxoErros(&erros);
+        const int status = ExecutarCli(argumentos, pasta.Caminho(), u',', fluxoSaida, fluxoErros);
+        fluxoErros.flush();
+        return {status, erros};
+    }
+    QString Mensagem() const { return pasta.Caminho() + QStringLiteral("saida.eml"); }
+
+    teste::PastaTeste pasta;
+    BancoDados banco{pasta.CaminhoBanco()};
+    LivroReceitas livro{banco, pasta.Caminho()};
+};
+
+TEST_F(EmailCli, WritesTheMessageOfAStoredRecipe) {
+    const qint64 id = teste::Guardar(livro, teste::ReceitaTeste(QStringLiteral("Bolo")));
+    const Execucao execucao = Rodar({QStringLiteral("email"), QString::number(id), Mensagem()});
+    EXPECT_EQ(execucao.status, kSaidaSucesso) << execucao.erros.toStdString();
+    QFile mensagem(Mensagem());
+    ASSERT_TRUE(mensagem.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(mensagem.readAll().contains("\r\nSubject: Receita de Bolo\r\n"));
+}
+
+TEST_F(EmailCli, RefusesWhatTheButtonRefusesAndBadArguments) {
+    Receita protegida = teste::ReceitaTeste(QStringLiteral("Protegida"));
+    protegida.tipo = 3;
+    const QString id = QString::number(teste::Guardar(livro, protegida));
+    const struct {
+        QStringList argumentos;
+        int status;
+        QString erro;
+    } casos[] = {
+        {{QStringLiteral("email"), id, Mensagem()},
+         kSaidaFalha,
+         QStringLiteral("Esta Receita não pode ser Enviada por Email!\n")},
+        {{QStringLiteral("email"), QStringLiteral("999"), Mensagem()},
+         kSaidaFalha,
+         QStringLiteral("Receita não encontrada: 999\n")},
+        {{QStringLiteral("email"), id}, kSaidaUsoErrado, QStringLiteral("Faltam o número")},
+        {{QStringLiteral("email"), QStringLiteral("-1"), Mensagem()},
+         kSaidaUsoErrado,
+         QStringLiteral("Número de receita inválido: -1")},
+        {{QStringLiteral("email"), id, Mensagem(), QStringLiteral("a")},
+         kSaidaUsoErrado,
+         QStringLiteral("Argumento a mais: a")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.argumentos.join(u' ').toStdString());
+        const Execucao execucao = Rodar(caso.argumentos);
+        EXPECT_EQ(execucao.status, caso.status);
+        EXPECT_TRUE(execucao.erros.startsWith(caso.erro)) << execucao.erros.toStdString();
+        EXPECT_FALSE(QFile::exists(Mensagem()));
+    }
+}
+
+}  // namespace
+}  // namespace panelora
