@@ -5,6 +5,8 @@
 #include "exchange/CorpoQuotedPrintable.h"
 #include "exchange/EmailPacote.h"
 #include "exchange/EmailReceita.h"
+#include "exchange/EnvioEmailPacote.h"
+#include "support/ContextoTeste.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -268,6 +270,35 @@ TEST(ArquivoEmail, AFailedPackageMessageLeavesTheEarlierFile) {
     EXPECT_FALSE(GravarArquivoEmailPacote(caminho, {QStringLiteral("Bolo")},
                                           pasta.filePath(QStringLiteral("nao_existe.pn$"))));
     EXPECT_EQ(LerArquivo(caminho), antes);
+}
+
+TEST(EnvioEmailPacote, WritesTheMessageFinishesTheProgressAndOpensIt) {
+    QTemporaryDir pasta;
+    const QString programa = pasta.path() + u'/';
+    teste::DialogosRoteirizados dialogos;
+    teste::ProgressoGravado progresso;
+    EnviarEmailPacote(dialogos, progresso, programa, ArquivoEsperado("PacoteReceita.pn$"),
+                      QStringLiteral("<LI>Bolo<LI>Pé <de> moleque"));
+    EXPECT_EQ(progresso.concluidos, 1);
+    EXPECT_TRUE(dialogos.caixas.empty());
+    EXPECT_EQ(dialogos.abertosNoSistema, QStringList{programa + QStringLiteral("~temppct.eml")});
+    EXPECT_TRUE(LerArquivo(programa + QStringLiteral("~temppct.eml"))
+                    .contains("<LI>Bolo<LI>P=E9 &lt;de&gt; moleque</TBODY></TABLE>\r\n"));
+}
+
+TEST(EnvioEmailPacote, AMessageThatCannotBeWrittenIsToldAndNotOpened) {
+    QTemporaryDir pasta;
+    const QString programa = pasta.path() + u'/';
+    teste::DialogosRoteirizados dialogos;
+    teste::ProgressoGravado progresso;
+    EnviarEmailPacote(dialogos, progresso, programa, programa + QStringLiteral("sumiu.pn$"),
+                      QStringLiteral("<LI>Bolo"));
+    EXPECT_EQ(progresso.concluidos, 1);
+    ASSERT_EQ(dialogos.caixas.size(), 1u);
+    EXPECT_EQ(dialogos.caixas[0].icone, IconeMensagem::Critico);
+    EXPECT_TRUE(dialogos.caixas[0].texto.contains(QStringLiteral("~temppct.eml")));
+    EXPECT_TRUE(dialogos.abertosNoSistema.isEmpty());
+    EXPECT_FALSE(QFile::exists(programa + QStringLiteral("~temppct.eml")));
 }
 
 }  // namespace
