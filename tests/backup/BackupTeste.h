@@ -49,12 +49,16 @@ inline std::optional<std::vector<std::pair<QString, QByteArray>>> Entradas(QByte
     return lidas;
 }
 
-// A backup file of the given content, packed as the program packs one.
-inline void GravarBackup(const QString& arquivo, const QByteArray& conteudo) {
+// The given content packed as the program packs a backup.
+inline QByteArray Container(const QByteArray& conteudo) {
     QByteArray container;
     qint32 codigo = 0;
-    ASSERT_TRUE(CompactarDados(conteudo, container, 9, codigo, true));
-    GravarBytes(arquivo, container);
+    EXPECT_TRUE(CompactarDados(conteudo, container, 9, codigo, true));
+    return container;
+}
+
+inline void GravarBackup(const QString& arquivo, const QByteArray& conteudo) {
+    GravarBytes(arquivo, Container(conteudo));
 }
 
 // Every file under a folder, by path from it, with its bytes.

@@ -115,13 +115,6 @@ QByteArray LivroSemTabelas() {
     return BytesArquivo(caminho);
 }
 
-QByteArray Container(const QByteArray& conteudo) {
-    QByteArray container;
-    qint32 codigo = 0;
-    CompactarDados(conteudo, container, 9, codigo, true);
-    return container;
-}
-
 TEST(RestauracaoBackup, RefusesAHostileBackupAndChangesNothing) {
     const QByteArray livro = LivroDe({QStringLiteral("X")});
     const QByteArray bom = Entrada(QStringLiteral("dadosr.lst"), livro);
