@@ -90,6 +90,8 @@ PainelDetalheReceita::PainelDetalheReceita(ContextoTela& contexto, QWidget* pai)
     DefinirOrdemTab();
     picView_->setAutoFillBackground(true);
     new VisaoPaginaReceita(cmdAlterarReceita_, picView_);
+    // Over the fields' labels and option buttons, which are made after it.
+    picView_->raise();
     picView_->hide();
     connect(cmdSalvarRct_, &QPushButton::clicked, this, &PainelDetalheReceita::cmdSalvarRct_Click);
     connect(cmdExcluirRct_, &QPushButton::clicked, this,
