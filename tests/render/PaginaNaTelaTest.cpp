@@ -62,6 +62,15 @@ TEST_F(PaginaNaTelaTest, ADoubleClickShowsAShortRecipeAsAPageWithItsEditButton) 
     EXPECT_NEAR(Canvas()->Imagem().height() / Canvas()->Imagem().devicePixelRatio(),
                 Canvas()->height(), 1);
 
+    // The page covers the editor's fields, their labels and option buttons too.
+    QWidget* painel = t.Controle(u"picDetReceita"_qs);
+    QWidget* visao = t.Controle(u"picView"_qs);
+    for (const char* nome : {"lblNome", "lblTipo", "optIngredientes", "txtNome"}) {
+        QWidget* campo = t.Controle(QString::fromLatin1(nome));
+        QWidget* acima = painel->childAt(campo->mapTo(painel, campo->rect().center()));
+        EXPECT_TRUE(acima == visao || visao->isAncestorOf(acima)) << nome;
+    }
+
     // The editor's button opens the loaded recipe for changing.
     QTest::mouseClick(Botao(), Qt::LeftButton);
     EXPECT_TRUE(t.Controle(u"picView"_qs)->isHidden());
