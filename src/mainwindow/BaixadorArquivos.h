@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace panelora {
+
+// What one download may take, so that a slow or hostile server can neither hang the online
+// page nor fill the disk.
+struct LimitesDownload {
+    std::chrono::milliseconds tempo{15000};
+    qint64 bytes = 20 * 1024 * 1024;
+};
+
+// The web client of the online page: plain HTTP(S) gets, no proxy, no cache, the program's
+// agent name, answered through the event loop so the window never waits.
+class BaixadorArquivos : public QObject {
+    Q_OBJECT
+  public:
+    using Resposta = std::function<void(std::optional<QByteArray>)>;
+
+    explicit BaixadorArquivos(LimitesDownload limites, QObject* pai = nullptr);
+
+    // Calls `pronto` with the body, or with nothing when the address is not HTTP(S), cannot
+    // be opened, the server answers with an error, or a limit is passed. Always later, never
+    // from inside this call.
+    void BaixarArquivo(const QString& endereco, Resposta pronto);
+
+  private:
+    QNetworkAccessManager* rede_;
+    LimitesDownload limites_;
+};
+
+}  // namespace panelora

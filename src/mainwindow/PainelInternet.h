@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/ContextoTela.h"
+#include "core/PainelTela.h"
+#include "mainwindow/BaixadorArquivos.h"
+
+#include <optional>
+
+class QLabel;
+class QTextBrowser;
+
+namespace panelora {
+
+class AtualizacaoPagina;
+
+// The online page `picWeb`: fetches the maker's news into `temporario` and shows the stored
+// copy, pictures included, running no script; a link clicked opens in the system's browser.
+// Built on its first opening, so start-up makes no network stack.
+class PainelInternet : public PainelTela {
+    Q_OBJECT
+  public:
+    // `pastaSite` is the site folder the index is fetched from.
+    PainelInternet(const ContextoTela& contexto, const QString& pastaSite, QWidget* pai,
+                   LimitesDownload limites = {});
+    ~PainelInternet() override;
+
+    static constexpr int kAltura = 6930;
+
+    // Takes the busy mark and shows the panel, closed when it was hidden; false while
+    // another action runs.
+    bool Abrir();
+    // Grows the panel open and fetches the page, then shows the stored copy or closes again,
+    // telling of the missing connection unless `silenciosa`; gives the busy mark back.
+    void Atualizar(bool silenciosa);
+    // Hides the panel and its browser, as every screen switch does.
+    void Fechar();
+
+  Q_SIGNALS:
+    // An opening ended, with the page shown or the panel closed.
+    void PaginaConcluida();
+
+  private:
+    void ExibirPagina();
+
+    ContextoTela contexto_;
+    QString pastaSite_;
+    QString pastaTemporaria_;
+    QLabel* lblMsgInternet_;
+    QTextBrowser* WbBsr1_;
+    BaixadorArquivos* baixador_;
+    AtualizacaoPagina* atualizacao_;
+    std::optional<MarcaOcupado> ocupado_;
+    bool silenciosa_ = false;
+};
+
+}  // namespace panelora
