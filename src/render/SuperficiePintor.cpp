@@ -30,8 +30,25 @@ double SuperficiePintor::ScaleHeight() const {
     return dispositivo_.height() / PixelsY();
 }
 
+double SuperficiePintor::Avanco(QChar c) const {
+    if (c.unicode() < 256) {
+        double& avanco = avancos_->latin1[c.unicode()];
+        if (avanco < 0) avanco = metricas_.horizontalAdvance(c);
+        return avanco;
+    }
+    const auto [lugar, novo] = avancos_->outros.try_emplace(c.unicode(), 0.0);
+    if (novo) lugar->second = metricas_.horizontalAdvance(c);
+    return lugar->second;
+}
+
 double SuperficiePintor::TextWidth(QStringView texto) const {
-    return metricas_.horizontalAdvance(texto.toString()) / PixelsX();
+    double largura = 0;
+    for (const QChar c : texto) {
+        // A character outside the basic plane has no advance of its own half.
+        if (c.isSurrogate()) return metricas_.horizontalAdvance(texto.toString()) / PixelsX();
+        largura += Avanco(c);
+    }
+    return largura / PixelsX();
 }
 
 double SuperficiePintor::TextHeight(QStringView) const {
@@ -42,7 +59,13 @@ void SuperficiePintor::FonteMudou() {
     fonte_ = QFont(FontName());
     fonte_.setPointSizeF(FontSize());
     fonte_.setBold(FontBold());
+    // Drawn as measured: each character its own advance, with no kerning or ligatures.
+    fonte_.setKerning(false);
+    fonte_.setStyleStrategy(QFont::PreferNoShaping);
     metricas_ = QFontMetricsF(fonte_, &dispositivo_);
+    auto [lugar, novo] = avancosPorFonte_.try_emplace({FontName(), FontSize(), FontBold()});
+    if (novo) lugar->second.latin1.fill(-1);
+    avancos_ = &lugar->second;
     pintor_.setFont(fonte_);
 }
 

@@ -7,6 +7,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <array>
+#include <map>
+#include <tuple>
+
 namespace panelora {
 
 // Draws with QPainter on an image, a printer or a PDF writer, at the device's resolution.
@@ -36,10 +40,21 @@ class SuperficiePintor : public SuperficieDesenho {
     double PixelsY() const;
     QPointF ParaPixels(QPointF ponto) const;
 
+    // A font's advances in device pixels, measured once per character: the text routine
+    // measures its line again after every character it scans.
+    struct Avancos {
+        std::array<double, 256> latin1;  // negative until measured
+        std::map<char16_t, double> outros;
+    };
+    using ChaveFonte = std::tuple<QString, double, bool>;
+    double Avanco(QChar c) const;
+
     QPaintDevice& dispositivo_;
     QPainter pintor_;
     QFont fonte_;
     QFontMetricsF metricas_;
+    std::map<ChaveFonte, Avancos> avancosPorFonte_;
+    Avancos* avancos_ = nullptr;
 };
 
 }  // namespace panelora
