@@ -5,7 +5,6 @@
 #include "core/Progresso.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -19,10 +18,10 @@ QString Programa() {
     return QStringLiteral("Panelora 2005");
 }
 
+// A scratch copy: the transaction's own copy into Fotos is the one flushed to disk.
 bool GravarArquivo(const QString& caminho, const QByteArray& bytes) {
-    QSaveFile arquivo(caminho);
-    return arquivo.open(QIODevice::WriteOnly) && arquivo.write(bytes) == bytes.size() &&
-           arquivo.commit();
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::WriteOnly) && arquivo.write(bytes) == bytes.size();
 }
 
 }  // namespace

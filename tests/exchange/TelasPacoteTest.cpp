@@ -1,0 +1,192 @@
+#include "PacoteTeste.h"
+#include "exchange/EnvioPacote.h"
+#include "exchange/ExportacaoPacote.h"
+#include "exchange/ImportacaoPacote.h"
+#include "exchange/frmImportacao.h"
+#include "support/ContextoTeste.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace panelora {
+namespace {
+
+using namespace teste;
+
+class EnvioPacoteTela : public ::testing::Test {
+  protected:
+    void Clicar() {
+        EnvioPacote(ctx_.contexto, {[this] { return listaAtual_; }, [this] { ++mostrada_; },
+                                    [this] { return selecionadas_; }})
+            .imgTransmit_Click();
+    }
+    QString Pacote() const { return ctx_.pasta.Caminho() + QString::fromUtf16(kNomePacote); }
+
+    ContextoTeste ctx_;
+    bool listaAtual_ = true;
+    int mostrada_ = 0;
+    std::vector<qint64> selecionadas_;
+};
+
+TEST_F(EnvioPacoteTela, AwayFromTheListBringsItUpAndAsksForASelection) {
+    listaAtual_ = false;
+    selecionadas_ = {Guardar(ctx_.livro, ReceitaTeste(QStringLiteral("Bolo")))};
+    Clicar();
+    EXPECT_EQ(mostrada_, 1);
+    ASSERT_EQ(ctx_.dialogos.caixas.size(), 1u);
+    EXPECT_EQ(ctx_.dialogos.caixas[0].icone, IconeMensagem::Critico);
+    EXPECT_TRUE(ctx_.dialogos.caixas[0].texto.startsWith(QStringLiteral("Faça a Seleção")));
+    EXPECT_FALSE(QFileInfo::exists(Pacote()));
+}
+
+TEST_F(EnvioPacoteTela, RecipesOfTypeTwoOrMoreAloneAreNoSelection) {
+    Receita alta = ReceitaTeste(QStringLiteral("Alta"));
+    alta.tipo = 2;
+    selecionadas_ = {Guardar(ctx_.livro, alta)};
+    Clicar();
+    ASSERT_EQ(ctx_.dialogos.caixas.size(), 1u);
+    EXPECT_EQ(ctx_.dialogos.caixas[0].texto,
+              QStringLiteral("Selecione pelo menos 1 (uma) Receita para criar o Pacote!"));
+    EXPECT_EQ(ctx_.dialogos.caixas[0].icone, IconeMensagem::Informacao);
+    EXPECT_FALSE(QFileInfo::exists(Pacote()));
+}
+
+TEST_F(EnvioPacoteTela, PacksTheSelectionAndHandsItOnWithItsProgress) {
+    selecionadas_ = {Guardar(ctx_.livro, ReceitaTeste(QStringLiteral("Pão"))),
+                     Guardar(ctx_.livro, ReceitaTeste(QStringLiteral("Bolo")))};
+    QString caminho, lista;
+    EnvioPacote(ctx_.contexto, {[] { return true; }, [] {}, [this] { return selecionadas_; }},
+                [&](const QString& c, const QString& l) {
+                    caminho = c;
+                    lista = l;
+                })
+        .imgTransmit_Click();
+    EXPECT_TRUE(ctx_.dialogos.caixas.empty());
+    EXPECT_EQ(caminho, Pacote());
+    EXPECT_EQ(lista, QStringLiteral("<LI>Bolo<LI>Pão"));
+    EXPECT_EQ(ctx_.progresso.textos, QStringList{QStringLiteral("Gerando Pacote de Receitas...")});
+    EXPECT_EQ(ctx_.progresso.total, 4);
+    EXPECT_EQ(ctx_.progresso.feitos, 3);
+    EXPECT_EQ(ctx_.progresso.concluidos, 0) << "the e-mail step finishes it";
+    EXPECT_TRUE(TextoDoPacote(Pacote()).contains(QStringLiteral("<NOME>Pão</NOME>")));
+}
+
+TEST_F(EnvioPacoteTela, APackingFailureIsToldAndNothingIsHandedOn) {
+    selecionadas_ = {Guardar(ctx_.livro, ReceitaTeste(QStringLiteral("Bolo")))};
+    QDir().mkpath(Pacote() + QStringLiteral("/ocupado"));  // a folder where the file goes
+    bool continuou = false;
+    EnvioPacote(ctx_.contexto, {[] { return true; }, [] {}, [this] { return selecionadas_; }},
+                [&](const QString&, const QString&) { continuou = true; })
+        .imgTransmit_Click();
+    EXPECT_FALSE(continuou);
+    ASSERT_EQ(ctx_.dialogos.caixas.size(), 1u);
+    EXPECT_EQ(ctx_.dialogos.caixas[0].texto,
+              QStringLiteral("Não foi Possível Gerar o Pacote de Receitas!"));
+    EXPECT_EQ(ctx_.progresso.concluidos, 1);
+}
+
+class JanelaImportacao : public ::testing::Test {
+  protected:
+    JanelaImportacao() { GravarPacote(Pacote(), CabecalhoPacote() + blocos_); }
+    QString Pacote() const { return ctx_.pasta.Caminho() + QStringLiteral("recebido.pn$"); }
+    QString Texto() const {
+        return ctx_.pasta.Caminho() + QString::fromUtf16(kNomeTextoImportacao);
+    }
+    template <typename T>
+    T* Controle(const char* nome) {
+        T* controle = janela_.findChild<T*>(QString::fromLatin1(nome));
+        if (!controle) throw std::runtime_error(nome);
+        return controle;
+    }
+    QListWidget* Lista() { return Controle<QListWidget>("lstImportacao"); }
+    QStringList Guardadas() {
+        QStringList nomes;
+        for (Recordset rs = ctx_.banco.AbrirRecordset(
+                 QStringLiteral("Select Nome from Receitas Order By id_receitas"));
+             !rs.Eof(); rs.MoveNext())
+            nomes << rs.Campo(0).toString();
+        return nomes;
+    }
+
+    ContextoTeste ctx_;
+    QString blocos_ = BlocoSimples(QStringLiteral("Um")) +
+                      BlocoSimples(QStringLiteral("Bolo\\VG/ de fubá")) +
+                      BlocoSimples(QStringLiteral("Três"));
+    frmImportacao janela_{ctx_.livro, ctx_.dialogos, QDate(2026, 5, 6)};
+};
+
+TEST_F(JanelaImportacao, ListsEveryRecipeMarkedAndImportsTheMarkedOnes) {
+    janela_.CarregarReceitas(Pacote());
+    janela_.show();
+    EXPECT_EQ(janela_.windowTitle(), QStringLiteral("Importação do Pacote de Receitas"));
+    ASSERT_EQ(Lista()->count(), 3);
+    EXPECT_EQ(Lista()->item(1)->text(), QStringLiteral("Bolo, de fubá"));
+    EXPECT_EQ(Lista()->currentRow(), -1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Lista()->item(i)->checkState(), Qt::Checked);
+    EXPECT_FALSE(Controle<QProgressBar>("PrgrssBr")->isVisible());
+
+    QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {},
+                      Lista()->visualItemRect(Lista()->item(1)).center());
+    EXPECT_EQ(Lista()->item(1)->checkState(), Qt::Unchecked);
+    QTest::mouseClick(Controle<QPushButton>("cmdSalvarIngredientes"), Qt::LeftButton);
+
+    EXPECT_EQ(Guardadas(), (QStringList{QStringLiteral("Um"), QStringLiteral("Três")}));
+    ASSERT_EQ(ctx_.dialogos.caixas.size(), 1u);
+    EXPECT_EQ(ctx_.dialogos.caixas[0].texto,
+              QStringLiteral("Importação de Pacote do Panelora 2005 Realizada com Sucesso!"));
+    EXPECT_EQ(ctx_.dialogos.caixas[0].icone, IconeMensagem::Nenhum);
+    EXPECT_EQ(janela_.result(), QDialog::Accepted);
+    EXPECT_FALSE(QFileInfo::exists(Texto()));
+    EXPECT_EQ(Controle<QProgressBar>("PrgrssBr")->value(),
+              Controle<QProgressBar>("PrgrssBr")->maximum());
+}
+
+TEST_F(JanelaImportacao, ADuplicateNameIsAskedAndNoSkipsIt) {
+    Guardar(ctx_.livro, ReceitaTeste(QStringLiteral("BOLO, DE FUBÁ")));
+    ctx_.dialogos.respostas = {false};
+    janela_.CarregarReceitas(Pacote());
+    QTest::mouseClick(Controle<QPushButton>("cmdSalvarIngredientes"), Qt::LeftButton);
+    EXPECT_EQ(Guardadas(), (QStringList{QStringLiteral("BOLO, DE FUBÁ"), QStringLiteral("Um"),
+                                        QStringLiteral("Três")}));
+    ASSERT_EQ(ctx_.dialogos.caixas.size(), 2u);
+    EXPECT_TRUE(ctx_.dialogos.caixas[0].pergunta);
+    EXPECT_EQ(ctx_.dialogos.caixas[0].texto,
+              TextoReceitaDuplicada(QStringLiteral("Bolo, de fubá")));
+}
+
+TEST_F(JanelaImportacao, CancellingEndsTheProgramAndRemovesTheUnpackedText) {
+    janela_.CarregarReceitas(Pacote());
+    ASSERT_TRUE(QFileInfo::exists(Texto()));
+    EXPECT_THROW(QTest::mouseClick(Controle<QPushButton>("cmdCancelar"), Qt::LeftButton),
+                 ProgramaEncerrado);
+    EXPECT_FALSE(QFileInfo::exists(Texto()));
+    EXPECT_TRUE(Guardadas().isEmpty());
+}
+
+TEST_F(JanelaImportacao, ADamagedOrForeignPackageIsToldAndEndsTheProgram) {
+    const struct {
+        QByteArray arquivo;
+        QString texto;
+    } casos[] = {{"nada", TextoPacoteCorrompido()}, {{}, TextoPacoteInvalido()}};
+    GravarPacote(ctx_.pasta.Caminho() + QStringLiteral("outro.pn$"),
+                 QStringLiteral("Outro programa\r\n") + blocos_);
+    for (const auto& caso : casos) {
+        ctx_.dialogos.caixas.clear();
+        const QString caminho =
+            caso.arquivo.isNull() ? ctx_.pasta.Caminho() + QStringLiteral("outro.pn$") : Pacote();
+        if (!caso.arquivo.isNull()) GravarBytes(caminho, caso.arquivo);
+        EXPECT_THROW(janela_.CarregarReceitas(caminho), ProgramaEncerrado);
+        ASSERT_EQ(ctx_.dialogos.caixas.size(), 1u);
+        EXPECT_EQ(ctx_.dialogos.caixas[0].texto, caso.texto);
+        EXPECT_EQ(ctx_.dialogos.caixas[0].icone, IconeMensagem::Critico);
+        EXPECT_FALSE(QFileInfo::exists(Texto()));
+    }
+}
+
+}  // namespace
+}  // namespace panelora
