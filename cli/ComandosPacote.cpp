@@ -1,0 +1,77 @@
+#include "cli/ComandosPacote.h"
+
+#include "cli/ComandosCli.h"
+#include "core/Progresso.h"
+#include "exchange/ExportacaoPacote.h"
+#include "exchange/ImportacaoPacote.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace panelora {
+namespace {
+
+int Falhar(QTextStream& erros, QString mensagem) {
+    erros << mensagem.replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << u'\n';
+    return kSaidaFalha;
+}
+
+// An empty answer is the default, Yes.
+bool AceitarNoTerminal(const QString& nome, QTextStream& entrada, QTextStream& erros) {
+    erros << QString(TextoReceitaDuplicada(nome))
+                 .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+          << QStringLiteral(" [S/n] ") << Qt::flush;
+    const QString resposta = entrada.readLine().trimmed().toLower();
+    return resposta.isEmpty() || resposta == u"s" || resposta == u"sim";
+}
+
+}  // namespace
+
+int ComandoExportar(LivroReceitas& livro, const QString& arquivo,
+                    const std::optional<std::vector<qint64>>& ids, Progresso& progresso,
+                    QTextStream& saida, QTextStream& erros) {
+    const std::vector<qint64> ordem =
+        OrdemPacote(livro, ids, ids ? FiltroTipo::Todos : FiltroTipo::Enviaveis);
+    if (ordem.empty()) return Falhar(erros, QStringLiteral("Nenhuma receita para o pacote."));
+    progresso.Iniciar(QStringLiteral("Gerando Pacote de Receitas..."),
+                      static_cast<int>(ordem.size()) + 1);
+    const PacoteGerado pacote =
+        GerarPacote(livro, ordem, QFileInfo(arquivo).absoluteFilePath(), &progresso);
+    progresso.Concluir();
+    if (!pacote.gerado)
+        return Falhar(erros, QStringLiteral("Não foi Possível Gerar o Pacote de Receitas!"));
+    saida << QStringLiteral("%1 receita(s) no pacote %2\n").arg(ordem.size()).arg(arquivo);
+    return kSaidaSucesso;
+}
+
+int ComandoImportar(LivroReceitas& livro, const QString& arquivo, std::optional<bool> duplicadas,
+                    QTextStream& entrada, bool entradaTerminal, QTextStream& saida,
+                    QTextStream& erros) {
+    const QString texto = livro.PastaAplicacao() + QString::fromUtf16(kNomeTextoImportacao);
+    const PacoteAberto pacote(arquivo, texto);
+    int importadas = 0;
+    if (pacote.Erro() == ErroPacote::Nenhum) {
+        const std::vector<bool> todas(static_cast<size_t>(pacote.Nomes().size()), true);
+        importadas = pacote.Importar(
+            livro, todas,
+            [&](const QString& nome) {
+                if (duplicadas) return *duplicadas;
+                return !entradaTerminal || AceitarNoTerminal(nome, entrada, erros);
+            },
+            QDate::currentDate());
+    }
+    QFile::remove(texto);
+    switch (pacote.Erro()) {
+        case ErroPacote::Corrompido:
+            return Falhar(erros, TextoPacoteCorrompido());
+        case ErroPacote::Invalido:
+            return Falhar(erros, TextoPacoteInvalido());
+        case ErroPacote::Nenhum:
+            break;
+    }
+    saida << TextoImportacaoRealizada() << u'\n'
+          << QStringLiteral("%1 receita(s) importada(s)\n").arg(importadas);
+    return kSaidaSucesso;
+}
+
+}  // namespace panelora
