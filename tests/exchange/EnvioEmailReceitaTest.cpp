@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,27 @@ TEST_F(EnvioEmailReceita, CommandLineWritesWhatTheButtonWrites) {
               kSaidaSucesso);
     EXPECT_EQ(Bytes(linha), LerMensagem());
     EXPECT_TRUE(LerMensagem().contains("Content-Type: image/jpeg;"));
+}
+
+TEST_F(EnvioEmailReceita, PackageButtonEndsWithItsMessageOpened) {
+    Guardar(t.janela->Livro(), ReceitaTeste(QStringLiteral("Pudim"), {QStringLiteral("leite")}));
+    Guardar(t.janela->Livro(), ReceitaTeste(QStringLiteral("Bolo"), {QStringLiteral("ovo")}));
+    t.janela->imgLstRcta_Click();
+    t.Controle<QTreeView>(QStringLiteral("lstVwReceitas"))->selectAll();
+    QWidget* botao = t.Controle(QStringLiteral("imgTransmit"));
+    QTest::mouseClick(t.janela->windowHandle(), Qt::LeftButton, {},
+                      botao->mapTo(t.janela.get(), botao->rect().center()));
+    const QString mensagem = t.pasta.Caminho() + QStringLiteral("~temppct.eml");
+    EXPECT_TRUE(t.dialogos.caixas.empty());
+    EXPECT_EQ(t.dialogos.abertosNoSistema, QStringList{mensagem});
+    EXPECT_TRUE(t.Controle(QStringLiteral("picMsg"))->isHidden());
+    const QByteArray texto = Bytes(mensagem);
+    EXPECT_TRUE(texto.contains("<LI>Bolo<LI>Pudim</TBODY></TABLE>\r\n"));
+    const QByteArray inicio = "filename=\"=?iso-8859-1?Q?PacoteReceita.pn$?=\"\r\n\r\n";
+    const qsizetype de = texto.indexOf(inicio) + inicio.size();
+    EXPECT_EQ(Base64Class::DecodeToByteArray(QByteArrayView(texto).sliced(
+                  de, texto.indexOf("\r\n------=_NextPart_000_0009", de) - de)),
+              Bytes(t.pasta.Caminho() + QStringLiteral("PacoteReceita.pn$")));
 }
 
 }  // namespace
