@@ -1,4 +1,5 @@
 // Our streamed container operations beside zlib's one-shot calls on the same 200 MB file.
+#include "ArquivosBench.h"
 #include "backup/Compactacao.h"
 #include "support/Medicao.h"
 
@@ -48,20 +49,6 @@ void GerarArquivo(const QString& caminho) {
         }
         if (arquivo.write(bloco.first(kBloco)) != kBloco) std::abort();
     }
-}
-
-QByteArray LerTudo(const QString& caminho) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) std::abort();
-    return arquivo.readAll();
-}
-
-// Written the same safe way ours is, so only the zlib part differs.
-void GravarTudo(const QString& caminho, const char* dados, qint64 tamanho) {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados, tamanho) != tamanho ||
-        !arquivo.commit())
-        std::abort();
 }
 
 void CompactarUmaVez(const QString& origem, const QString& destino) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QtGlobal>
 
@@ -38,5 +39,9 @@ bool CompactarArquivo(const QString& origem, const QString& destino, qint32 nive
 // Unpacks a container file into `destino`, with the same rules for paths and `destino`.
 bool DescompactarArquivo(const QString& origem, const QString& destino, qint32& codigoErro,
                          bool sobrescrever);
+
+// Unpacks the container `entrada`, from its start, into `saida`: a zlib result, Z_OK on
+// success. For a working file that needs none of DescompactarArquivo's safe replacing.
+qint32 DescompactarConteudo(QFile& entrada, QIODevice& saida);
 
 }  // namespace panelora

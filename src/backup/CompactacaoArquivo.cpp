@@ -55,15 +55,6 @@ qint32 CompactarConteudo(QFile& entrada, QSaveFile& saida, qint32 nivel) {
     return saida.write(rodape) == kTamanhoRodape ? Z_OK : kErroAcessoArquivo;
 }
 
-qint32 DescompactarConteudo(QFile& entrada, QSaveFile& saida) {
-    if (entrada.size() < kTamanhoRodape) return kErroRodapeInvalido;
-    const qint64 tamanhoFluxo = entrada.size() - kTamanhoRodape;
-    qint32 codigo = Z_OK;
-    const std::optional<qint32> limite = LerRodapeArquivo(entrada, tamanhoFluxo, codigo);
-    if (!limite) return codigo;
-    return InflarFluxo(entrada, tamanhoFluxo, saida, *limite);
-}
-
 // The shape both routines share. The destination is written under a temporary name and
 // takes its own only when `transformar` has succeeded.
 bool Transformar(const QString& origem, const QString& destino, qint32& codigoErro,
@@ -81,6 +72,15 @@ bool Transformar(const QString& origem, const QString& destino, qint32& codigoEr
 
 }  // namespace
 
+qint32 DescompactarConteudo(QFile& entrada, QIODevice& saida) {
+    if (entrada.size() < kTamanhoRodape) return kErroRodapeInvalido;
+    const qint64 tamanhoFluxo = entrada.size() - kTamanhoRodape;
+    qint32 codigo = Z_OK;
+    const std::optional<qint32> limite = LerRodapeArquivo(entrada, tamanhoFluxo, codigo);
+    if (!limite) return codigo;
+    return InflarFluxo(entrada, tamanhoFluxo, saida, *limite);
+}
+
 bool CompactarArquivo(const QString& origem, const QString& destino, qint32 nivel,
                       qint32& codigoErro, bool sobrescrever) {
     return Transformar(origem, destino, codigoErro, sobrescrever,
@@ -91,7 +91,9 @@ bool CompactarArquivo(const QString& origem, const QString& destino, qint32 nive
 
 bool DescompactarArquivo(const QString& origem, const QString& destino, qint32& codigoErro,
                          bool sobrescrever) {
-    return Transformar(origem, destino, codigoErro, sobrescrever, DescompactarConteudo);
+    return Transformar(
+        origem, destino, codigoErro, sobrescrever,
+        [](QFile& entrada, QSaveFile& saida) { return DescompactarConteudo(entrada, saida); });
 }
 
 }  // namespace panelora

@@ -84,10 +84,11 @@ RestauracaoBackup::~RestauracaoBackup() {
 Preparo RestauracaoBackup::Preparar(const QString& arquivo) {
     QDir(pasta_).mkdir(QStringLiteral("Restore"));
     QDir(pasta_).mkdir(QStringLiteral("Fotos"));
-    qint32 codigo = 0;
-    if (!DescompactarArquivo(arquivo, conteudo_, codigo, true)) return Preparo::Invalido;
-    QFile conteudo(conteudo_);
-    if (!conteudo.open(QIODevice::ReadOnly)) return Preparo::Indisponivel;
+    // A working file: no flush to disk, which would cost as much as the unpacking.
+    QFile backup(arquivo), conteudo(conteudo_);
+    if (!backup.open(QIODevice::ReadOnly) || backup.size() == 0) return Preparo::Invalido;
+    if (!conteudo.open(QIODevice::ReadWrite | QIODevice::Truncate)) return Preparo::Indisponivel;
+    if (DescompactarConteudo(backup, conteudo) != 0 || !conteudo.flush()) return Preparo::Invalido;
     std::optional<std::vector<EntradaBackup>> entradas = LerEntradas(conteudo);
     if (!entradas) return Preparo::Invalido;
     entradas_ = std::move(*entradas);
