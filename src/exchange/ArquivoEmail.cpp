@@ -34,6 +34,10 @@ bool GravarArquivoEmailPacote(const QString& caminho, const QStringList& nomesRe
     });
 }
 
+QStringList NomesListaReceitas(const QString& listaReceitas) {
+    return listaReceitas.split(QStringLiteral("<LI>"), Qt::SkipEmptyParts);
+}
+
 QString TextoFalhaEmail(const QString& caminho) {
     return QStringLiteral("Não foi possível gravar a mensagem de e-mail %1!")
         .arg(QDir::toNativeSeparators(caminho));

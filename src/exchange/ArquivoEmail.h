@@ -17,6 +17,10 @@ bool GravarArquivoEmailReceita(const QString& caminho, const Receita& receita,
 bool GravarArquivoEmailPacote(const QString& caminho, const QStringList& nomesReceitas,
                               const QString& caminhoPacote);
 
+// The names apart again from the export's "<LI>" + name for every packed recipe, so that
+// each is escaped on its own.
+QStringList NomesListaReceitas(const QString& listaReceitas);
+
 // The box that tells a message file could not be written.
 QString TextoFalhaEmail(const QString& caminho);
 

@@ -9,9 +9,8 @@ namespace panelora {
 void EnviarEmailPacote(Dialogos& dialogos, Progresso& progresso, const QString& pastaAplicacao,
                        const QString& caminhoPacote, const QString& listaReceitas) {
     const QString caminho = pastaAplicacao + QString::fromUtf16(kArquivoEmailPacote);
-    // The names apart again, so that each is escaped on its own.
-    const QStringList nomes = listaReceitas.split(QStringLiteral("<LI>"), Qt::SkipEmptyParts);
-    const bool gravado = GravarArquivoEmailPacote(caminho, nomes, caminhoPacote);
+    const bool gravado =
+        GravarArquivoEmailPacote(caminho, NomesListaReceitas(listaReceitas), caminhoPacote);
     progresso.Concluir();
     RestaurarPonteiro();
     if (!gravado) return dialogos.Mensagem(TextoFalhaEmail(caminho), IconeMensagem::Critico);

@@ -1,5 +1,6 @@
 #include "cli/ComandosCli.h"
 #include "core/LivroReceitas.h"
+#include "exchange/Base64Class.h"
 #include "support/LivroTeste.h"
 #include "support/PastaTeste.h"
 
@@ -69,6 +70,36 @@ TEST_F(EmailCli, RefusesWhatTheButtonRefusesAndBadArguments) {
         EXPECT_TRUE(execucao.erros.startsWith(caso.erro)) << execucao.erros.toStdString();
         EXPECT_FALSE(QFile::exists(Mensagem()));
     }
+}
+
+QByteArray Ler(const QString& caminho) {
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+TEST_F(EmailCli, ExportWritesThePackageAndItsMessage) {
+    const qint64 bolo = teste::Guardar(livro, teste::ReceitaTeste(QStringLiteral("Bolo <fubá>")));
+    const qint64 pudim = teste::Guardar(livro, teste::ReceitaTeste(QStringLiteral("Pudim")));
+    const QString pacote = pasta.Caminho() + QStringLiteral("p.pn$");
+    const Execucao execucao = Rodar({QStringLiteral("exportar"), pacote, QStringLiteral("--email"),
+                                     Mensagem(), QString::number(pudim), QString::number(bolo)});
+    ASSERT_EQ(execucao.status, kSaidaSucesso) << execucao.erros.toStdString();
+    const QByteArray texto = Ler(Mensagem());
+    EXPECT_TRUE(texto.contains("<LI>Bolo &lt;fub=E1&gt;<LI>Pudim</TBODY></TABLE>\r\n"));
+    const QByteArray inicio = "?=\"\r\n\r\n";
+    const qsizetype de = texto.lastIndexOf(inicio) + inicio.size();
+    EXPECT_EQ(Base64Class::DecodeToByteArray(QByteArrayView(texto).sliced(
+                  de, texto.indexOf("\r\n------=_NextPart_000_0009", de) - de)),
+              Ler(pacote));
+}
+
+TEST_F(EmailCli, ExportWithoutTheMessagesPathIsAUsageError) {
+    const Execucao execucao =
+        Rodar({QStringLiteral("exportar"), pasta.Caminho() + QStringLiteral("p.pn$"),
+               QStringLiteral("--email")});
+    EXPECT_EQ(execucao.status, kSaidaUsoErrado);
+    EXPECT_TRUE(
+        execucao.erros.startsWith(QStringLiteral("Falta o arquivo da mensagem de --email.")));
 }
 
 }  // namespace
