@@ -4,10 +4,11 @@
 #include "core/EsquemaBanco.h"
 #include "core/ReceitasLista.h"
 #include "mainwindow/frmPrincipal.h"
+#include "support/DialogosMudos.h"
 #include "support/Medicao.h"
+#include "support/PastaPrograma.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <sqlite3.h>
@@ -29,18 +30,6 @@ constexpr double kMetaMemoriaMb = 150.0;
     std::fprintf(stderr, "bench_list_refresh: %s\n", motivo);
     std::exit(1);
 }
-
-class DialogosMudos : public panelora::Dialogos {
-  public:
-    void Mensagem(const QString& texto, panelora::IconeMensagem, const QString&) override {
-        Falhar(texto.toUtf8().constData());
-    }
-    bool Perguntar(const QString&, const QString&) override { return false; }
-    QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
-    void AbrirNoSistema(const QString&) override {}
-    [[noreturn]] void EncerrarPrograma() override { Falhar("the program ended"); }
-};
 
 void Executar(sqlite3* banco, const char* sql) {
     if (sqlite3_exec(banco, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -144,21 +133,20 @@ std::vector<LinhaBruta> LerBruto(const QString& caminho) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
-    QTemporaryDir pasta;
-    if (!pasta.isValid()) Falhar("no temporary folder");
-    const QString caminho = pasta.path() + u'/';
-    const QString livro = caminho + QString::fromUtf16(panelora::kNomeArquivoBanco);
+    const panelora::bench::PastaPrograma pasta;
+    const QString livro = pasta.Livro();
     panelora::CriarBancoSeAusente(livro);
     PreencherLivro(livro);
 
-    DialogosMudos dialogos;
+    panelora::bench::DialogosMudos dialogos;
     panelora::frmPrincipal janela(panelora::DependenciasPrincipal{
-        caminho, dialogos, 1, QLocale(QLocale::Portuguese, QLocale::Brazil), QString()});
+        pasta.Caminho(), dialogos, 1, QLocale(QLocale::Portuguese, QLocale::Brazil), QString()});
     janela.show();
-    const auto* lista = janela.findChild<QTreeView*>(QStringLiteral("lstVwReceitas"));
     panelora::bench::ZerarPicoMemoria();
-    janela.imgLstRcta_Click();  // the first one also grows the panel open
-    if (lista->model()->rowCount() != kReceitas) Falhar("the list does not show the book");
+    janela.imgLstRcta_Click();  // the first one also builds the screen and grows it open
+    const auto* lista = janela.findChild<QTreeView*>(QStringLiteral("lstVwReceitas"));
+    if (!lista || lista->model()->rowCount() != kReceitas)
+        Falhar("the list does not show the book");
 
     const double nosso = panelora::bench::MelhorTempo([&] {
         janela.imgLstRcta_Click();

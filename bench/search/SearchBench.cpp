@@ -4,6 +4,8 @@
 #include "LivroGrande.h"
 
 #include "core/BancoDados.h"
+#include "core/LivroReceitas.h"
+#include "core/ReceitasLista.h"
 #include "search/ConsultaPesquisa.h"
 #include "support/Medicao.h"
 
@@ -59,17 +61,17 @@ Valor LerValor(sqlite3_stmt* comando, int coluna) {
 }
 
 // The reference: a fresh connection with nothing registered, as stock SQLite compares text.
-size_t ConsultaCrua(const QString& caminho, const panelora::ConsultaLista& consulta) {
+size_t ConsultaCrua(const QString& caminho, const QString& sqlConsulta,
+                    const panelora::Parametros& parametros) {
     sqlite3* banco = nullptr;
     if (sqlite3_open_v2(caminho.toUtf8().constData(), &banco, SQLITE_OPEN_READWRITE, nullptr) !=
         SQLITE_OK)
         Falhar("cannot open the book");
     sqlite3_stmt* comando = nullptr;
-    const QByteArray sql = consulta.sql.toUtf8();
+    const QByteArray sql = sqlConsulta.toUtf8();
     if (sqlite3_prepare_v2(banco, sql.constData(), -1, &comando, nullptr) != SQLITE_OK)
         Falhar(sqlite3_errmsg(banco));
-    for (int i = 0; i < consulta.parametros.size(); ++i)
-        Vincular(comando, i + 1, consulta.parametros[i]);
+    for (int i = 0; i < parametros.size(); ++i) Vincular(comando, i + 1, parametros[i]);
     std::vector<std::vector<Valor>> linhas;
     const int colunas = sqlite3_column_count(comando);
     while (sqlite3_step(comando) == SQLITE_ROW) {
@@ -82,20 +84,24 @@ size_t ConsultaCrua(const QString& caminho, const panelora::ConsultaLista& consu
     return linhas.size();
 }
 
-void Comparar(const char* nome, panelora::BancoDados& banco,
+// The search's conditions run as the list runs them, on the list's columns.
+void Comparar(const char* nome, panelora::LivroReceitas& livro,
               const panelora::CriteriosPesquisa& criterios) {
-    const std::optional<panelora::FiltroPesquisa> filtro =
+    const std::optional<panelora::ConsultaLista> consulta =
         panelora::MontarFiltroPesquisa(criterios, u',');
-    if (!filtro) Falhar("criteria refused");
-    const panelora::ConsultaLista consulta = panelora::ConsultaResultado(*filtro);
-    if (!panelora::EncontraReceita(banco, *filtro)) Falhar("nothing found");
+    if (!consulta) Falhar("criteria refused");
+    if (!livro.ExisteReceita(*consulta)) Falhar("nothing found");
+    const QString sql = QString::fromUtf16(panelora::kConsultaListaReceitas) +
+                        QStringLiteral(" Where ") + consulta->condicoes;
     size_t nossas = 0;
     size_t delas = 0;
     const auto ler = [&] {
         nossas = static_cast<size_t>(
-            banco.AbrirRecordset(consulta.sql, consulta.parametros).RecordCount());
+            livro.Banco().AbrirRecordset(sql, consulta->parametros).RecordCount());
     };
-    const auto lerCru = [&] { delas = ConsultaCrua(banco.strConexao(), consulta); };
+    const auto lerCru = [&] {
+        delas = ConsultaCrua(livro.Banco().strConexao(), sql, consulta->parametros);
+    };
     // Rounds alternate between the two sides, so a busy machine slows both alike.
     double nosso = std::numeric_limits<double>::max();
     double referencia = nosso;
@@ -118,7 +124,8 @@ int main(int argc, char** argv) {
     const QString caminho = pasta.filePath(QStringLiteral("dadosr.lst"));
     panelora::bench::GravarLivroGrande(caminho, kReceitas, kIngredientesPorReceita);
     panelora::BancoDados banco(caminho);
-    Comparar("search_name", banco, {.nome = QStringLiteral("bolo de limão")});
-    Comparar("search_ingredient", banco, {.ingrediente = QStringLiteral("Açúcar")});
+    panelora::LivroReceitas livro(banco, pasta.path() + u'/');
+    Comparar("search_name", livro, {.nome = QStringLiteral("bolo de limão")});
+    Comparar("search_ingredient", livro, {.ingrediente = QStringLiteral("Açúcar")});
     return 0;
 }

@@ -1,7 +1,11 @@
 #include "support/Medicao.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -36,6 +40,16 @@ double PicoMemoriaMb() {
 void ZerarPicoMemoria() {
     // Writing 5 to clear_refs resets the peak resident size (Linux 4.0+).
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void Falhar(const QString& motivo) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(motivo));
+    std::exit(EXIT_FAILURE);
+}
+
+void Falhar(const char* motivoUtf8) {
+    Falhar(QString::fromUtf8(motivoUtf8));
 }
 
 void ImprimirRazao(const std::string& nome, double nosso, double referencia, double meta) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class QString;
+
 namespace panelora::bench {
 
 // Best wall time of `repeticoes` runs, in seconds: the least disturbed run is the fairest.
@@ -13,6 +15,10 @@ double MelhorTempo(const std::function<void()>& trabalho, int repeticoes = 5);
 double PicoMemoriaMb();
 // Forgets the peak so far, so the next PicoMemoriaMb covers only what follows.
 void ZerarPicoMemoria();
+
+// Ends the benchmark with status 1, its name and the reason on standard error.
+[[noreturn]] void Falhar(const QString& motivo);
+[[noreturn]] void Falhar(const char* motivoUtf8);
 
 void ImprimirRazao(const std::string& nome, double nosso, double referencia, double meta);
 void ImprimirPicoMb(const std::string& nome, double mb, double meta);
