@@ -52,23 +52,25 @@ QByteArray FiguraLida(QStringView bloco) {
 }  // namespace
 
 QString TextoCampos(QByteArrayView bytes) {
-    const QString texto = DecodificarWindows1252(bytes);
-    QString campos;
-    campos.reserve(texto.size() + texto.size() / 16 + 2);
-    bool campoAberto = false;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto[i];
-        if (c == u',' || c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
-            campos += u"\r\n";
-            campoAberto = false;
-        } else {
-            campos += c;
-            campoAberto = true;
+    // The marks are ASCII, one byte each in Windows-1252: the bytes are split first and
+    // decoded once, copying the runs between marks whole.
+    QByteArray campos;
+    campos.reserve(bytes.size() + bytes.size() / 16 + 2);
+    const char* atual = bytes.data();
+    const char* const fim = atual + bytes.size();
+    while (atual < fim) {
+        const char* marca = atual;
+        while (marca < fim && *marca != ',' && *marca != '\r' && *marca != '\n') ++marca;
+        campos.append(atual, marca - atual);
+        if (marca == fim) {
+            campos += "\r\n";
+            break;
         }
+        if (*marca == '\r' && marca + 1 < fim && marca[1] == '\n') ++marca;
+        campos += "\r\n";
+        atual = marca + 1;
     }
-    if (campoAberto) campos += u"\r\n";
-    return campos;
+    return DecodificarWindows1252(campos);
 }
 
 QStringView PegarValorTag(QStringView texto, QStringView tag) {
