@@ -4,6 +4,7 @@
 #include "mainwindow/ReceitasTeste.h"
 #include "support/JanelaTeste.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -369,6 +370,10 @@ TEST_F(ListaReceitasTest, ReadingEditingAndPrintingAreAskedForTheCurrentRecipe) 
     ClicarDuasVezes(Centro(LinhaDe("Bolo")));
     for (const char* entrada : {"mnuConsultarReceita", "mnuAlterarReceita", "mnuImprimirReceita"}) {
         Clicar(LinhaDe("Bolo"), Qt::RightButton);
+        // The print entry opens the print options window; closing it prints nothing.
+        QTimer::singleShot(0, [] {
+            if (QWidget* janela = QApplication::activeModalWidget()) janela->close();
+        });
         QTest::mouseClick(Menu(), Qt::LeftButton, {},
                           Menu()->actionGeometry(Entrada(entrada)).center());
     }

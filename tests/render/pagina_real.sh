@@ -5,6 +5,8 @@
 programa=$1
 saida=$2
 source "$(dirname "$0")/../support/janela_x.sh"
+# The online page, opened at start, fails at once on a closed loopback port.
+export PANELORA_SITE=http://127.0.0.1:9
 iniciar_janela "$programa"
 
 # Paragraphs joined by "|", stored with CR LF between them as the program stores them.
