@@ -1,0 +1,270 @@
+// A package of 1,000 recipes (five lines each, a quarter with a 50 KB picture): imported into
+// an empty book beside the SQLite C API inserting the same rows and writing the same pictures,
+// and exported beside reading the same rows, writing the same text and one compress2.
+#include "backup/Compactacao.h"
+#include "core/ArquivoFigura.h"
+#include "core/EsquemaBanco.h"
+#include "core/LivroPacotes.h"
+#include "core/Windows1252.h"
+#include "exchange/Base64Class.h"
+#include "exchange/EscritaPacote.h"
+#include "exchange/ExportacaoPacote.h"
+#include "exchange/ImportacaoPacote.h"
+#include "support/Medicao.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+#include <zlib.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <random>
+
+namespace panelora::bench {
+namespace {
+
+constexpr int kReceitas = 1000;
+constexpr double kMetaImportacao = 1.5;
+constexpr double kMetaExportacao = 1.3;
+
+// A small PNG followed by random bytes: read as a picture, compressed as one.
+QByteArray Figura(std::mt19937& gerador) {
+    QImage imagem(16, 16, QImage::Format_RGB32);
+    imagem.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "PNG");
+    while (bytes.size() < 50 * 1024) bytes += static_cast<char>(gerador());
+    return bytes;
+}
+
+std::vector<ReceitaNova> Receitas(const QString& pasta, std::vector<QByteArray>& figuras) {
+    std::mt19937 gerador(7);
+    std::vector<ReceitaNova> receitas;
+    for (int i = 0; i < kReceitas; ++i) {
+        ReceitaNova nova;
+        Receita& r = nova.receita;
+        r.nome = QStringLiteral("Receita %1").arg(i);
+        r.modo = QStringLiteral("Misture tudo.\r\nAsse por 40 minutos.");
+        r.classificacao = QStringLiteral("Doces");
+        r.porcoes = 4;
+        r.calorias = 250;
+        r.tipo = 1;
+        for (int k = 0; k < 5; ++k)
+            r.ingredientes.push_back(NovaLinhaIngrediente(
+                QStringLiteral("2"), QStringLiteral("xícaras"), QStringLiteral("item %1").arg(k)));
+        if (i % 4 == 0) {
+            figuras.push_back(Figura(gerador));
+            nova.arquivoFigura = pasta + QStringLiteral("f%1.png").arg(i);
+            QFile arquivo(nova.arquivoFigura);
+            if (!arquivo.open(QIODevice::WriteOnly)) Falhar("no picture");
+            arquivo.write(figuras.back());
+        }
+        receitas.push_back(std::move(nova));
+    }
+    return receitas;
+}
+
+void Executar(sqlite3* banco, const char* sql) {
+    if (sqlite3_exec(banco, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        Falhar(sqlite3_errmsg(banco));
+}
+
+void GravarFigura(const QString& caminho, const QByteArray& bytes) {
+    const int arquivo =
+        ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (arquivo < 0 ||
+        ::write(arquivo, bytes.constData(), static_cast<size_t>(bytes.size())) != bytes.size())
+        Falhar("write");
+    ::fsync(arquivo);
+    ::close(arquivo);
+}
+
+// The same rows and pictures, through the C API in one transaction.
+void ImportarDireto(const QString& livro, const std::vector<ReceitaNova>& receitas,
+                    const std::vector<QByteArray>& figuras) {
+    sqlite3* banco = nullptr;
+    sqlite3_open(QFile::encodeName(livro).constData(), &banco);
+    Executar(banco, "BEGIN IMMEDIATE");
+    sqlite3_stmt* receita = nullptr;
+    sqlite3_stmt* linha = nullptr;
+    sqlite3_prepare_v2(banco,
+                       "Insert into Receitas (Nome, Data, Classificacao, Modo, Tipo, Porcoes, "
+                       "Calorias, Figura) Values (?, '2026-01-01', ?, ?, ?, ?, ?, ?)",
+                       -1, &receita, nullptr);
+    sqlite3_prepare_v2(banco,
+                       "Insert into Ingredientes (id_receitas, Ingrediente, Quantidade, Unidade) "
+                       "Values (?, ?, ?, ?)",
+                       -1, &linha, nullptr);
+    const QString fotos = PastaFotos(QFileInfo(livro).path() + u'/');
+    QDir().mkpath(fotos);
+    size_t figura = 0;
+    for (const ReceitaNova& nova : receitas) {
+        const Receita& r = nova.receita;
+        const QByteArray nome = r.nome.toUtf8(), classificacao = r.classificacao.toUtf8(),
+                         modo = r.modo.toUtf8();
+        sqlite3_bind_text(receita, 1, nome.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(receita, 2, classificacao.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(receita, 3, modo.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(receita, 4, 1);
+        sqlite3_bind_int(receita, 5, 4);
+        sqlite3_bind_int(receita, 6, 250);
+        sqlite3_bind_null(receita, 7);
+        sqlite3_step(receita);
+        sqlite3_reset(receita);
+        const sqlite3_int64 id = sqlite3_last_insert_rowid(banco);
+        if (!nova.arquivoFigura.isEmpty()) {
+            GravarFigura(fotos + NomeArquivoFigura(id), figuras[figura++]);
+            const QByteArray nomeFigura = NomeArquivoFigura(id).toUtf8();
+            sqlite3_stmt* atualizar = nullptr;
+            sqlite3_prepare_v2(banco, "Update Receitas set Figura = ? Where id_receitas = ?", -1,
+                               &atualizar, nullptr);
+            sqlite3_bind_text(atualizar, 1, nomeFigura.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(atualizar, 2, id);
+            sqlite3_step(atualizar);
+            sqlite3_finalize(atualizar);
+        }
+        for (const LinhaIngrediente& l : r.ingredientes) {
+            const QByteArray ingrediente = l.nome.toUtf8(), quantidade = l.quantidade.toUtf8(),
+                             unidade = l.unidade.toUtf8();
+            sqlite3_bind_int64(linha, 1, id);
+            sqlite3_bind_text(linha, 2, ingrediente.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(linha, 3, quantidade.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(linha, 4, unidade.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(linha);
+            sqlite3_reset(linha);
+        }
+    }
+    sqlite3_finalize(receita);
+    sqlite3_finalize(linha);
+    Executar(banco, "COMMIT");
+    sqlite3_close(banco);
+}
+
+// The same rows read through the C API, the same text and one compress2.
+void ExportarDireto(const QString& livro, const QString& destino) {
+    sqlite3* banco = nullptr;
+    sqlite3_open(QFile::encodeName(livro).constData(), &banco);
+    sqlite3_stmt* receitas = nullptr;
+    sqlite3_stmt* linhas = nullptr;
+    sqlite3_prepare_v2(banco, "Select * from Receitas Order By Nome", -1, &receitas, nullptr);
+    sqlite3_prepare_v2(banco,
+                       "Select Quantidade, Unidade, Ingrediente from Ingredientes Where "
+                       "id_receitas = ? Order By id_ingredientes",
+                       -1, &linhas, nullptr);
+    const auto texto = [](sqlite3_stmt* s, int coluna) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, coluna)));
+    };
+    QByteArray saida = CodificarWindows1252(AssinaturaPacote() + QStringLiteral("\r\n"));
+    const QString fotos = PastaFotos(QFileInfo(livro).path() + u'/');
+    while (sqlite3_step(receitas) == SQLITE_ROW) {
+        Receita r;
+        r.nome = texto(receitas, 1);
+        r.classificacao = texto(receitas, 3);
+        r.modo = texto(receitas, 4);
+        r.tipo = sqlite3_column_double(receitas, 5);
+        r.porcoes = sqlite3_column_double(receitas, 7);
+        r.calorias = sqlite3_column_double(receitas, 10);
+        r.figura = texto(receitas, 12);
+        sqlite3_bind_int64(linhas, 1, sqlite3_column_int64(receitas, 0));
+        while (sqlite3_step(linhas) == SQLITE_ROW)
+            r.ingredientes.push_back({texto(linhas, 0), texto(linhas, 1), texto(linhas, 2)});
+        sqlite3_reset(linhas);
+        QByteArray figura;
+        if (!r.figura.isEmpty()) {
+            QFile arquivo(fotos + r.figura);
+            if (arquivo.open(QIODevice::ReadOnly))
+                figura = Base64Class::CodificarBytes(arquivo.readAll());
+        }
+        EscreverReceitaPacote(saida, r, figura);
+    }
+    sqlite3_finalize(receitas);
+    sqlite3_finalize(linhas);
+    sqlite3_close(banco);
+    uLongf tamanho = compressBound(static_cast<uLong>(saida.size()));
+    QByteArray compactado(static_cast<qsizetype>(tamanho), Qt::Uninitialized);
+    compress2(reinterpret_cast<Bytef*>(compactado.data()), &tamanho,
+              reinterpret_cast<const Bytef*>(saida.constData()), static_cast<uLong>(saida.size()),
+              9);
+    QFile arquivo(destino);
+    if (!arquivo.open(QIODevice::WriteOnly)) Falhar("no package");
+    arquivo.write(compactado.constData(), static_cast<qint64>(tamanho));
+}
+
+}  // namespace
+}  // namespace panelora::bench
+
+int main(int argc, char** argv) {
+    using namespace panelora;
+    using namespace panelora::bench;
+    QCoreApplication aplicacao(argc, argv);
+    const QTemporaryDir pasta;
+    const QString base = pasta.path() + u'/';
+    std::vector<QByteArray> figuras;
+    const std::vector<ReceitaNova> receitas = Receitas(base, figuras);
+
+    // The package, from a book holding the recipes.
+    const QString origem = base + QStringLiteral("origem/");
+    QDir().mkpath(origem);
+    CriarBancoSeAusente(origem + QString::fromUtf16(kNomeArquivoBanco));
+    BancoDados bancoOrigem(origem + QString::fromUtf16(kNomeArquivoBanco));
+    LivroReceitas livroOrigem(bancoOrigem, origem);
+    InserirReceitas(livroOrigem, receitas, QDate(2026, 1, 1));
+    const std::vector<qint64> ids = OrdemPacote(livroOrigem, std::nullopt, FiltroTipo::Todos);
+    const QString pacote = base + QStringLiteral("pacote.pn$");
+
+    const double nossaExportacao = MelhorTempo([&] {
+        if (!GerarPacote(livroOrigem, ids, pacote).gerado) Falhar("export failed");
+    });
+    const double exportacaoDireta = MelhorTempo(
+        [&] { ExportarDireto(bancoOrigem.strConexao(), base + QStringLiteral("direto.pn$")); });
+
+    int rodada = 0;
+    const auto livroVazio = [&] {
+        const QString destino = base + QStringLiteral("destino%1/").arg(++rodada);
+        QDir().mkpath(destino);
+        CriarBancoSeAusente(destino + QString::fromUtf16(kNomeArquivoBanco));
+        return destino;
+    };
+    // Each run gets its empty book ready before the clock starts.
+    QString destino;
+    double nossaImportacao = 1e9, importacaoDireta = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        destino = livroVazio();
+        nossaImportacao =
+            std::min(nossaImportacao,
+                     MelhorTempo(
+                         [&] {
+                             BancoDados banco(destino + QString::fromUtf16(kNomeArquivoBanco));
+                             LivroReceitas livro(banco, destino);
+                             const PacoteAberto aberto(
+                                 pacote, destino + QStringLiteral("PacoteReceita.pnl"));
+                             const std::vector<bool> todas(kReceitas, true);
+                             if (aberto.Importar(
+                                     livro, todas, [](const QString&) { return true; },
+                                     QDate(2026, 1, 1)) != kReceitas)
+                                 Falhar("import failed");
+                         },
+                         1));
+        destino = livroVazio();
+        importacaoDireta =
+            std::min(importacaoDireta, MelhorTempo(
+                                           [&] {
+                                               ImportarDireto(
+                                                   destino + QString::fromUtf16(kNomeArquivoBanco),
+                                                   receitas, figuras);
+                                           },
+                                           1));
+    }
+    ImprimirRazao("package_import", nossaImportacao, importacaoDireta, kMetaImportacao);
+    ImprimirRazao("package_export", nossaExportacao, exportacaoDireta, kMetaExportacao);
+    return 0;
+}
