@@ -1,5 +1,8 @@
 #include "cli/ArgumentosCli.h"
 
+#include "cli/ArgumentosPacote.h"
+#include "cli/ComandoImprimir.h"
+
 namespace panelora {
 namespace {
 
@@ -59,6 +62,31 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
         if (!id) return ErroUso(QStringLiteral("Número de receita inválido: ") + argumentos[i]);
         lidos.idReceita = *id;
         esperados = 1;
+    } else if (comando == u"backup" || comando == u"restaurar") {
+        lidos.comando = comando == u"backup" ? ComandoCli::Backup : ComandoCli::Restaurar;
+        if (i == argumentos.size()) return ErroUso(QStringLiteral("Falta o arquivo de backup."));
+        lidos.arquivo = argumentos[i];
+        esperados = 1;
+        if (lidos.comando == ComandoCli::Restaurar && i + 1 < argumentos.size() &&
+            argumentos[i + 1] == u"--sim") {
+            lidos.sim = true;
+            esperados = 2;
+        }
+    } else if (comando == u"email") {
+        lidos.comando = ComandoCli::Email;
+        if (i + 1 >= argumentos.size())
+            return ErroUso(QStringLiteral("Faltam o número da receita e o arquivo da mensagem."));
+        const std::optional<qint64> id = LerId(argumentos[i]);
+        if (!id) return ErroUso(QStringLiteral("Número de receita inválido: ") + argumentos[i]);
+        lidos.idReceita = *id;
+        lidos.arquivo = argumentos[i + 1];
+        esperados = 2;
+    } else if (comando == u"exportar" || comando == u"importar") {
+        esperados = LerArgumentosPacote(lidos, comando, argumentos, i);
+        if (!lidos.erroUso.isEmpty()) return lidos;
+    } else if (comando == u"imprimir") {
+        esperados = LerArgumentosImpressao(lidos, argumentos, i);
+        if (!lidos.erroUso.isEmpty()) return lidos;
     } else {
         return ErroUso(QStringLiteral("Comando desconhecido: ") + comando);
     }
@@ -75,6 +103,23 @@ QString TextoUso() {
         "  listar          uma linha por receita, em ordem de nome: número, nome, tipo e\n"
         "                  origem, separados por tabulação\n"
         "  mostrar ID      a receita de número ID como texto\n"
+        "  backup ARQUIVO  grava o livro e suas fotos em ARQUIVO (.bck)\n"
+        "  restaurar ARQUIVO [--sim]\n"
+        "                  põe no lugar o livro e as fotos de ARQUIVO, guardando o livro\n"
+        "                  substituído em dadosr.lst.anterior; --sim dispensa a pergunta\n"
+        "  exportar ARQUIVO [--email MENSAGEM] [ID...]\n"
+        "                  grava em ARQUIVO (.pn$) um pacote das receitas ID, ou de todas as\n"
+        "                  que a lista envia (tipo abaixo de 2); com --email, também a\n"
+        "                  mensagem de e-mail do pacote em MENSAGEM (.eml)\n"
+        "  importar ARQUIVO [--duplicadas sim|nao]\n"
+        "                  cadastra as receitas do pacote ARQUIVO; sem a opção, pergunta no\n"
+        "                  terminal por cada nome já cadastrado (sem terminal: sim)\n"
+        "  email ID ARQUIVO\n"
+        "                  grava em ARQUIVO (.eml) a mensagem de e-mail da receita ID, com\n"
+        "                  sua foto, sem abrir o programa de e-mail\n"
+        "  imprimir --pdf ARQUIVO ID...\n"
+        "                  imprime as receitas ID em um só arquivo PDF, como a impressão\n"
+        "                  em lote, cada uma a partir da página 1\n"
         "\n"
         "Opções:\n"
         "  --pasta PASTA   a pasta do programa, onde está dadosr.lst; sem ela, a de\n"

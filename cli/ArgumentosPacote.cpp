@@ -13,9 +13,18 @@ qsizetype LerArgumentosPacote(ArgumentosCli& lidos, const QString& comando,
         return 0;
     }
     lidos.arquivo = argumentos[i];
-    const QStringList resto = argumentos.sliced(i + 1);
+    QStringList resto = argumentos.sliced(i + 1);
     if (exportar) {
-        if (resto.isEmpty()) return 1;
+        if (!resto.isEmpty() && resto.front() == u"--email") {
+            if (resto.size() < 2 || resto[1].isEmpty()) {
+                lidos.erroUso = QStringLiteral("Falta o arquivo da mensagem de --email.");
+                return 0;
+            }
+            lidos.email = resto[1];
+            resto.remove(0, 2);
+        }
+        const qsizetype opcoes = lidos.email.isEmpty() ? 0 : 2;
+        if (resto.isEmpty()) return 1 + opcoes;
         lidos.ids.emplace();
         for (const QString& texto : resto) {
             // Digits only: toLongLong alone would take a sign and spaces too.
@@ -29,7 +38,7 @@ qsizetype LerArgumentosPacote(ArgumentosCli& lidos, const QString& comando,
             }
             lidos.ids->push_back(id);
         }
-        return 1 + resto.size();
+        return 1 + opcoes + resto.size();
     }
     if (resto.isEmpty()) return 1;
     QString valor;

@@ -1,7 +1,12 @@
 #include "cli/ComandosCli.h"
 
 #include "cli/ArgumentosCli.h"
+#include "cli/ComandoEmail.h"
+#include "cli/ComandoImprimir.h"
+#include "cli/ComandosBackup.h"
+#include "cli/ComandosPacote.h"
 #include "cli/ListagemReceitas.h"
+#include "cli/ProgressoTerminal.h"
 #include "cli/TextoReceita.h"
 #include "core/BancoDados.h"
 #include "core/ErroBanco.h"
@@ -11,6 +16,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace panelora {
 namespace {
@@ -23,6 +30,30 @@ int Falhar(QTextStream& erros, QString mensagem) {
 
 int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar separadorDecimal,
                     QTextStream& saida, QTextStream& erros) {
+    if (argumentos.comando == ComandoCli::Backup || argumentos.comando == ComandoCli::Restaurar) {
+        ProgressoTerminal progresso(erros, isatty(STDERR_FILENO));
+        if (argumentos.comando == ComandoCli::Backup)
+            return ComandoBackup(livro, argumentos.arquivo, progresso, saida, erros);
+        // The question is the one thing the tool reads from its input.
+        QTextStream entrada(stdin);
+        return ComandoRestaurar(livro.PastaAplicacao(), argumentos.arquivo, argumentos.sim,
+                                progresso, entrada, saida, erros);
+    }
+    if (argumentos.comando == ComandoCli::Exportar || argumentos.comando == ComandoCli::Importar) {
+        ProgressoTerminal progresso(erros, isatty(STDERR_FILENO));
+        QTextStream entrada(stdin);
+        if (argumentos.comando == ComandoCli::Exportar)
+            return ComandoExportar(livro, argumentos.arquivo, argumentos.ids, argumentos.email,
+                                   progresso, saida, erros);
+        return ComandoImportar(livro, argumentos.arquivo, argumentos.duplicadas, entrada,
+                               isatty(STDIN_FILENO), saida, erros);
+    }
+    if (argumentos.comando == ComandoCli::Imprimir)
+        return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, separadorDecimal, saida,
+                               erros);
+    if (argumentos.comando == ComandoCli::Email)
+        return ComandoEmail(livro, argumentos.idReceita, argumentos.arquivo, separadorDecimal,
+                            erros);
     if (argumentos.comando == ComandoCli::Listar) {
         saida << TextoListagem(livro.LinhasLista(ConsultaLista{}, separadorDecimal));
         return kSaidaSucesso;
@@ -54,6 +85,12 @@ int ExecutarCli(const QStringList& linha, const QString& pastaPrograma, QChar se
             return kSaidaSucesso;
         case ComandoCli::Listar:
         case ComandoCli::Mostrar:
+        case ComandoCli::Backup:
+        case ComandoCli::Restaurar:
+        case ComandoCli::Exportar:
+        case ComandoCli::Importar:
+        case ComandoCli::Imprimir:
+        case ComandoCli::Email:
             break;
     }
 

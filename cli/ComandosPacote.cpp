@@ -2,6 +2,7 @@
 
 #include "cli/ComandosCli.h"
 #include "core/Progresso.h"
+#include "exchange/ArquivoEmail.h"
 #include "exchange/ExportacaoPacote.h"
 #include "exchange/ImportacaoPacote.h"
 
@@ -28,8 +29,8 @@ bool AceitarNoTerminal(const QString& nome, QTextStream& entrada, QTextStream& e
 }  // namespace
 
 int ComandoExportar(LivroReceitas& livro, const QString& arquivo,
-                    const std::optional<std::vector<qint64>>& ids, Progresso& progresso,
-                    QTextStream& saida, QTextStream& erros) {
+                    const std::optional<std::vector<qint64>>& ids, const QString& email,
+                    Progresso& progresso, QTextStream& saida, QTextStream& erros) {
     const std::vector<qint64> ordem =
         OrdemPacote(livro, ids, ids ? FiltroTipo::Todos : FiltroTipo::Enviaveis);
     if (ordem.empty()) return Falhar(erros, QStringLiteral("Nenhuma receita para o pacote."));
@@ -40,6 +41,9 @@ int ComandoExportar(LivroReceitas& livro, const QString& arquivo,
     progresso.Concluir();
     if (!pacote.gerado)
         return Falhar(erros, QStringLiteral("Não foi Possível Gerar o Pacote de Receitas!"));
+    if (!email.isEmpty() &&
+        !GravarArquivoEmailPacote(email, NomesListaReceitas(pacote.listaReceitas), arquivo))
+        return Falhar(erros, TextoFalhaEmail(email));
     saida << QStringLiteral("%1 receita(s) no pacote %2\n").arg(ordem.size()).arg(arquivo);
     return kSaidaSucesso;
 }

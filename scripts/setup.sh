@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
   cups poppler-utils
+  desktop-file-utils shared-mime-info xdg-utils
   fonts-dejavu-core clang libclang-rt-14-dev clang-format
   python3
 )

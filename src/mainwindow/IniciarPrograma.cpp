@@ -5,8 +5,10 @@
 #include "core/CaminhoAplicacao.h"
 #include "core/EsquemaBanco.h"
 #include "core/MostrarErro.h"
-#include "panelora/config.h"
+#include "mainwindow/EnderecoSite.h"
+#include "mainwindow/InicioPacote.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace panelora {
@@ -19,9 +21,12 @@ std::unique_ptr<frmPrincipal> IniciarPrograma(DialogosQt& dialogos) {
         BancoDados banco(livro);
         ConcluirFigurasPendentes(banco, PastaFotos(pasta));
     });
+    auto instancia = AplicarInstanciaUnica(dialogos, pasta, QCoreApplication::arguments().mid(1));
     auto janela = std::make_unique<frmPrincipal>(DependenciasPrincipal{
         pasta, dialogos, static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()), QLocale(),
-        QString::fromUtf16(config::kEnderecoSite)});
+        EnderecoSite()});
+    AtenderInstancia(*instancia, *janela);
+    instancia.release()->setParent(janela.get());
     dialogos.DefinirJanela(janela.get());
     janela->show();
     return janela;

@@ -1,4 +1,5 @@
 // The package button, wired to the window's list and screen history.
+#include "exchange/EnvioEmailPacote.h"
 #include "exchange/EnvioPacote.h"
 #include "mainwindow/PainelListaReceitas.h"
 #include "mainwindow/frmPrincipal.h"
@@ -16,7 +17,11 @@ void frmPrincipal::imgTransmit_Click() {
                                       return picLstReceitas_
                                                  ? picLstReceitas_->ReceitasSelecionadas()
                                                  : std::vector<qint64>{};
-                                  }});
+                                  }},
+                      [this](const QString& pacote, const QString& listaReceitas) {
+                          EnviarEmailPacote(dialogos_, contexto_.progresso,
+                                            contexto_.pastaAplicacao(), pacote, listaReceitas);
+                      });
     envio.imgTransmit_Click();
 }
 

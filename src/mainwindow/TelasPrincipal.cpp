@@ -2,8 +2,12 @@
 // with the history.
 #include "core/MostrarErro.h"
 #include "editor/PainelDetalheReceita.h"
+#include "editor/QuadroIngredientes.h"
+#include "mainwindow/BarraFerramentas.h"
+#include "mainwindow/EnderecoSite.h"
 #include "mainwindow/FaixaTitulo.h"
 #include "mainwindow/FundoPrincipal.h"
+#include "mainwindow/PainelInternet.h"
 #include "mainwindow/PainelListaReceitas.h"
 #include "mainwindow/frmPrincipal.h"
 #include "search/PainelPesquisa.h"
@@ -37,6 +41,17 @@ PainelListaReceitas* frmPrincipal::Lista() {
         CarregarValoresDetalheReceita(0);
         CarregarDetalheReceita(id, false);
     });
+    connect(picLstReceitas_, &PainelListaReceitas::AbrirReceitaLeitura, this, [this](qint64 id) {
+        Detalhe()->fraIngredientes()->LimparCamposIngrediente();
+        CarregarDetalheReceita(id, true);
+        CarregarPreviewReceita(id);
+    });
+    connect(picLstReceitas_, &PainelListaReceitas::ConsultarReceita, this, [this](qint64 id) {
+        CarregarDetalheReceita(id, true);
+        CarregarPreviewReceita(id);
+    });
+    connect(picLstReceitas_, &PainelListaReceitas::ImprimirReceita, this,
+            &frmPrincipal::mnuImprimirReceita_Click);
     return picLstReceitas_;
 }
 
@@ -105,6 +120,35 @@ void frmPrincipal::imgPesRcta_Click() {
         pesquisa->FocarNome();
 }
 
+PainelInternet* frmPrincipal::Internet() {
+    if (picWeb_) return picWeb_;
+    picWeb_ = new PainelInternet(contexto_, PastaSite(enderecoSite_), picFundo_);
+    ObservarMouse(picWeb_);
+    connect(picWeb_, &PainelInternet::PaginaConcluida, this,
+            &frmPrincipal::PaginaInternetConcluida);
+    return picWeb_;
+}
+
+void frmPrincipal::imgInternet_Click() {
+    AbrirPaginaInternet(false);
+}
+
+void frmPrincipal::AbrirPaginaInternet(bool silenciosa) {
+    PainelInternet* web = Internet();
+    if (!web->Abrir()) return;
+    // The online page takes the whole window and forgets the screens.
+    historico_.Esvaziar();
+    picTitulo_->hide();
+    for (PainelTela* tela :
+         {static_cast<PainelTela*>(picDetReceita_), static_cast<PainelTela*>(picLstReceitas_),
+          static_cast<PainelTela*>(picPesReceita_)})
+        if (tela) tela->hide();
+    RestaurarBotoes();
+    web->raise();
+    picToolBar_->raise();
+    web->Atualizar(silenciosa);
+}
+
 void frmPrincipal::CarregarDetalheReceita(qint64 lngReceita, bool BlnAbrir) {
     PainelDetalheReceita* detalhe = Detalhe();
     if (BlnAbrir) return detalhe->CarregarReceita(lngReceita);
@@ -167,7 +211,7 @@ void frmPrincipal::AplicarEstadoTelas(const EstadoTelas& estado) {
 }
 
 void frmPrincipal::MostrarTela(const QString& chave) {
-    picWeb_->hide();
+    if (picWeb_) picWeb_->Fechar();
     EstadoTelas estado = LerEstadoTelas();
     const std::optional<TipoTela> tipo = historico_.MostrarTela(chave, estado);
     if (!tipo) return;

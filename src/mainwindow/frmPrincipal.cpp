@@ -1,5 +1,6 @@
 #include "mainwindow/frmPrincipal.h"
 
+#include "backup/CopiaSeguranca.h"
 #include "core/Ampulheta.h"
 #include "core/ArquivoFigura.h"
 #include "core/Dicas.h"
@@ -11,6 +12,7 @@
 #include "core/SeparadorDecimal.h"
 #include "core/Twips.h"
 #include "editor/ListaEditor.h"
+#include "exchange/EnvioEmailReceita.h"
 #include "mainwindow/ArrastoJanela.h"
 #include "mainwindow/BarraFerramentas.h"
 #include "mainwindow/FaixaTitulo.h"
@@ -21,14 +23,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 namespace panelora {
-namespace {
-
-const QColor kAmareloClaro(0xFF, 0xFF, 0xE0);
-
-}  // namespace
-
 frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       dialogos_(dependencias.dialogos),
@@ -39,10 +36,10 @@ frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
       picFundo_(new FundoPrincipal(this)),
       picToolBar_(new BarraFerramentas(picFundo_)),
       picTitulo_(new FaixaTitulo(picFundo_)),
-      picWeb_(new PainelTela(QStringLiteral("picWeb"), picFundo_)),
       picMsg_(new PainelMensagem(picFundo_)),
       contexto_{livro_,         dialogos_, dependencias.local, SeparadorDecimal(dependencias.local),
-                processamento_, *picMsg_,  dependencias.hoje} {
+                processamento_, *picMsg_,  dependencias.hoje},
+      TimerWeb_(new QTimer(this)) {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("Panelora"));
     setFixedSize(RetanguloTwips(0, 0, 11265, 7800).size());
@@ -50,22 +47,29 @@ frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
 
     MostrarDica(dependencias.sementeDicas);
     picFundo_->lblEntrada()->setText(QStringLiteral("Panelora 2005"));
-    picWeb_->DefinirPosicaoTwips(135, 730, 10860, 6930);
-    picWeb_->DefinirCorFundo(kAmareloClaro);
-    picWeb_->hide();
+    TimerWeb_->setObjectName(QStringLiteral("TimerWeb"));
+    TimerWeb_->setSingleShot(true);
+    TimerWeb_->setInterval(500);
+    connect(TimerWeb_, &QTimer::timeout, this, [this] {
+        TimerWeb_->deleteLater();
+        TimerWeb_ = nullptr;
+        AbrirPaginaInternet(true);
+    });
 
     auto* arrasto = new ArrastoJanela(this);
     for (QWidget* alca : {static_cast<QWidget*>(picFundo_->lblEntrada()),
                           static_cast<QWidget*>(picFundo_), static_cast<QWidget*>(picToolBar_)})
         arrasto->Observar(alca);
-    for (QWidget* elemento : {static_cast<QWidget*>(this), static_cast<QWidget*>(picFundo_),
-                              static_cast<QWidget*>(picToolBar_), static_cast<QWidget*>(picTitulo_),
-                              static_cast<QWidget*>(picWeb_)})
+    for (QWidget* elemento :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(picFundo_),
+          static_cast<QWidget*>(picToolBar_), static_cast<QWidget*>(picTitulo_)})
         ObservarMouse(elemento);
 
     connect(picToolBar_, &BarraFerramentas::MouseSobreBotao, picToolBar_,
             &BarraFerramentas::RestaurarBotoes);
     connect(picToolBar_, &BarraFerramentas::BotaoClicado, this, &frmPrincipal::AoClicarBotao);
+    copiaSeguranca_ = new CopiaSeguranca(contexto_, this);
+    connect(copiaSeguranca_, &CopiaSeguranca::LivroRestaurado, this, &frmPrincipal::EsquecerTelas);
     connect(picTitulo_, &FaixaTitulo::Voltar, this, &frmPrincipal::VoltarTela);
     connect(picFundo_, &FundoPrincipal::CreditosClicados, this,
             [this] { dialogos_.AbrirNoSistema(enderecoSite_); });
@@ -131,6 +135,7 @@ void frmPrincipal::resizeEvent(QResizeEvent* evento) {
 
 void frmPrincipal::showEvent(QShowEvent* evento) {
     AjustarRegiaoJanela();
+    if (TimerWeb_ && !TimerWeb_->isActive()) TimerWeb_->start();
     QWidget::showEvent(evento);
 }
 
@@ -157,21 +162,37 @@ void frmPrincipal::AoClicarBotao(AcaoBarra acao) {
             return imgDetRcta_Click();
         case AcaoBarra::Pesquisar:
             return imgPesRcta_Click();
+        case AcaoBarra::Internet:
+            return imgInternet_Click();
+        case AcaoBarra::Backup:
+            RestaurarBotoes();
+            return copiaSeguranca_->imgBackup_Click();
+        case AcaoBarra::Restaurar:
+            RestaurarBotoes();
+            return copiaSeguranca_->imgRestore_Click();
+        case AcaoBarra::Imprimir:
+            return imgImpressao_Click();
         case AcaoBarra::Minimizar:
             RestaurarBotoes();
             return showMinimized();
         case AcaoBarra::Sair:
-            dialogos_.EncerrarPrograma();
-        // Printing, e-mail, packages, the online page, backup and restore come with their
-        // own screens.
-        case AcaoBarra::Imprimir:
+            return dialogos_.EncerrarPrograma();
         case AcaoBarra::EnviarReceita:
+            RestaurarBotoes();
+            return imgEmail_Click(
+                contexto_, historico_.TipoAtual() == TipoTela::Detalhe ? picDetReceita_ : nullptr);
         case AcaoBarra::EnviarPacote:
-        case AcaoBarra::Internet:
-        case AcaoBarra::Backup:
-        case AcaoBarra::Restaurar:
-            break;
+            RestaurarBotoes();
+            return imgTransmit_Click();
     }
+}
+
+void frmPrincipal::EsquecerTelas() {
+    EstadoTelas estado = LerEstadoTelas();
+    estado.listaVisivel = estado.detalheVisivel = estado.pesquisaVisivel = false;
+    estado.tituloVisivel = false;
+    AplicarEstadoTelas(estado);
+    historico_.Esvaziar();
 }
 
 }  // namespace panelora

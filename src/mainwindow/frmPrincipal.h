@@ -12,15 +12,22 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QComboBox;
+class QPagedPaintDevice;
+class QTimer;
 
 namespace panelora {
 
 class BarraFerramentas;
+class ControleImpressao;
+class CopiaSeguranca;
 class FaixaTitulo;
 class FundoPrincipal;
 class PainelDetalheReceita;
+class PainelInternet;
 class PainelListaReceitas;
 class PainelMensagem;
 class PainelPesquisa;
@@ -60,9 +67,18 @@ class frmPrincipal : public QWidget {
     // The editor on an empty new recipe.
     void imgDetRcta_Click();
     void imgPesRcta_Click();
+    // The online page, opened by the user.
+    void imgInternet_Click();
     // Fills the editor with a stored recipe; unless `BlnAbrir`, also opens it for changing.
     void CarregarDetalheReceita(qint64 lngReceita, bool BlnAbrir);
     void CarregarValoresDetalheReceita(int bytTipo);
+    // The stored recipe as a page on the detail screen.
+    void CarregarPreviewReceita(qint64 lngReceita);
+    // Prints the recipe on screen, or the list's selected recipes in one job.
+    void imgImpressao_Click();
+    // The package of the list's selected recipes.
+    void imgTransmit_Click();
+    void mnuImprimirReceita_Click(qint64 idReceita);
     // True when `valor` is one of the list's items, ignoring case; always for "".
     bool LocalizarValorCombo(const QComboBox* combo, const QString& valor) const;
     QString PegarNomeArquivo(const QString& codReceita);
@@ -73,6 +89,10 @@ class frmPrincipal : public QWidget {
 
     LivroReceitas& Livro() { return livro_; }
     const HistoricoTelas& Historico() const { return historico_; }
+
+  Q_SIGNALS:
+    // An opening of the online page ended, with the page shown or the panel closed.
+    void PaginaInternetConcluida();
 
   protected:
     void changeEvent(QEvent* evento) override;
@@ -90,11 +110,22 @@ class frmPrincipal : public QWidget {
     PainelListaReceitas* Lista();
     PainelPesquisa* Pesquisa();
     PainelDetalheReceita* Detalhe();
+    PainelInternet* Internet();
+    // `silenciosa` for the opening at start, which tells of no missing connection.
+    void AbrirPaginaInternet(bool silenciosa);
     // A screen just built: placed, hidden, its mouse moves watched.
     void Acomodar(PainelTela* painel, int altura);
     void MostrarDica(unsigned semente);
     void ObservarMouse(QWidget* elemento);
     void AoClicarBotao(AcaoBarra acao);
+    ControleImpressao& Impressao();
+    // The options window, then one job with its progress under `texto` when `passos` > 0,
+    // then the confirmation.
+    void ImprimirDocumento(const QString& texto, int passos,
+                           const std::function<void(QPagedPaintDevice&)>& desenhar);
+    void ImprimirReceitasLivro(const QString& texto, const std::vector<qint64>& ids);
+    // After a restore: no screen shown and none to go back to.
+    void EsquecerTelas();
     EstadoTelas LerEstadoTelas() const;
     void AplicarEstadoTelas(const EstadoTelas& estado);
     PainelTela* Painel(TipoTela tipo);
@@ -109,12 +140,17 @@ class frmPrincipal : public QWidget {
     FundoPrincipal* picFundo_;
     BarraFerramentas* picToolBar_;
     FaixaTitulo* picTitulo_;
-    PainelTela* picWeb_;
     PainelMensagem* picMsg_;
     ContextoTela contexto_;
     PainelListaReceitas* picLstReceitas_ = nullptr;
     PainelPesquisa* picPesReceita_ = nullptr;
     PainelDetalheReceita* picDetReceita_ = nullptr;
+    // Built on the first print; shared only so that this header needs no definition of it.
+    std::shared_ptr<ControleImpressao> impressao_;
+    CopiaSeguranca* copiaSeguranca_ = nullptr;
+    PainelInternet* picWeb_ = nullptr;
+    // The online page opens once by itself, half a second after the window first shows.
+    QTimer* TimerWeb_;
 };
 
 }  // namespace panelora

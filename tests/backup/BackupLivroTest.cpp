@@ -32,9 +32,11 @@ TEST(RealizarBackup, StoresASnapshotOfTheBookThenEachNamedPictureOnce) {
     EXPECT_EQ(figuras,
               QStringList({QStringLiteral("F0000001.img"), QStringLiteral("F0000003.img")}))
         << "shared once; empty and missing left out";
-    for (const auto& [nome, dados] : *entradas)
-        if (nome != u"dadosr.lst")
+    for (const auto& [nome, dados] : *entradas) {
+        if (nome != u"dadosr.lst") {
             EXPECT_EQ(dados, BytesArquivo(t.Foto(nome))) << nome.toStdString();
+        }
+    }
 
     // The book entry is a whole book with the same recipes.
     const QString copia = destino.filePath(QStringLiteral("copia.lst"));

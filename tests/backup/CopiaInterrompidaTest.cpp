@@ -82,7 +82,9 @@ Filho Executar(const char* operacao, const PastaFilho& pasta, const QString& arq
     filho.start(QStringLiteral(FILHO_COPIA),
                 {QString::fromLatin1(operacao), pasta.Caminho(), arquivo, QString::number(ponto)});
     EXPECT_TRUE(filho.waitForFinished(60000));
-    if (filho.exitStatus() == QProcess::NormalExit) EXPECT_EQ(filho.exitCode(), 0) << ponto;
+    if (filho.exitStatus() == QProcess::NormalExit) {
+        EXPECT_EQ(filho.exitCode(), 0) << ponto;
+    }
     return {static_cast<int>(ponto), filho.exitStatus() != QProcess::NormalExit};
 }
 

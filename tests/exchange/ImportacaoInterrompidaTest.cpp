@@ -49,7 +49,9 @@ void VerificarLivro(const PastaTeste& pasta, const std::string& ponto, bool term
               QStringLiteral("ok"));
     const int receitas = Contar(banco, "Receitas");
     EXPECT_TRUE(receitas == 0 || receitas == kReceitas) << receitas << " recipes";
-    if (terminou) EXPECT_EQ(receitas, kReceitas);
+    if (terminou) {
+        EXPECT_EQ(receitas, kReceitas);
+    }
     EXPECT_EQ(Contar(banco, "Ingredientes"), receitas);
     QSet<QString> nomeadas;
     for (Recordset rs = banco.AbrirRecordset(

@@ -4,6 +4,7 @@
 #include "support/DialogosRoteirizados.h"
 #include "support/PastaTeste.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -17,7 +18,11 @@ struct JanelaTeste {
         : janela(std::make_unique<frmPrincipal>(
               DependenciasPrincipal{pasta.Caminho(), dialogos, sementeDicas,
                                     QLocale(QLocale::Portuguese, QLocale::Brazil),
-                                    QStringLiteral("http://exemplo.com.br")})) {}
+                                    QStringLiteral("http://exemplo.com.br")})) {
+        // The online page's opening at start has its own tests; here it would reach for the
+        // site and cover the screen under test.
+        janela->findChild<QTimer*>(QStringLiteral("TimerWeb"))->blockSignals(true);
+    }
 
     template <typename T = QWidget>
     T* Controle(const QString& nome) const {
