@@ -31,6 +31,11 @@ Recordset BancoDados::AbrirRecordset(const QString& sql, const Parametros& param
     return ComConexao([&](sqlite3* c) { return ConsultarNaConexao(c, sql, parametros); });
 }
 
+qint64 BancoDados::Percorrer(const QString& sql, const Parametros& parametros,
+                             const LeitorLinhas& leitor) {
+    return ComConexao([&](sqlite3* c) { return PercorrerNaConexao(c, sql, parametros, leitor); });
+}
+
 int BancoDados::ExecutarSQL(const QString& sql, const Parametros& parametros) {
     return ComConexao([&](sqlite3* c) { return ExecutarNaConexao(c, sql, parametros); });
 }

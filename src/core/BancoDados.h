@@ -6,12 +6,19 @@
 #include <QVariantList>
 
 #include <functional>
+#include <span>
+#include <string_view>
 
 struct sqlite3;
 
 namespace panelora {
 
 using Parametros = QVariantList;
+
+// One row as BancoDados::Percorrer hands it: each column as UTF-8 text, NULL as empty, valid
+// only until the callback returns.
+using LinhaUtf8 = std::span<const std::string_view>;
+using LeitorLinhas = std::function<void(LinhaUtf8)>;
 
 // The recipe book's database routines. Every call opens and closes its own connection,
 // so between actions the file is closed and can be copied or replaced; inside a
@@ -32,6 +39,9 @@ class BancoDados {
     const QString& strConexao() const { return strConexao_; }
 
     Recordset AbrirRecordset(const QString& sql, const Parametros& parametros = {});
+    // Hands each row to `leitor` as the query reads it and keeps none: a whole table's values
+    // without a Recordset's copy of them. The number of rows read.
+    qint64 Percorrer(const QString& sql, const Parametros& parametros, const LeitorLinhas& leitor);
     // The number of rows the statement changed.
     int ExecutarSQL(const QString& sql, const Parametros& parametros = {});
 

@@ -9,6 +9,9 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+#include <vector>
+
 namespace panelora {
 namespace {
 
@@ -143,6 +146,29 @@ Recordset ConsultarNaConexao(sqlite3* conexao, const QString& sql, const Paramet
     }
     if (rc != SQLITE_DONE) LancarErro(conexao);
     return Recordset(std::move(nomes), std::move(linhas));
+}
+
+qint64 PercorrerNaConexao(sqlite3* conexao, const QString& sql, const Parametros& parametros,
+                          const LeitorLinhas& leitor) {
+    Comando comando = Preparar(conexao, sql, parametros);
+    std::vector<std::string_view> colunas(static_cast<size_t>(sqlite3_column_count(comando.get())));
+    qint64 linhas = 0;
+    int rc;
+    while ((rc = sqlite3_step(comando.get())) == SQLITE_ROW) {
+        for (int c = 0; c < static_cast<int>(colunas.size()); ++c) {
+            // The engine's own text, converted only when the column holds another type.
+            const auto* texto =
+                reinterpret_cast<const char*>(sqlite3_column_text(comando.get(), c));
+            colunas[c] =
+                texto ? std::string_view(
+                            texto, static_cast<size_t>(sqlite3_column_bytes(comando.get(), c)))
+                      : std::string_view();
+        }
+        leitor(colunas);
+        ++linhas;
+    }
+    if (rc != SQLITE_DONE) LancarErro(conexao);
+    return linhas;
 }
 
 int ExecutarNaConexao(sqlite3* conexao, const QString& sql, const Parametros& parametros) {

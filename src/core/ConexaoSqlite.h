@@ -21,6 +21,8 @@ ConexaoSqlite AbrirConexao(const QString& caminho, bool criar = false);
 [[noreturn]] void LancarErro(sqlite3* conexao);
 
 Recordset ConsultarNaConexao(sqlite3* conexao, const QString& sql, const Parametros& parametros);
+qint64 PercorrerNaConexao(sqlite3* conexao, const QString& sql, const Parametros& parametros,
+                          const LeitorLinhas& leitor);
 int ExecutarNaConexao(sqlite3* conexao, const QString& sql, const Parametros& parametros);
 
 }  // namespace panelora

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace panelora {
 
@@ -19,7 +24,9 @@ struct ListasLivro {
 // without reading the book again. Values equal ignoring case are one, shown as first seen.
 class ValoresDistintos {
   public:
-    void Adicionar(const QString& valor);
+    void Adicionar(const QString& valor) { Somar(valor, 1); }
+    // The value counted `vezes` times at once.
+    void Somar(const QString& valor, int vezes);
     void Remover(const QString& valor);
     // In the order of the book's text comparison.
     QStringList Ordenados() const;
@@ -30,6 +37,20 @@ class ValoresDistintos {
         int vezes = 0;
     };
     QHash<QString, Valor> valores_;
+};
+
+// A column's values counted as a query reads them, by their exact UTF-8 bytes: a book holds a
+// few hundred names over a million lines, so only the distinct ones are converted and folded.
+class ContagemUtf8 {
+  public:
+    void Adicionar(std::string_view valor);
+    // In the order first seen, so that of the values equal ignoring case the one shown is
+    // still the first one read.
+    void Transferir(ValoresDistintos& destino) const;
+
+  private:
+    QHash<QByteArray, qsizetype> posicoes_;
+    std::vector<std::pair<QByteArray, int>> valores_;
 };
 
 // The four lists' values as counted from the book.

@@ -78,6 +78,15 @@ void GravarFigura(LivroReceitas& livro, AlteracaoFiguras& figuras, qint64 id,
     DefinirFigura(livro.Banco(), id, nome.isEmpty() ? QVariant() : QVariant(nome));
 }
 
+// The values of the query's two columns, counted.
+void ContarColunas(BancoDados& banco, const char16_t* sql, ContagemUtf8& primeira,
+                   ContagemUtf8& segunda) {
+    banco.Percorrer(QString::fromUtf16(sql), {}, [&](LinhaUtf8 linha) {
+        primeira.Adicionar(linha[0]);
+        segunda.Adicionar(linha[1]);
+    });
+}
+
 QString Onde(const ConsultaLista& consulta) {
     return consulta.condicoes.isEmpty() ? QString()
                                         : QStringLiteral(" Where ") + consulta.condicoes;
@@ -234,19 +243,16 @@ void LivroReceitas::AtualizarListas(const std::vector<ValoresListas>& antes,
 const ListasLivro& LivroReceitas::Listas() {
     const qint64 contador = LerContadorAlteracoes(banco_.strConexao());
     if (!contagem_ || contador != contadorListas_) {
+        ContagemUtf8 classificacoes, origens, ingredientes, unidades;
+        ContarColunas(banco_, u"Select Classificacao, Origem from Receitas", classificacoes,
+                      origens);
+        ContarColunas(banco_, u"Select Ingrediente, Unidade from Ingredientes", ingredientes,
+                      unidades);
         ContagemListas contagem;
-        for (Recordset rs = banco_.AbrirRecordset(
-                 QStringLiteral("Select Classificacao, Origem from Receitas"));
-             !rs.Eof(); rs.MoveNext()) {
-            contagem.classificacoes.Adicionar(ValorSemNulo(rs.Campo(0)).toString());
-            contagem.origens.Adicionar(ValorSemNulo(rs.Campo(1)).toString());
-        }
-        for (Recordset rs = banco_.AbrirRecordset(
-                 QStringLiteral("Select Ingrediente, Unidade from Ingredientes"));
-             !rs.Eof(); rs.MoveNext()) {
-            contagem.ingredientes.Adicionar(ValorSemNulo(rs.Campo(0)).toString());
-            contagem.unidades.Adicionar(ValorSemNulo(rs.Campo(1)).toString());
-        }
+        classificacoes.Transferir(contagem.classificacoes);
+        origens.Transferir(contagem.origens);
+        ingredientes.Transferir(contagem.ingredientes);
+        unidades.Transferir(contagem.unidades);
         contagem_ = std::move(contagem);
         contadorListas_ = contador;
         listas_.reset();

@@ -6,6 +6,9 @@
 
 #include <QFile>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace panelora {
@@ -114,6 +117,31 @@ TEST_F(BancoDadosTest, TextComparesIgnoringCaseOfAccentedLetters) {
             << QString::fromUtf16(caso.sql).toStdString() << " "
             << caso.valor.toString().toStdString();
     }
+}
+
+TEST_F(BancoDadosTest, PercorrerHandsEachRowAsUtf8TextWhileTheBookIsBusy) {
+    InserirReceita(QStringLiteral("Pão de Açúcar"));
+    InserirReceita(QStringLiteral("Bolo"));
+    std::vector<bool> avisos;
+    BancoDados avisado(pasta.CaminhoBanco(), [&](bool ocupado) { avisos.push_back(ocupado); });
+    std::vector<std::vector<std::string>> linhas;
+    std::vector<bool> avisosNaLeitura;
+    const qint64 lidas = avisado.Percorrer(
+        QStringLiteral("Select Nome, Figura, Porcoes + 1.5 from Receitas Where Nome <> ? "
+                       "Order By id_receitas"),
+        {QStringLiteral("Torta")}, [&](LinhaUtf8 linha) {
+            linhas.emplace_back(linha.begin(), linha.end());
+            avisosNaLeitura = avisos;
+        });
+    EXPECT_EQ(lidas, 2);
+    EXPECT_EQ(linhas, (std::vector<std::vector<std::string>>{{"Pão de Açúcar", "", "1.5"},
+                                                             {"Bolo", "", "1.5"}}))
+        << "NULL reads as empty, a number as its text";
+    EXPECT_EQ(avisosNaLeitura, std::vector<bool>{true}) << "the hourglass shows while rows come";
+    EXPECT_EQ(avisos, (std::vector<bool>{true, false}));
+    EXPECT_THROW(banco.Percorrer(QStringLiteral("Select x from Tabela_Que_Nao_Existe"), {},
+                                 [](LinhaUtf8) {}),
+                 ErroBanco);
 }
 
 TEST_F(BancoDadosTest, TransactionWithoutConfirmationLeavesNothingBehind) {

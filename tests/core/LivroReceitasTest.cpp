@@ -291,5 +291,30 @@ TEST_F(LivroReceitasTest, TheListsHoldEachValueOnceInOrderAndFollowEveryChange) 
     EXPECT_EQ(livro.Listas().origens, QStringList{QStringLiteral("Pacote da Vó")});
 }
 
+TEST_F(LivroReceitasTest, ListsReadFromTheBookMergeCaseVariantsAndKeepEveryLineCounted) {
+    const auto receita = [](std::initializer_list<const char16_t*> nomes) {
+        Receita r = Exemplo();
+        r.ingredientes.clear();
+        for (const char16_t* nome : nomes)
+            r.ingredientes.push_back(NovaLinhaIngrediente({}, {}, QString::fromUtf16(nome)));
+        return r;
+    };
+    std::vector<qint64> ids;
+    for (const Receita& r : {receita({u"leite", u"açúcar"}), receita({u"Leite", u"Água"}),
+                             receita({u"Leite", u"AÇÚCAR"})})
+        ids.push_back(livro.GravarReceita(r, EstadoFigura::Nenhuma(), hoje));
+    EXPECT_EQ(
+        livro.Listas().ingredientes,
+        (QStringList{QStringLiteral("açúcar"), QStringLiteral("Água"), QStringLiteral("leite")}))
+        << "one each, as first seen, in the book's order";
+
+    // Three lines were read as milk: two deleted leave it listed, the third takes it away.
+    livro.ExcluirReceitas({ids[0], ids[1]});
+    EXPECT_EQ(livro.Listas().ingredientes,
+              (QStringList{QStringLiteral("açúcar"), QStringLiteral("leite")}));
+    livro.ExcluirReceitas({ids[2]});
+    EXPECT_TRUE(livro.Listas().ingredientes.isEmpty());
+}
+
 }  // namespace
 }  // namespace panelora
