@@ -1,7 +1,7 @@
 // The kill test's counter: the file system calls that change what is on disk, taken over
 // from the C library so that Qt's, the engine's and the program's own calls all count. This
 // file includes no header that declares them, so the definitions below need not match
-// the library's exception specifications.
+// the library's noexcept and throw() declarations.
 #include <dlfcn.h>
 #include <signal.h>
 #include <sys/types.h>
