@@ -3,30 +3,10 @@
 #include "core/AlteracaoFiguras.h"
 #include "core/ArquivoFigura.h"
 #include "core/Progresso.h"
-
-#include <cmath>
+#include "core/ValoresColunas.h"
 
 namespace panelora {
 namespace {
-
-QVariant TextoOuNulo(const QString& texto) {
-    const QString limpo = texto.trimmed();
-    return limpo.isEmpty() ? QVariant() : QVariant(limpo);
-}
-
-QVariant NumeroOuNulo(std::optional<double> numero) {
-    if (!numero) return {};
-    if (*numero == std::trunc(*numero) && std::abs(*numero) < 1e15)
-        return QVariant(static_cast<qlonglong>(*numero));
-    return QVariant(*numero);
-}
-
-std::optional<double> NumeroLido(const QVariant& valor) {
-    bool numerico = false;
-    const double numero = valor.toDouble(&numerico);
-    if (valor.isNull() || !numerico) return std::nullopt;
-    return numero;
-}
 
 qint64 InserirReceita(BancoDados& banco, Transacao& transacao, AlteracaoFiguras& figuras,
                       const ReceitaNova& nova, const QDate& hoje) {
@@ -44,11 +24,7 @@ qint64 InserirReceita(BancoDados& banco, Transacao& transacao, AlteracaoFiguras&
         figuras.Substituir(NomeArquivoFigura(id), nova.arquivoFigura))
         banco.ExecutarSQL(QStringLiteral("Update Receitas set Figura = ? Where id_receitas = ?"),
                           {NomeArquivoFigura(id), id});
-    for (const LinhaIngrediente& linha : r.ingredientes)
-        banco.ExecutarSQL(
-            QStringLiteral("Insert into Ingredientes (id_receitas, Ingrediente, "
-                           "Quantidade, Unidade) Values (?, ?, ?, ?)"),
-            {id, linha.nome.trimmed(), TextoOuNulo(linha.quantidade), TextoOuNulo(linha.unidade)});
+    InserirIngredientes(banco, id, r.ingredientes);
     return id;
 }
 

@@ -4,11 +4,11 @@
 #include "core/ArquivoFigura.h"
 #include "core/Progresso.h"
 #include "core/ReceitasLista.h"
+#include "core/ValoresColunas.h"
 
 #include <QFile>
 #include <QtEndian>
 
-#include <cmath>
 
 namespace panelora {
 
@@ -21,28 +21,13 @@ struct LivroReceitas::ValoresListas {
 
 namespace {
 
-// Trimmed; NULL when nothing is left.
-QVariant TextoOuNulo(const QString& texto) {
-    const QString limpo = texto.trimmed();
-    return limpo.isEmpty() ? QVariant() : QVariant(limpo);
-}
-
+// Absent numbers are stored as 0.
 QVariant Numero(std::optional<double> numero) {
-    const double valor = numero.value_or(0);
-    if (valor == std::trunc(valor) && std::abs(valor) < 1e15)
-        return QVariant(static_cast<qlonglong>(valor));
-    return QVariant(valor);
+    return NumeroOuNulo(numero.value_or(0));
 }
 
 QString Texto(const Recordset& rs, const char16_t* coluna) {
     return ValorSemNulo(rs.Campo(QString::fromUtf16(coluna))).toString();
-}
-
-std::optional<double> NumeroLido(const QVariant& valor) {
-    bool numerico = false;
-    const double numero = valor.toDouble(&numerico);
-    if (valor.isNull() || !numerico) return std::nullopt;
-    return numero;
 }
 
 // The file change counter of the book's header, which every commit by any connection
@@ -183,13 +168,10 @@ qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& 
                                {id});
         }
         GravarFigura(*this, figuras, id, figura);
+        InserirIngredientes(banco_, id, receita.ingredientes);
         for (const LinhaIngrediente& linha : receita.ingredientes) {
-            const QVariant unidade = TextoOuNulo(linha.unidade);
-            banco_.ExecutarSQL(QStringLiteral("Insert into Ingredientes (id_receitas, Ingrediente, "
-                                              "Quantidade, Unidade) Values (?, ?, ?, ?)"),
-                               {id, linha.nome.trimmed(), TextoOuNulo(linha.quantidade), unidade});
             depois.ingredientes << linha.nome.trimmed();
-            depois.unidades << unidade.toString();
+            depois.unidades << TextoOuNulo(linha.unidade).toString();
         }
         transacao.Confirmar();
         figuras.Confirmar();
