@@ -1,6 +1,7 @@
 #include "cli/ComandosCli.h"
 #include "core/LivroReceitas.h"
 #include "exchange/Base64Class.h"
+#include "support/ArquivosTeste.h"
 #include "support/LivroTeste.h"
 #include "support/PastaTeste.h"
 
@@ -72,11 +73,6 @@ TEST_F(EmailCli, RefusesWhatTheButtonRefusesAndBadArguments) {
     }
 }
 
-QByteArray Ler(const QString& caminho) {
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
-
 TEST_F(EmailCli, ExportWritesThePackageAndItsMessage) {
     const qint64 bolo = teste::Guardar(livro, teste::ReceitaTeste(QStringLiteral("Bolo <fubá>")));
     const qint64 pudim = teste::Guardar(livro, teste::ReceitaTeste(QStringLiteral("Pudim")));
@@ -84,13 +80,13 @@ TEST_F(EmailCli, ExportWritesThePackageAndItsMessage) {
     const Execucao execucao = Rodar({QStringLiteral("exportar"), pacote, QStringLiteral("--email"),
                                      Mensagem(), QString::number(pudim), QString::number(bolo)});
     ASSERT_EQ(execucao.status, kSaidaSucesso) << execucao.erros.toStdString();
-    const QByteArray texto = Ler(Mensagem());
+    const QByteArray texto = teste::BytesArquivo(Mensagem());
     EXPECT_TRUE(texto.contains("<LI>Bolo &lt;fub=E1&gt;<LI>Pudim</TBODY></TABLE>\r\n"));
     const QByteArray inicio = "?=\"\r\n\r\n";
     const qsizetype de = texto.lastIndexOf(inicio) + inicio.size();
     EXPECT_EQ(Base64Class::DecodeToByteArray(QByteArrayView(texto).sliced(
                   de, texto.indexOf("\r\n------=_NextPart_000_0009", de) - de)),
-              Ler(pacote));
+              teste::BytesArquivo(pacote));
 }
 
 TEST_F(EmailCli, ExportWithoutTheMessagesPathIsAUsageError) {

@@ -2,6 +2,7 @@
 #include "cli/ComandosCli.h"
 #include "cli/ComandosPacote.h"
 #include "exchange/ExportacaoPacote.h"
+#include "support/ArquivosTeste.h"
 #include "support/ContextoTeste.h"
 #include "support/LivroTeste.h"
 
@@ -14,11 +15,6 @@ namespace panelora {
 namespace {
 
 using namespace teste;
-
-QByteArray Bytes(const QString& caminho) {
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
 
 TEST(ArgumentosPacote, ReadsThePackageCommandsAndRefusesWhatTheyDoNotTake) {
     const ArgumentosCli todas =
@@ -92,7 +88,8 @@ TEST_F(PacoteCli, ExportsWhatTheButtonWouldAndImportsItElsewhere) {
     ASSERT_EQ(exportado.status, 0) << exportado.erros.toStdString();
     const QString botao = origem_.pasta.Caminho() + QStringLiteral("botao.pn$");
     ASSERT_TRUE(GerarPacote(origem_.livro, {bolo, pao}, botao).gerado);
-    EXPECT_EQ(Bytes(Pacote()), Bytes(botao)) << "type 3 is left out, as the button leaves it";
+    EXPECT_EQ(teste::BytesArquivo(Pacote()), teste::BytesArquivo(botao))
+        << "type 3 is left out, as the button leaves it";
 
     Guardar(destino_.livro, ReceitaTeste(QStringLiteral("PÃO")));
     const Resultado importado = Executar(destino_, {QStringLiteral("importar"), Pacote()});

@@ -1,4 +1,5 @@
 #include "core/ArquivoFigura.h"
+#include "support/ArquivosTeste.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -29,11 +30,6 @@ void Gravar(const QString& caminho, const QByteArray& bytes) {
     QFile arquivo(caminho);
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     arquivo.write(bytes);
-}
-
-QByteArray Ler(const QString& caminho) {
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
 }
 
 TEST(NomeArquivoFigura, IsFAndTheIdWithAtLeastSevenDigits) {
@@ -71,10 +67,10 @@ TEST(CopiarFigura, CopiesTheBytesAndLeavesTheTargetWholeOnFailure) {
     const QString destino = pasta.filePath(QStringLiteral("Fotos/F0000001.img"));
     Gravar(origem, Imagem("JPEG"));
     ASSERT_TRUE(CopiarFigura(origem, destino)) << "the Fotos folder is made when missing";
-    EXPECT_EQ(Ler(destino), Ler(origem));
+    EXPECT_EQ(teste::BytesArquivo(destino), teste::BytesArquivo(origem));
 
     EXPECT_FALSE(CopiarFigura(pasta.filePath(QStringLiteral("falta.jpg")), destino));
-    EXPECT_EQ(Ler(destino), Ler(origem));
+    EXPECT_EQ(teste::BytesArquivo(destino), teste::BytesArquivo(origem));
     EXPECT_EQ(QDir(pasta.filePath(QStringLiteral("Fotos"))).entryList(QDir::Files).size(), 1)
         << "no temporary file is left behind";
 }

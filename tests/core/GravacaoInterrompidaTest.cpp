@@ -1,6 +1,7 @@
 #include "core/AlteracaoFiguras.h"
 #include "core/ArquivoFigura.h"
 #include "core/LivroReceitas.h"
+#include "support/ArquivosTeste.h"
 #include "support/PastaTeste.h"
 
 #include <QDir>
@@ -15,11 +16,6 @@ namespace panelora {
 namespace {
 
 using teste::PastaTeste;
-
-QByteArray Bytes(const QString& caminho) {
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
 
 // Pictures "a.png" to "e.png", each of other bytes.
 class Figuras {
@@ -63,8 +59,8 @@ void VerificarLivro(const PastaTeste& pasta, const Figuras& figuras, long ponto)
             continue;
         }
         ASSERT_EQ(rs.Campo(2).toString(), NomeArquivoFigura(id)) << "recipe " << id;
-        EXPECT_EQ(Bytes(CaminhoFigura(pasta.Caminho(), NomeArquivoFigura(id))),
-                  Bytes(figuras.Caminho(versao)))
+        EXPECT_EQ(teste::BytesArquivo(CaminhoFigura(pasta.Caminho(), NomeArquivoFigura(id))),
+                  teste::BytesArquivo(figuras.Caminho(versao)))
             << "recipe " << id << " version " << versao.toStdString();
         nomeadas.insert(NomeArquivoFigura(id));
     }

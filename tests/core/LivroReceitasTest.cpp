@@ -1,6 +1,7 @@
 #include "core/ArquivoFigura.h"
 #include "core/ErroBanco.h"
 #include "core/LivroReceitas.h"
+#include "support/ArquivosTeste.h"
 #include "support/PastaTeste.h"
 
 #include <QFile>
@@ -62,11 +63,6 @@ class LivroReceitasTest : public ::testing::Test {
         return pasta.Caminho() + QStringLiteral("Fotos/") + nome;
     }
 
-    static QByteArray Bytes(const QString& caminho) {
-        QFile arquivo(caminho);
-        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-    }
-
     PastaTeste pasta;
     BancoDados banco;
     LivroReceitas livro{banco, pasta.Caminho()};
@@ -123,7 +119,8 @@ TEST_F(LivroReceitasTest, AChosenPictureIsCopiedUnderTheRecipesName) {
     const qint64 id = livro.GravarReceita(r, figura, hoje);
     ASSERT_EQ(id, 12);
     EXPECT_EQ(Linha(id).Campo(QStringLiteral("Figura")).toString(), QStringLiteral("F0000012.img"));
-    EXPECT_EQ(Bytes(Fotos(QStringLiteral("F0000012.img"))), Bytes(figura.caminho()));
+    EXPECT_EQ(teste::BytesArquivo(Fotos(QStringLiteral("F0000012.img"))),
+              teste::BytesArquivo(figura.caminho()));
 }
 
 TEST_F(LivroReceitasTest, APictureThatCannotBeCopiedIsNotNamed) {
@@ -139,7 +136,7 @@ TEST_F(LivroReceitasTest, APictureThatCannotBeCopiedIsNotNamed) {
     livro.GravarReceita(r, figura, hoje);
     EXPECT_EQ(Linha(id).Campo(QStringLiteral("Figura")).toString(), NomeArquivoFigura(id))
         << "the stored picture, still there, stays";
-    EXPECT_EQ(Bytes(Fotos(NomeArquivoFigura(id))), Bytes(Foto()));
+    EXPECT_EQ(teste::BytesArquivo(Fotos(NomeArquivoFigura(id))), teste::BytesArquivo(Foto()));
 }
 
 TEST_F(LivroReceitasTest, ARewriteKeepsDateOriginAndTypeAndReplacesTheLines) {

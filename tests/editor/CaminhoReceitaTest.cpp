@@ -4,6 +4,7 @@
 #include "editor/QuadroFigura.h"
 #include "editor/QuadroIngredientes.h"
 #include "mainwindow/PainelListaReceitas.h"
+#include "support/ArquivosTeste.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -36,11 +37,6 @@ class CaminhoReceita : public EditorJanelaTeste {
 
     QString Fotos(const QString& nome) const {
         return t.pasta.Caminho() + QStringLiteral("Fotos/") + nome;
-    }
-
-    static QByteArray Bytes(const QString& caminho) {
-        QFile arquivo(caminho);
-        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
     }
 
     void EscolherFoto(const QString& caminho) {
@@ -137,7 +133,8 @@ TEST_F(CaminhoReceita, ANewRecipeIsTypedSavedChangedAndDeleted) {
     EXPECT_TRUE(rs.Campo(QStringLiteral("Preparo")).isNull());
     EXPECT_TRUE(rs.Campo(QStringLiteral("Observacao")).isNull());
     EXPECT_EQ(rs.Campo(QStringLiteral("Figura")).toString(), QStringLiteral("F0000001.img"));
-    EXPECT_EQ(Bytes(Fotos(QStringLiteral("F0000001.img"))), Bytes(foto));
+    EXPECT_EQ(teste::BytesArquivo(Fotos(QStringLiteral("F0000001.img"))),
+              teste::BytesArquivo(foto));
     EXPECT_EQ(Ingredientes(id),
               (QStringList{QStringLiteral("2|xícaras|farinha"), QStringLiteral("3||ovos")}));
     const QString data = rs.Campo(QStringLiteral("Data")).toString();

@@ -4,6 +4,7 @@
 #include "editor/PainelDetalheReceita.h"
 #include "editor/QuadroFigura.h"
 #include "exchange/Base64Class.h"
+#include "support/ArquivosTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/LivroTeste.h"
 
@@ -45,11 +46,6 @@ class EnvioEmailReceita : public ::testing::Test {
         const QString caminho = t.pasta.Caminho() + nome;
         EXPECT_TRUE(imagem.save(caminho, "JPG"));
         return caminho;
-    }
-
-    static QByteArray Bytes(const QString& caminho) {
-        QFile arquivo(caminho);
-        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
     }
 
     // The message's picture part as its bytes.
@@ -125,14 +121,15 @@ TEST_F(EnvioEmailReceita, StoredPictureTravelsUnlessAnotherIsChosen) {
                 EstadoFigura::Arquivo(guardada));
     t.janela->CarregarDetalheReceita(id, false);
     ClicarEmail();
-    EXPECT_EQ(FiguraDaMensagem(), Bytes(CaminhoFigura(t.pasta.Caminho(), NomeArquivoFigura(id))));
-    EXPECT_EQ(FiguraDaMensagem(), Bytes(guardada));
+    EXPECT_EQ(FiguraDaMensagem(),
+              teste::BytesArquivo(CaminhoFigura(t.pasta.Caminho(), NomeArquivoFigura(id))));
+    EXPECT_EQ(FiguraDaMensagem(), teste::BytesArquivo(guardada));
 
     const QString escolhida = Figura(QStringLiteral("escolhida.jpg"), Qt::blue);
     t.dialogos.arquivosEscolhidos.push_back(escolhida);
     t.janela->findChild<PainelDetalheReceita*>()->fraFigura()->cmdSalvarFig_Click();
     ClicarEmail();
-    EXPECT_EQ(FiguraDaMensagem(), Bytes(escolhida));
+    EXPECT_EQ(FiguraDaMensagem(), teste::BytesArquivo(escolhida));
 
     t.janela->findChild<PainelDetalheReceita*>()->fraFigura()->cmdLimparFig_Click();
     ClicarEmail();
@@ -165,7 +162,7 @@ TEST_F(EnvioEmailReceita, CommandLineWritesWhatTheButtonWrites) {
     ASSERT_EQ(ExecutarCli({QStringLiteral("email"), QString::number(id), linha}, t.pasta.Caminho(),
                           u',', fluxoSaida, fluxoErros),
               kSaidaSucesso);
-    EXPECT_EQ(Bytes(linha), LerMensagem());
+    EXPECT_EQ(teste::BytesArquivo(linha), LerMensagem());
     EXPECT_TRUE(LerMensagem().contains("Content-Type: image/jpeg;"));
 }
 
@@ -181,13 +178,13 @@ TEST_F(EnvioEmailReceita, PackageButtonEndsWithItsMessageOpened) {
     EXPECT_TRUE(t.dialogos.caixas.empty());
     EXPECT_EQ(t.dialogos.abertosNoSistema, QStringList{mensagem});
     EXPECT_TRUE(t.Controle(QStringLiteral("picMsg"))->isHidden());
-    const QByteArray texto = Bytes(mensagem);
+    const QByteArray texto = teste::BytesArquivo(mensagem);
     EXPECT_TRUE(texto.contains("<LI>Bolo<LI>Pudim</TBODY></TABLE>\r\n"));
     const QByteArray inicio = "filename=\"=?iso-8859-1?Q?PacoteReceita.pn$?=\"\r\n\r\n";
     const qsizetype de = texto.indexOf(inicio) + inicio.size();
     EXPECT_EQ(Base64Class::DecodeToByteArray(QByteArrayView(texto).sliced(
                   de, texto.indexOf("\r\n------=_NextPart_000_0009", de) - de)),
-              Bytes(t.pasta.Caminho() + QStringLiteral("PacoteReceita.pn$")));
+              teste::BytesArquivo(t.pasta.Caminho() + QStringLiteral("PacoteReceita.pn$")));
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(ImportacaoPacote, AnExportedPackageComesBackWithTheSameRecipesAndPictures
         EXPECT_EQ(depois.data, QDate(2026, 3, 4));
         if (id == idBolo) {
             EXPECT_EQ(depois.figura, NomeArquivoFigura(novo));
-            EXPECT_EQ(LerBytes(CaminhoFigura(destino_.pasta.Caminho(), depois.figura)),
+            EXPECT_EQ(teste::BytesArquivo(CaminhoFigura(destino_.pasta.Caminho(), depois.figura)),
                       FiguraPng(40));
         } else {
             EXPECT_TRUE(depois.figura.isEmpty());

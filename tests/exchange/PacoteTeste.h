@@ -3,6 +3,7 @@
 #include "backup/Compactacao.h"
 #include "core/Windows1252.h"
 #include "exchange/EscritaPacote.h"
+#include "support/ArquivosTeste.h"
 #include "support/LivroTeste.h"
 
 #include <QBuffer>
@@ -10,11 +11,6 @@
 #include <QImage>
 
 namespace panelora::teste {
-
-inline QByteArray LerBytes(const QString& caminho) {
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
 
 inline void GravarBytes(const QString& caminho, const QByteArray& bytes) {
     QFile arquivo(caminho);
@@ -44,7 +40,7 @@ inline void GravarPacote(const QString& caminho, const QString& texto) {
 inline QString TextoDoPacote(const QString& caminho) {
     QByteArray texto;
     qint32 codigo = 0;
-    if (!DescompactarDados(LerBytes(caminho), texto, codigo, -1)) return {};
+    if (!DescompactarDados(teste::BytesArquivo(caminho), texto, codigo, -1)) return {};
     return DecodificarWindows1252(texto);
 }
 
