@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QtEndian>
 
-
 namespace panelora {
 
 struct LivroReceitas::ValoresListas {
@@ -17,6 +16,7 @@ struct LivroReceitas::ValoresListas {
     QString origem;
     QStringList ingredientes;
     QStringList unidades;
+    QString figura;  // read with them, for a delete
 };
 
 namespace {
@@ -114,9 +114,11 @@ std::optional<Receita> LivroReceitas::LerReceita(qint64 id) {
 LivroReceitas::ValoresListas LivroReceitas::LerValoresListas(qint64 id) {
     ValoresListas valores;
     const Recordset rs = banco_.AbrirRecordset(
-        QStringLiteral("Select Classificacao, Origem from Receitas Where id_receitas = ?"), {id});
+        QStringLiteral("Select Classificacao, Origem, Figura from Receitas Where id_receitas = ?"),
+        {id});
     valores.classificacao = ValorSemNulo(rs.Campo(0)).toString();
     valores.origem = ValorSemNulo(rs.Campo(1)).toString();
+    valores.figura = ValorSemNulo(rs.Campo(2)).toString();
     for (Recordset linhas = banco_.AbrirRecordset(
              QStringLiteral("Select Ingrediente, Unidade from Ingredientes Where id_receitas = ?"),
              {id});
@@ -139,7 +141,8 @@ qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& 
     const QVariant observacao = TextoOuNulo(receita.observacao);
     const qint64 contadorAntes = LerContadorAlteracoes(banco_.strConexao());
     std::vector<ValoresListas> antes;
-    ValoresListas depois{classificacao.toString(), {}, {}, {}};
+    ValoresListas depois;
+    depois.classificacao = classificacao.toString();
     qint64 id = 0;
     {
         Transacao transacao(banco_);
@@ -189,7 +192,7 @@ void LivroReceitas::ExcluirReceitas(const std::vector<qint64>& ids, Progresso* p
         for (qint64 id : ids) {
             if (progresso) progresso->Avancar();
             antes.push_back(LerValoresListas(id));
-            figuras.Remover(PegarNomeArquivo(id));
+            figuras.Remover(antes.back().figura);
             banco_.ExecutarSQL(QStringLiteral("Delete from Ingredientes Where id_receitas = ?"),
                                {id});
             banco_.ExecutarSQL(QStringLiteral("Delete from Receitas Where id_receitas = ?"), {id});
