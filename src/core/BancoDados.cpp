@@ -14,10 +14,10 @@ template <typename Acao>
 auto BancoDados::ComConexao(Acao&& acao) {
     // The notice lets pending events run; inside a transaction none may, or a click could
     // start a second write on the open one. The transaction gives notice around itself.
-    if (conexaoTransacao_) return acao(conexaoTransacao_);
+    if (conexaoTransacao_) return acao(conexaoTransacao_, comandosTransacao_);
     AvisarOcupado(true);
     ConexaoSqlite conexao = AbrirConexao(strConexao_);
-    auto resultado = acao(conexao.get());
+    auto resultado = acao(conexao.get(), nullptr);
     conexao.reset();
     AvisarOcupado(false);
     return resultado;
@@ -28,16 +28,22 @@ void BancoDados::AvisarOcupado(bool ocupado) const {
 }
 
 Recordset BancoDados::AbrirRecordset(const QString& sql, const Parametros& parametros) {
-    return ComConexao([&](sqlite3* c) { return ConsultarNaConexao(c, sql, parametros); });
+    return ComConexao([&](sqlite3* c, CacheComandos* comandos) {
+        return ConsultarNaConexao(c, sql, parametros, comandos);
+    });
 }
 
 qint64 BancoDados::Percorrer(const QString& sql, const Parametros& parametros,
                              const LeitorLinhas& leitor) {
-    return ComConexao([&](sqlite3* c) { return PercorrerNaConexao(c, sql, parametros, leitor); });
+    return ComConexao([&](sqlite3* c, CacheComandos* comandos) {
+        return PercorrerNaConexao(c, sql, parametros, leitor, comandos);
+    });
 }
 
 int BancoDados::ExecutarSQL(const QString& sql, const Parametros& parametros) {
-    return ComConexao([&](sqlite3* c) { return ExecutarNaConexao(c, sql, parametros); });
+    return ComConexao([&](sqlite3* c, CacheComandos* comandos) {
+        return ExecutarNaConexao(c, sql, parametros, comandos);
+    });
 }
 
 Transacao::Transacao(BancoDados& banco) : banco_(banco) {
@@ -52,12 +58,17 @@ Transacao::Transacao(BancoDados& banco) : banco_(banco) {
         banco_.AvisarOcupado(false);
         throw;
     }
+    comandos_ = std::make_unique<CacheComandos>();
     banco_.conexaoTransacao_ = conexao_;
+    banco_.comandosTransacao_ = comandos_.get();
 }
 
 Transacao::~Transacao() {
     if (!confirmada_) sqlite3_exec(conexao_, "ROLLBACK", nullptr, nullptr, nullptr);
     banco_.conexaoTransacao_ = nullptr;
+    banco_.comandosTransacao_ = nullptr;
+    // Its statements go before the connection they belong to.
+    comandos_.reset();
     FecharConexao{}(conexao_);
     banco_.AvisarOcupado(false);
 }

@@ -6,12 +6,15 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 
 struct sqlite3;
 
 namespace panelora {
+
+class CacheComandos;
 
 using Parametros = QVariantList;
 
@@ -55,6 +58,7 @@ class BancoDados {
     QString strConexao_;
     AvisoOcupado avisoOcupado_;
     sqlite3* conexaoTransacao_ = nullptr;
+    CacheComandos* comandosTransacao_ = nullptr;
 };
 
 // A scope in which the calls on one BancoDados form a single transaction: committed by
@@ -74,6 +78,7 @@ class Transacao {
   private:
     BancoDados& banco_;
     sqlite3* conexao_;
+    std::unique_ptr<CacheComandos> comandos_;
     bool confirmada_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace panelora {
@@ -18,10 +19,31 @@ namespace {
 // Another copy of the program writing to the same book is waited for, not reported.
 constexpr int kEsperaBancoOcupadoMs = 30000;
 
-struct FinalizarComando {
-    void operator()(sqlite3_stmt* comando) const { sqlite3_finalize(comando); }
+// A statement for one run: finalized afterwards, or reset and left in its cache.
+class Comando {
+  public:
+    Comando(sqlite3_stmt* comando, bool emCache) : comando_(comando), emCache_(emCache) {}
+    Comando(Comando&& outro) noexcept
+        : comando_(std::exchange(outro.comando_, nullptr)), emCache_(outro.emCache_) {}
+    ~Comando() {
+        if (!comando_) return;
+        if (!emCache_) {
+            sqlite3_finalize(comando_);
+        } else {
+            sqlite3_reset(comando_);
+            sqlite3_clear_bindings(comando_);
+        }
+    }
+    Comando(const Comando&) = delete;
+    Comando& operator=(const Comando&) = delete;
+    Comando& operator=(Comando&&) = delete;
+
+    sqlite3_stmt* get() const { return comando_; }
+
+  private:
+    sqlite3_stmt* comando_;
+    bool emCache_;
 };
-using Comando = std::unique_ptr<sqlite3_stmt, FinalizarComando>;
 
 void Vincular(sqlite3* conexao, sqlite3_stmt* comando, int indice, const QVariant& valor) {
     int rc = SQLITE_OK;
@@ -80,18 +102,38 @@ QVariant LerColuna(sqlite3_stmt* comando, int coluna) {
     }
 }
 
-// One statement, its parameters bound; a second statement in the text is refused.
-Comando Preparar(sqlite3* conexao, const QString& sql, const Parametros& parametros) {
+// One statement compiled; a second statement in the text is refused.
+sqlite3_stmt* Compilar(sqlite3* conexao, const QString& sql) {
     const QByteArray texto = sql.toUtf8();
     sqlite3_stmt* bruto = nullptr;
     const char* resto = nullptr;
     if (sqlite3_prepare_v2(conexao, texto.constData(), static_cast<int>(texto.size()), &bruto,
                            &resto) != SQLITE_OK)
         LancarErro(conexao);
-    Comando comando(bruto);
-    if (!comando) throw ErroBanco(SQLITE_MISUSE, QStringLiteral("Comando SQL vazio."));
-    if (!QByteArray(resto).trimmed().isEmpty() && QByteArray(resto).trimmed() != ";")
+    if (!bruto) throw ErroBanco(SQLITE_MISUSE, QStringLiteral("Comando SQL vazio."));
+    if (!QByteArray(resto).trimmed().isEmpty() && QByteArray(resto).trimmed() != ";") {
+        sqlite3_finalize(bruto);
         throw ErroBanco(SQLITE_ERROR, QStringLiteral("Mais de um comando SQL no mesmo texto."));
+    }
+    return bruto;
+}
+
+sqlite3_stmt* Obter(sqlite3* conexao, const QString& sql, CacheComandos* cache) {
+    if (!cache) return Compilar(conexao, sql);
+    if (sqlite3_stmt* guardado = cache->Procurar(sql)) return guardado;
+    sqlite3_stmt* novo = Compilar(conexao, sql);
+    cache->Guardar(sql, novo);
+    return novo;
+}
+
+// The statement for `sql`, its parameters bound.
+Comando Preparar(sqlite3* conexao, const QString& sql, const Parametros& parametros,
+                 CacheComandos* cache) {
+    // A statement of the cache that is still running (a query read inside the reading of
+    // the same query) is not taken twice: this run gets its own.
+    sqlite3_stmt* guardado = cache ? cache->Procurar(sql) : nullptr;
+    const bool usarCache = cache && !(guardado && sqlite3_stmt_busy(guardado));
+    Comando comando(Obter(conexao, sql, usarCache ? cache : nullptr), usarCache);
     if (parametros.size() != sqlite3_bind_parameter_count(comando.get()))
         throw ErroBanco(SQLITE_RANGE, QStringLiteral("Número de parâmetros incorreto."));
     for (int i = 0; i < parametros.size(); ++i)
@@ -100,6 +142,18 @@ Comando Preparar(sqlite3* conexao, const QString& sql, const Parametros& paramet
 }
 
 }  // namespace
+
+CacheComandos::~CacheComandos() {
+    for (sqlite3_stmt* comando : std::as_const(comandos_)) sqlite3_finalize(comando);
+}
+
+sqlite3_stmt* CacheComandos::Procurar(const QString& sql) const {
+    return comandos_.value(sql, nullptr);
+}
+
+void CacheComandos::Guardar(const QString& sql, sqlite3_stmt* comando) {
+    comandos_.insert(sql, comando);
+}
 
 void FecharConexao::operator()(sqlite3* conexao) const {
     sqlite3_close_v2(conexao);
@@ -130,8 +184,9 @@ ConexaoSqlite AbrirConexao(const QString& caminho, bool criar) {
     return conexao;
 }
 
-Recordset ConsultarNaConexao(sqlite3* conexao, const QString& sql, const Parametros& parametros) {
-    Comando comando = Preparar(conexao, sql, parametros);
+Recordset ConsultarNaConexao(sqlite3* conexao, const QString& sql, const Parametros& parametros,
+                             CacheComandos* cache) {
+    const Comando comando = Preparar(conexao, sql, parametros, cache);
     const int colunas = sqlite3_column_count(comando.get());
     QStringList nomes;
     for (int c = 0; c < colunas; ++c)
@@ -149,8 +204,8 @@ Recordset ConsultarNaConexao(sqlite3* conexao, const QString& sql, const Paramet
 }
 
 qint64 PercorrerNaConexao(sqlite3* conexao, const QString& sql, const Parametros& parametros,
-                          const LeitorLinhas& leitor) {
-    Comando comando = Preparar(conexao, sql, parametros);
+                          const LeitorLinhas& leitor, CacheComandos* cache) {
+    const Comando comando = Preparar(conexao, sql, parametros, cache);
     std::vector<std::string_view> colunas(static_cast<size_t>(sqlite3_column_count(comando.get())));
     qint64 linhas = 0;
     int rc;
@@ -171,8 +226,9 @@ qint64 PercorrerNaConexao(sqlite3* conexao, const QString& sql, const Parametros
     return linhas;
 }
 
-int ExecutarNaConexao(sqlite3* conexao, const QString& sql, const Parametros& parametros) {
-    Comando comando = Preparar(conexao, sql, parametros);
+int ExecutarNaConexao(sqlite3* conexao, const QString& sql, const Parametros& parametros,
+                      CacheComandos* cache) {
+    const Comando comando = Preparar(conexao, sql, parametros, cache);
     int rc;
     while ((rc = sqlite3_step(comando.get())) == SQLITE_ROW) {
     }

@@ -157,6 +157,40 @@ TEST_F(BancoDadosTest, TransactionWithoutConfirmationLeavesNothingBehind) {
     EXPECT_NO_THROW(Transacao{banco}) << "nothing left open";
 }
 
+TEST_F(BancoDadosTest, ATransactionRunsTheSameStatementAgainWithFreshValues) {
+    const QString inserir = QStringLiteral(
+        "Insert Into Receitas (Nome, Data, Modo, Porcoes, Calorias, Origem) "
+        "Values (?, '2026-12-18', 'mexa', 0, 0, ?)");
+    const QString nomes = QStringLiteral("Select Nome From Receitas Order By Nome");
+    {
+        Transacao transacao(banco);
+        banco.ExecutarSQL(inserir, {QStringLiteral("Bolo"), QStringLiteral("Minas")});
+        banco.ExecutarSQL(inserir, {QStringLiteral("Pudim"), QVariant()});
+        EXPECT_THROW(banco.ExecutarSQL(inserir, {QVariant(), QStringLiteral("Bahia")}), ErroBanco)
+            << "a NULL name is refused";
+        banco.ExecutarSQL(inserir, {QStringLiteral("Torta"), QVariant()});
+        // The same query read while it is being read: each reading stands alone.
+        QStringList pares;
+        banco.Percorrer(nomes, {}, [&](LinhaUtf8 externa) {
+            banco.Percorrer(nomes, {}, [&](LinhaUtf8 interna) {
+                pares << QString::fromUtf8(externa[0]) + u'/' + QString::fromUtf8(interna[0]);
+            });
+        });
+        EXPECT_EQ(pares.size(), 9);
+        EXPECT_EQ(pares.last(), QStringLiteral("Torta/Torta"));
+        transacao.Confirmar();
+    }
+    Recordset rs =
+        banco.AbrirRecordset(QStringLiteral("Select Nome, Origem From Receitas Order By Nome"));
+    QStringList linhas;
+    for (; !rs.Eof(); rs.MoveNext())
+        linhas << rs.Campo(0).toString() + u' ' +
+                      (rs.Campo(1).isNull() ? QStringLiteral("NULL") : rs.Campo(1).toString());
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("Bolo Minas"), QStringLiteral("Pudim NULL"),
+                                   QStringLiteral("Torta NULL")}))
+        << "each run binds its own values";
+}
+
 TEST_F(BancoDadosTest, FailuresCarryTheEngineNumberAndText) {
     try {
         banco.ExecutarSQL(QStringLiteral("Delete from Tabela_Que_Nao_Existe"));
