@@ -46,7 +46,7 @@ QByteArray Figura(std::mt19937& gerador) {
     return bytes;
 }
 
-std::vector<ReceitaNova> Receitas(const QString& pasta, std::vector<QByteArray>& figuras) {
+std::vector<ReceitaNova> Receitas(std::vector<QByteArray>& figuras) {
     std::mt19937 gerador(7);
     std::vector<ReceitaNova> receitas;
     for (int i = 0; i < kReceitas; ++i) {
@@ -63,10 +63,7 @@ std::vector<ReceitaNova> Receitas(const QString& pasta, std::vector<QByteArray>&
                 QStringLiteral("2"), QStringLiteral("xícaras"), QStringLiteral("item %1").arg(k)));
         if (i % 4 == 0) {
             figuras.push_back(Figura(gerador));
-            nova.arquivoFigura = pasta + QStringLiteral("f%1.png").arg(i);
-            QFile arquivo(nova.arquivoFigura);
-            if (!arquivo.open(QIODevice::WriteOnly)) Falhar("no picture");
-            arquivo.write(figuras.back());
+            nova.figura = [bytes = figuras.back()] { return bytes; };
         }
         receitas.push_back(std::move(nova));
     }
@@ -121,7 +118,7 @@ void ImportarDireto(const QString& livro, const std::vector<ReceitaNova>& receit
         sqlite3_step(receita);
         sqlite3_reset(receita);
         const sqlite3_int64 id = sqlite3_last_insert_rowid(banco);
-        if (!nova.arquivoFigura.isEmpty()) {
+        if (nova.figura) {
             GravarFigura(fotos + NomeArquivoFigura(id), figuras[figura++]);
             const QByteArray nomeFigura = NomeArquivoFigura(id).toUtf8();
             sqlite3_stmt* atualizar = nullptr;
@@ -209,7 +206,7 @@ int main(int argc, char** argv) {
     const QTemporaryDir pasta;
     const QString base = pasta.path() + u'/';
     std::vector<QByteArray> figuras;
-    const std::vector<ReceitaNova> receitas = Receitas(base, figuras);
+    const std::vector<ReceitaNova> receitas = Receitas(figuras);
 
     // The package, from a book holding the recipes.
     const QString origem = base + QStringLiteral("origem/");

@@ -13,10 +13,11 @@ namespace {
 void LerTexto(const QByteArray& bytes) {
     const panelora::TextoPacote texto(bytes);
     if (texto.Erro() != panelora::ErroPacote::Nenhum && !texto.Blocos().empty()) std::abort();
-    for (QStringView bloco : texto.Blocos()) {
+    for (QByteArrayView bloco : texto.Blocos()) {
         (void)panelora::NomeBloco(bloco);
-        const std::optional<panelora::ReceitaPacote> receita = panelora::LerReceitaPacote(bloco);
-        if (receita && receita->receita.nome.isEmpty()) std::abort();
+        const std::optional<panelora::Receita> receita = panelora::LerReceitaPacote(bloco);
+        if (receita && receita->nome.isEmpty()) std::abort();
+        (void)panelora::LerFiguraPacote(bloco);
     }
 }
 

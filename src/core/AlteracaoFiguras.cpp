@@ -1,6 +1,7 @@
 #include "core/AlteracaoFiguras.h"
 
 #include "core/ArquivoFigura.h"
+#include "core/ErroBanco.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,10 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace panelora {
 namespace {
@@ -51,14 +56,32 @@ AlteracaoFiguras::~AlteracaoFiguras() {
     if (!confirmada_) Desfazer();
 }
 
+QString AlteracaoFiguras::Provisorio(const QString& nome, const char16_t* sufixo) const {
+    QDir().mkpath(PastaPendentes(pastaFotos_));
+    return PastaPendentes(pastaFotos_) + nome + u'.' + QString::number(geracao_) + u'.' +
+           QString::fromUtf16(sufixo);
+}
+
 bool AlteracaoFiguras::Substituir(const QString& nome, const QString& origem) {
+    QFile arquivo(origem);
+    return arquivo.open(QIODevice::ReadOnly) && Gravar(nome, arquivo.readAll());
+}
+
+bool AlteracaoFiguras::Gravar(const QString& nome, QByteArrayView bytes) {
     const QString final = CaminhoNaPasta(pastaFotos_, nome);
     if (final.isEmpty()) return false;
-    QDir().mkpath(PastaPendentes(pastaFotos_));
-    const QString provisorio = PastaPendentes(pastaFotos_) + nome + u'.' +
-                               QString::number(geracao_) + u'.' + QString::fromUtf16(kSufixoNovo);
-    // Flushed to disk before the rows that name it commit.
-    if (!CopiarFigura(origem, provisorio)) return false;
+    const QString provisorio = Provisorio(nome, kSufixoNovo);
+    // Its staged name is its own, so it is written in place; a crash before the commit
+    // leaves a generation the next start undoes.
+    QFile arquivo(provisorio);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        arquivo.write(bytes.data(), bytes.size()) != bytes.size() || !arquivo.flush()) {
+        arquivo.remove();
+        return false;
+    }
+    // The disk starts on it now; Confirmar waits for it with the others, one wait instead
+    // of one per picture.
+    ::sync_file_range(arquivo.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
     passos_.push_back({final, provisorio, true});
     return true;
 }
@@ -66,10 +89,7 @@ bool AlteracaoFiguras::Substituir(const QString& nome, const QString& origem) {
 void AlteracaoFiguras::Remover(const QString& nome) {
     const QString final = CaminhoNaPasta(pastaFotos_, nome);
     if (final.isEmpty() || !QFileInfo::exists(final)) return;
-    QDir().mkpath(PastaPendentes(pastaFotos_));
-    const QString provisorio = PastaPendentes(pastaFotos_) + nome + u'.' +
-                               QString::number(geracao_) + u'.' +
-                               QString::fromUtf16(kSufixoRemovido);
+    const QString provisorio = Provisorio(nome, kSufixoRemovido);
     if (Renomear(final, provisorio)) passos_.push_back({final, provisorio, false});
 }
 
@@ -78,7 +98,20 @@ bool AlteracaoFiguras::Existe(const QString& nome) const {
     return !caminho.isEmpty() && QFileInfo::exists(caminho);
 }
 
-void AlteracaoFiguras::Confirmar() {
+void AlteracaoFiguras::GravarNoDisco() const {
+    for (const Passo& passo : passos_) {
+        if (!passo.novo) continue;
+        QFile arquivo(passo.provisorio);
+        if (!arquivo.open(QIODevice::ReadOnly) || ::fdatasync(arquivo.handle()) != 0)
+            throw ErroBanco(SQLITE_IOERR_FSYNC,
+                            QStringLiteral("Não foi possível gravar no disco a figura ") +
+                                QFileInfo(passo.final).fileName() + u'.');
+    }
+}
+
+void AlteracaoFiguras::Confirmar(Transacao& transacao) {
+    GravarNoDisco();
+    transacao.Confirmar();
     confirmada_ = true;
     for (const Passo& passo : passos_)
         passo.novo ? Renomear(passo.provisorio, passo.final) : QFile::remove(passo.provisorio);

@@ -2,6 +2,7 @@
 
 #include "core/BancoDados.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -22,15 +23,18 @@ class AlteracaoFiguras {
     AlteracaoFiguras(const AlteracaoFiguras&) = delete;
     AlteracaoFiguras& operator=(const AlteracaoFiguras&) = delete;
 
-    // A copy of `origem` staged to become the picture `nome`; false when it failed.
+    // A copy of the file `origem` staged to become the picture `nome`; false when it failed.
     bool Substituir(const QString& nome, const QString& origem);
+    // `bytes` staged to become the picture `nome`; false when writing them failed.
+    bool Gravar(const QString& nome, QByteArrayView bytes);
     // The picture `nome` moved aside to go with the commit; a missing file is no error.
     void Remover(const QString& nome);
     // Whether the picture `nome` is stored (a valid name whose file is there).
     bool Existe(const QString& nome) const;
-    // Once the transaction is committed: staged pictures take their names, the ones moved
-    // aside are deleted.
-    void Confirmar();
+    // Flushes the staged pictures to disk and commits `transacao`, the one this change was
+    // made in; then staged pictures take their names and the ones moved aside are deleted.
+    // A picture that cannot be flushed throws ErroBanco before the commit.
+    void Confirmar(Transacao& transacao);
 
   private:
     struct Passo {
@@ -38,6 +42,8 @@ class AlteracaoFiguras {
         QString provisorio;
         bool novo;
     };
+    QString Provisorio(const QString& nome, const char16_t* sufixo) const;
+    void GravarNoDisco() const;
     void Desfazer();
 
     QString pastaFotos_;

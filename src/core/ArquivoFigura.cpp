@@ -1,10 +1,7 @@
 #include "core/ArquivoFigura.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace panelora {
 namespace {
@@ -42,18 +39,12 @@ QImage LerFigura(const QString& caminho) {
     return leitor.read();
 }
 
-bool CopiarFigura(const QString& origem, const QString& destino) {
-    QFile entrada(origem);
-    if (!entrada.open(QIODevice::ReadOnly)) return false;
-    QDir().mkpath(QFileInfo(destino).absolutePath());
-    QSaveFile saida(destino);
-    if (!saida.open(QIODevice::WriteOnly)) return false;
-    constexpr qint64 kBloco = 1 << 16;
-    while (!entrada.atEnd()) {
-        const QByteArray bloco = entrada.read(kBloco);
-        if (bloco.isEmpty() || saida.write(bloco) != bloco.size()) return false;
-    }
-    return saida.commit();
+bool EhFigura(const QByteArray& bytes) {
+    QBuffer dispositivo;
+    dispositivo.setData(bytes);
+    dispositivo.open(QIODevice::ReadOnly);
+    QImageReader leitor(&dispositivo);
+    return FormatoAceito(leitor.format()) && leitor.size().isValid();
 }
 
 }  // namespace panelora

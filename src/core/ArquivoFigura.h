@@ -24,8 +24,7 @@ QString CaminhoFigura(const QString& pastaAplicacao, const QString& nomeFigura);
 // image when it is not a BMP, JPEG, GIF or PNG picture.
 QImage LerFigura(const QString& caminho);
 
-// An unchanged copy of `origem` at `destino`, written beside it and renamed into place,
-// so a failed copy leaves whatever `destino` held. False when the copy failed.
-bool CopiarFigura(const QString& origem, const QString& destino);
+// Whether `bytes` hold a BMP, JPEG, GIF or PNG picture, told by a look at its header.
+bool EhFigura(const QByteArray& bytes);
 
 }  // namespace panelora

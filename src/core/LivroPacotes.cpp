@@ -20,8 +20,8 @@ qint64 InserirReceita(BancoDados& banco, Transacao& transacao, AlteracaoFiguras&
          NumeroOuNulo(r.porcoes.value_or(0)), TextoOuNulo(r.preparo), TextoOuNulo(r.tipoCalorias),
          NumeroOuNulo(r.calorias.value_or(0)), TextoOuNulo(r.observacao)});
     const qint64 id = transacao.UltimoIdInserido();
-    if (!nova.arquivoFigura.isEmpty() &&
-        figuras.Substituir(NomeArquivoFigura(id), nova.arquivoFigura))
+    const QByteArray figura = nova.figura ? nova.figura() : QByteArray();
+    if (!figura.isEmpty() && figuras.Gravar(NomeArquivoFigura(id), figura))
         banco.ExecutarSQL(QStringLiteral("Update Receitas set Figura = ? Where id_receitas = ?"),
                           {NomeArquivoFigura(id), id});
     InserirIngredientes(banco, id, r.ingredientes);
@@ -73,8 +73,7 @@ std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<Rece
         ids.push_back(InserirReceita(banco, transacao, figuras, nova, hoje));
         if (progresso) progresso->Avancar();
     }
-    transacao.Confirmar();
-    figuras.Confirmar();
+    figuras.Confirmar(transacao);
     return ids;
 }
 

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,10 +31,11 @@ QString NomeComparavel(const QString& nome);
 // The stored names, as NomeComparavel gives them.
 QSet<QString> NomesGuardados(LivroReceitas& livro);
 
-// A recipe arriving from elsewhere, with its picture file to copy in (empty for none).
+// A recipe arriving from elsewhere, with its picture's bytes (empty for none). They are
+// asked for while the recipe is inserted, so a large import holds one picture at a time.
 struct ReceitaNova {
     Receita receita;
-    QString arquivoFigura;
+    std::function<QByteArray()> figura;
 };
 
 // Inserts the recipes, their lines and pictures in one transaction, so a failure or a crash

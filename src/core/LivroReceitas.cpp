@@ -176,8 +176,7 @@ qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& 
             depois.ingredientes << linha.nome.trimmed();
             depois.unidades << TextoOuNulo(linha.unidade).toString();
         }
-        transacao.Confirmar();
-        figuras.Confirmar();
+        figuras.Confirmar(transacao);
     }
     AtualizarListas(antes, {depois}, contadorAntes);
     return id;
@@ -197,8 +196,7 @@ void LivroReceitas::ExcluirReceitas(const std::vector<qint64>& ids, Progresso* p
                                {id});
             banco_.ExecutarSQL(QStringLiteral("Delete from Receitas Where id_receitas = ?"), {id});
         }
-        transacao.Confirmar();
-        figuras.Confirmar();
+        figuras.Confirmar(transacao);
     }
     AtualizarListas(antes, {}, contadorAntes);
 }

@@ -62,7 +62,11 @@ QByteArray CodificarWindows1252(QStringView texto) {
 
 QString DecodificarWindows1252(QByteArrayView bytes) {
     QString texto(bytes.size(), Qt::Uninitialized);
-    char16_t* saida = reinterpret_cast<char16_t*>(texto.data());
+    DecodificarWindows1252(bytes, reinterpret_cast<char16_t*>(texto.data()));
+    return texto;
+}
+
+char16_t* DecodificarWindows1252(QByteArrayView bytes, char16_t* saida) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const fim = b + bytes.size();
     while (b != fim) {
@@ -75,7 +79,7 @@ QString DecodificarWindows1252(QByteArrayView bytes) {
         }
         b = fimBloco;
     }
-    return texto;
+    return saida;
 }
 
 }  // namespace panelora

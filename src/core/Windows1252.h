@@ -15,5 +15,8 @@ namespace panelora {
 QByteArray CodificarWindows1252(QStringView texto);
 
 QString DecodificarWindows1252(QByteArrayView bytes);
+// The same into `saida`, which has room for one character per byte; returns the end of
+// what was written.
+char16_t* DecodificarWindows1252(QByteArrayView bytes, char16_t* saida);
 
 }  // namespace panelora

@@ -4,9 +4,7 @@
 #include "core/LivroPacotes.h"
 #include "core/Progresso.h"
 
-#include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 
 namespace panelora {
 namespace {
@@ -16,12 +14,6 @@ constexpr qint64 kMaximoTexto = 512LL * 1024 * 1024;
 
 QString Programa() {
     return QStringLiteral("Panelora 2005");
-}
-
-// A scratch copy: the transaction's own copy into Fotos is the one flushed to disk.
-bool GravarArquivo(const QString& caminho, const QByteArray& bytes) {
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::WriteOnly) && arquivo.write(bytes) == bytes.size();
 }
 
 }  // namespace
@@ -46,19 +38,30 @@ QString TextoReceitaDuplicada(const QString& nome) {
            QStringLiteral(".\r\n\r\nDeseja Cadastrar esta Nova Receita com o Mesmo Nome?");
 }
 
-PacoteAberto::PacoteAberto(const QString& caminhoPacote, const QString& caminhoTexto) {
-    qint32 codigo = 0;
-    if (!DescompactarArquivo(caminhoPacote, caminhoTexto, codigo, true) || codigo != 0) return;
-    QFile arquivo(caminhoTexto);
-    if (arquivo.size() > kMaximoTexto || !arquivo.open(QIODevice::ReadOnly)) return;
-    texto_ = std::make_unique<TextoPacote>(arquivo.readAll());
+PacoteAberto::PacoteAberto(const QString& caminhoPacote, const QString& caminhoTexto)
+    : arquivoTexto_(caminhoTexto) {
+    QFile pacote(caminhoPacote);
+    // A scratch copy: nothing is lost if a crash cuts it short, so it is written plainly, not
+    // flushed and renamed into place. It is made anew, never truncated: another copy of the
+    // program may have the old one mapped.
+    QFile::remove(caminhoTexto);
+    if (!pacote.open(QIODevice::ReadOnly) || pacote.size() == 0 ||
+        !arquivoTexto_.open(QIODevice::ReadWrite | QIODevice::Truncate) ||
+        DescompactarConteudo(pacote, arquivoTexto_) != 0 || !arquivoTexto_.flush() ||
+        arquivoTexto_.size() > kMaximoTexto)
+        return;
+    const qint64 tamanho = arquivoTexto_.size();
+    const uchar* bytes = tamanho > 0 ? arquivoTexto_.map(0, tamanho) : nullptr;
+    if (tamanho > 0 && !bytes) return;
+    texto_ = std::make_unique<TextoPacote>(
+        QByteArrayView(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(tamanho)));
     erro_ = texto_->Erro();
 }
 
 QStringList PacoteAberto::Nomes() const {
     QStringList nomes;
     if (erro_ != ErroPacote::Nenhum) return nomes;
-    for (QStringView bloco : texto_->Blocos()) nomes << NomeBloco(bloco);
+    for (QByteArrayView bloco : texto_->Blocos()) nomes << NomeBloco(bloco);
     return nomes;
 }
 
@@ -66,23 +69,17 @@ int PacoteAberto::Importar(LivroReceitas& livro, const std::vector<bool>& marcad
                            const std::function<bool(const QString& nome)>& aceitarDuplicada,
                            const QDate& hoje, Progresso* progresso) const {
     if (erro_ != ErroPacote::Nenhum) return 0;
-    // Pictures wait here until the transaction copies them in.
-    const QTemporaryDir figuras(livro.PastaAplicacao() + QStringLiteral("importacao-XXXXXX"));
     QSet<QString> nomes = NomesGuardados(livro);
     std::vector<ReceitaNova> novas;
-    const std::vector<QStringView>& blocos = texto_->Blocos();
+    const std::vector<QByteArrayView>& blocos = texto_->Blocos();
     for (size_t i = 0; i < blocos.size() && i < marcadas.size(); ++i) {
         if (!marcadas[i]) continue;
-        std::optional<ReceitaPacote> lida = LerReceitaPacote(blocos[i]);
+        std::optional<Receita> lida = LerReceitaPacote(blocos[i]);
         if (!lida) continue;
-        const QString chave = NomeComparavel(lida->receita.nome);
-        if (nomes.contains(chave) && !aceitarDuplicada(lida->receita.nome)) continue;
+        const QString chave = NomeComparavel(lida->nome);
+        if (nomes.contains(chave) && !aceitarDuplicada(lida->nome)) continue;
         nomes.insert(chave);
-        ReceitaNova nova{std::move(lida->receita), {}};
-        const QString arquivo = figuras.filePath(QString::number(i));
-        if (!lida->figura.isEmpty() && figuras.isValid() && GravarArquivo(arquivo, lida->figura))
-            nova.arquivoFigura = arquivo;
-        novas.push_back(std::move(nova));
+        novas.push_back({std::move(*lida), [bloco = blocos[i]] { return LerFiguraPacote(bloco); }});
     }
     if (progresso) progresso->Iniciar({}, static_cast<int>(novas.size()));
     const std::vector<qint64> ids = InserirReceitas(livro, novas, hoje, progresso);

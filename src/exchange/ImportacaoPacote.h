@@ -4,6 +4,7 @@
 #include "exchange/LeituraPacote.h"
 
 #include <QDate>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,8 @@ class PacoteAberto {
 
   private:
     ErroPacote erro_ = ErroPacote::Corrompido;
+    // The unpacked text, read where it lies: mapped while the package is open.
+    QFile arquivoTexto_;
     std::unique_ptr<TextoPacote> texto_;
 };
 

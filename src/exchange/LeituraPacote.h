@@ -13,42 +13,44 @@
 namespace panelora {
 
 // The package text as the reader sees it: the bytes read field by field, a field ending at
-// a comma or a line end, each followed by CR LF.
+// a comma or a line end, each followed by CR LF. The reader keeps the package's bytes and
+// converts only the values it takes: a tag holds no comma or line end, so it is found at
+// the same place in both, and a value read from the bytes with TextoValor is the text the
+// whole would give.
 QString TextoCampos(QByteArrayView bytes);
+// A value inside the package's bytes, as TextoCampos of the whole renders that part.
+QString TextoValor(QByteArrayView valor);
 
-// The text between the first "<TAG>" and the first "</TAG>" after it, CR LF kept; empty
+// The bytes between the first "<TAG>" and the first "</TAG>" after it, CR LF kept; empty
 // when either is missing.
-QStringView PegarValorTag(QStringView texto, QStringView tag);
+QByteArrayView PegarValorTag(QByteArrayView bloco, QByteArrayView tag);
 
 // Commas back from "\VG/".
 QString Desescapar(QStringView valor);
 
 enum class ErroPacote { Nenhum, Corrompido, Invalido };
 
-// A package's text split into its recipe blocks.
+// A package's bytes split into its recipe blocks, views into them: the bytes must outlive it.
 class TextoPacote {
   public:
     // Checks the signature; on Invalido there are no blocks.
     explicit TextoPacote(QByteArrayView bytes);
 
     ErroPacote Erro() const { return erro_; }
-    const std::vector<QStringView>& Blocos() const { return blocos_; }
+    const std::vector<QByteArrayView>& Blocos() const { return blocos_; }
 
   private:
-    QString texto_;
-    std::vector<QStringView> blocos_;
+    std::vector<QByteArrayView> blocos_;
     ErroPacote erro_ = ErroPacote::Nenhum;
 };
 
-// A recipe as a block gives it, with its picture's bytes when they hold a picture of a sane
-// size; nothing for a block without a name.
-struct ReceitaPacote {
-    Receita receita;
-    QByteArray figura;
-};
-std::optional<ReceitaPacote> LerReceitaPacote(QStringView bloco);
+// A recipe as a block gives it, without its picture; nothing for a block without a name.
+std::optional<Receita> LerReceitaPacote(QByteArrayView bloco);
+
+// The block's picture bytes when they hold a picture of a sane size; empty otherwise.
+QByteArray LerFiguraPacote(QByteArrayView bloco);
 
 // The name a block's row shows.
-QString NomeBloco(QStringView bloco);
+QString NomeBloco(QByteArrayView bloco);
 
 }  // namespace panelora

@@ -1,8 +1,6 @@
 #include "core/ArquivoFigura.h"
-#include "support/ArquivosTeste.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -38,7 +36,7 @@ TEST(NomeArquivoFigura, IsFAndTheIdWithAtLeastSevenDigits) {
     EXPECT_EQ(NomeArquivoFigura(12345678), QStringLiteral("F12345678.img"));
 }
 
-TEST(LerFigura, TellsTheFormatByContentAndTakesOnlyBmpJpegGifPng) {
+TEST(LerFigura, BothReadersTellTheFormatByContentAndTakeOnlyBmpJpegGifPng) {
     QTemporaryDir pasta;
     const struct {
         const char* nome;
@@ -57,22 +55,9 @@ TEST(LerFigura, TellsTheFormatByContentAndTakesOnlyBmpJpegGifPng) {
         const QString caminho = pasta.filePath(QString::fromLatin1(c.nome));
         Gravar(caminho, c.bytes);
         EXPECT_EQ(!LerFigura(caminho).isNull(), c.aceita) << c.nome;
+        EXPECT_EQ(EhFigura(c.bytes), c.aceita) << c.nome;
     }
     EXPECT_TRUE(LerFigura(pasta.filePath(QStringLiteral("falta.jpg"))).isNull());
-}
-
-TEST(CopiarFigura, CopiesTheBytesAndLeavesTheTargetWholeOnFailure) {
-    QTemporaryDir pasta;
-    const QString origem = pasta.filePath(QStringLiteral("foto.jpg"));
-    const QString destino = pasta.filePath(QStringLiteral("Fotos/F0000001.img"));
-    Gravar(origem, Imagem("JPEG"));
-    ASSERT_TRUE(CopiarFigura(origem, destino)) << "the Fotos folder is made when missing";
-    EXPECT_EQ(teste::BytesArquivo(destino), teste::BytesArquivo(origem));
-
-    EXPECT_FALSE(CopiarFigura(pasta.filePath(QStringLiteral("falta.jpg")), destino));
-    EXPECT_EQ(teste::BytesArquivo(destino), teste::BytesArquivo(origem));
-    EXPECT_EQ(QDir(pasta.filePath(QStringLiteral("Fotos"))).entryList(QDir::Files).size(), 1)
-        << "no temporary file is left behind";
 }
 
 }  // namespace

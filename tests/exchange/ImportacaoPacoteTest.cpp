@@ -16,19 +16,54 @@ namespace {
 using namespace teste;
 
 TEST(LeituraPacote, ReadsFieldsEndingAtCommasAndLineEnds) {
-    EXPECT_EQ(TextoCampos("a,b\r\nc\nd"), QStringLiteral("a\r\nb\r\nc\r\nd\r\n"));
-    EXPECT_EQ(TextoCampos("a\r\n"), QStringLiteral("a\r\n"));
-    EXPECT_EQ(TextoCampos("\xE7"), QStringLiteral("ç\r\n"));
+    const struct {
+        QByteArray bytes;
+        QString campos;
+    } casos[] = {
+        {"a,b\r\nc\nd", QStringLiteral("a\r\nb\r\nc\r\nd\r\n")},
+        {"a\r\n", QStringLiteral("a\r\n")},
+        {"a,", QStringLiteral("a\r\n")},
+        {",,", QStringLiteral("\r\n\r\n")},
+        {"a\rb", QStringLiteral("a\r\nb\r\n")},
+        {"a\r\r\nb\n\rc", QStringLiteral("a\r\n\r\nb\r\n\r\nc\r\n")},
+        {"\r", QStringLiteral("\r\n")},
+        {"", QString()},
+        {"\xE7\x80,\x81", QStringLiteral("ç€\r\n\u0081\r\n")},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(TextoCampos(caso.bytes), caso.campos) << caso.bytes.toStdString();
+}
+
+TEST(LeituraPacote, ReadsAValueAsTheWholeTextWouldGiveIt) {
+    EXPECT_EQ(TextoValor("a,b\rc\n\xE7"), QStringLiteral("a\r\nb\r\nc\r\nç"))
+        << "a piece inside the text gets no closing line end";
+
+    const std::optional<Receita> receita = LerReceitaPacote(
+        "<NOME>Bolo\\VG/ de fub\xE1</NOME><MODO>Misture,asse\rsirva</MODO>"
+        "<INGREDIENTES><ITEM><QUANTIDADE>1\\VG/5</QUANTIDADE><INGREDIENTE>ovo</INGREDIENTE>"
+        "</INGREDIENTES>");
+    ASSERT_TRUE(receita);
+    EXPECT_EQ(receita->nome, QStringLiteral("Bolo, de fubá"));
+    EXPECT_EQ(receita->modo, QStringLiteral("Misture\r\nasse\r\nsirva"));
+    ASSERT_EQ(receita->ingredientes.size(), 1u);
+    EXPECT_EQ(receita->ingredientes[0].quantidade, QStringLiteral("1,5"));
+
+    // A comma becomes a line end, which Base64 skips; as a byte it would count as "A".
+    const QByteArray figura = FiguraPng();
+    QByteArray base64 = Base64Class::CodificarBytes(figura);
+    base64.insert(base64.size() / 2, ',');
+    EXPECT_EQ(LerFiguraPacote("<FIGURA>F1.img</FIGURA><DADOS_FIGURA>" + base64 + "</DADOS_FIGURA>"),
+              figura);
 }
 
 TEST(LeituraPacote, TakesTheValueBetweenTheFirstTags) {
-    const QString bloco = QStringLiteral(
+    const QByteArrayView bloco =
         "<TIPO_CALORIAS>P</TIPO_CALORIAS><TIPO>1</TIPO>"
-        "<MODO>a\r\nb</MODO><MODO>c</MODO><NOME>x");
-    EXPECT_EQ(PegarValorTag(bloco, u"TIPO"), u"1");
-    EXPECT_EQ(PegarValorTag(bloco, u"MODO"), u"a\r\nb");
-    EXPECT_TRUE(PegarValorTag(bloco, u"NOME").isEmpty()) << "never closed";
-    EXPECT_TRUE(PegarValorTag(bloco, u"modo").isEmpty()) << "tags are upper case";
+        "<MODO>a\r\nb</MODO><MODO>c</MODO><NOME>x";
+    EXPECT_EQ(PegarValorTag(bloco, "TIPO"), "1");
+    EXPECT_EQ(PegarValorTag(bloco, "MODO"), "a\r\nb");
+    EXPECT_TRUE(PegarValorTag(bloco, "NOME").isEmpty()) << "never closed";
+    EXPECT_TRUE(PegarValorTag(bloco, "modo").isEmpty()) << "tags are upper case";
 }
 
 class ImportacaoPacote : public ::testing::Test {
@@ -156,6 +191,21 @@ TEST_F(ImportacaoPacote, ImportsOnlyTheMarkedRowsAndTwiceGivesTwoOfEach) {
                   .Campo(0)
                   .toInt(),
               1);
+}
+
+TEST_F(ImportacaoPacote, APackageStaysWholeWhileAnotherCopyOpensOneBesideIt) {
+    GravarPacote(Pacote(), CabecalhoPacote() + BlocoSimples(QStringLiteral("Um")) +
+                               BlocoSimples(QStringLiteral("Dois")) +
+                               BlocoSimples(QStringLiteral("Três")));
+    const PacoteAberto primeiro(Pacote(), Texto());
+    // A second copy started with another package unpacks it under the same name.
+    const QString outro = destino_.pasta.Caminho() + QStringLiteral("outro.pn$");
+    GravarPacote(outro, CabecalhoPacote() + BlocoSimples(QStringLiteral("Só")));
+    const PacoteAberto segundo(outro, Texto());
+    EXPECT_EQ(segundo.Nomes(), QStringList{QStringLiteral("Só")});
+    EXPECT_EQ(primeiro.Nomes(),
+              (QStringList{QStringLiteral("Um"), QStringLiteral("Dois"), QStringLiteral("Três")}));
+    EXPECT_EQ(Importar(primeiro), 3);
 }
 
 // A 2 KB file of noise whose trailer claims 2 GB.
