@@ -82,6 +82,7 @@ bool AlteracaoFiguras::Gravar(const QString& nome, QByteArrayView bytes) {
     // The disk starts on it now; Confirmar waits for it with the others, one wait instead
     // of one per picture.
     ::sync_file_range(arquivo.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    const std::lock_guard<std::mutex> vez(passosEmUso_);
     passos_.push_back({final, provisorio, true});
     return true;
 }

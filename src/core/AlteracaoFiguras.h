@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <mutex>
 #include <vector>
 
 namespace panelora {
@@ -25,7 +26,8 @@ class AlteracaoFiguras {
 
     // A copy of the file `origem` staged to become the picture `nome`; false when it failed.
     bool Substituir(const QString& nome, const QString& origem);
-    // `bytes` staged to become the picture `nome`; false when writing them failed.
+    // `bytes` staged to become the picture `nome`; false when writing them failed. Safe to
+    // call from several threads at once.
     bool Gravar(const QString& nome, QByteArrayView bytes);
     // The picture `nome` moved aside to go with the commit; a missing file is no error.
     void Remover(const QString& nome);
@@ -48,6 +50,7 @@ class AlteracaoFiguras {
 
     QString pastaFotos_;
     int geracao_;
+    std::mutex passosEmUso_;
     std::vector<Passo> passos_;
     bool confirmada_ = false;
 };

@@ -2,13 +2,14 @@
 
 #include "core/AlteracaoFiguras.h"
 #include "core/ArquivoFigura.h"
+#include "core/FigurasEmParalelo.h"
 #include "core/Progresso.h"
 #include "core/ValoresColunas.h"
 
 namespace panelora {
 namespace {
 
-qint64 InserirReceita(BancoDados& banco, Transacao& transacao, AlteracaoFiguras& figuras,
+qint64 InserirReceita(BancoDados& banco, Transacao& transacao, FigurasEmParalelo& figuras,
                       const ReceitaNova& nova, const QDate& hoje) {
     const Receita& r = nova.receita;
     banco.ExecutarSQL(
@@ -20,10 +21,7 @@ qint64 InserirReceita(BancoDados& banco, Transacao& transacao, AlteracaoFiguras&
          NumeroOuNulo(r.porcoes.value_or(0)), TextoOuNulo(r.preparo), TextoOuNulo(r.tipoCalorias),
          NumeroOuNulo(r.calorias.value_or(0)), TextoOuNulo(r.observacao)});
     const qint64 id = transacao.UltimoIdInserido();
-    const QByteArray figura = nova.figura ? nova.figura() : QByteArray();
-    if (!figura.isEmpty() && figuras.Gravar(NomeArquivoFigura(id), figura))
-        banco.ExecutarSQL(QStringLiteral("Update Receitas set Figura = ? Where id_receitas = ?"),
-                          {NomeArquivoFigura(id), id});
+    if (nova.figura) figuras.Gravar(id, nova.figura);
     InserirIngredientes(banco, id, r.ingredientes);
     return id;
 }
@@ -69,10 +67,12 @@ std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<Rece
     BancoDados& banco = livro.Banco();
     Transacao transacao(banco);
     AlteracaoFiguras figuras(banco, PastaFotos(livro.PastaAplicacao()));
+    FigurasEmParalelo paralelas(banco, figuras);
     for (const ReceitaNova& nova : receitas) {
-        ids.push_back(InserirReceita(banco, transacao, figuras, nova, hoje));
+        ids.push_back(InserirReceita(banco, transacao, paralelas, nova, hoje));
         if (progresso) progresso->Avancar();
     }
+    paralelas.Concluir();
     figuras.Confirmar(transacao);
     return ids;
 }

@@ -32,7 +32,8 @@ QString NomeComparavel(const QString& nome);
 QSet<QString> NomesGuardados(LivroReceitas& livro);
 
 // A recipe arriving from elsewhere, with its picture's bytes (empty for none). They are
-// asked for while the recipe is inserted, so a large import holds one picture at a time.
+// asked for on another thread once the recipe's row is in, so a large import holds only a
+// few pictures at a time.
 struct ReceitaNova {
     Receita receita;
     std::function<QByteArray()> figura;

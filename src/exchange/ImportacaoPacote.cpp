@@ -5,6 +5,10 @@
 #include "core/Progresso.h"
 
 #include <QSet>
+#include <QThread>
+
+#include <algorithm>
+#include <future>
 
 namespace panelora {
 namespace {
@@ -14,6 +18,24 @@ constexpr qint64 kMaximoTexto = 512LL * 1024 * 1024;
 
 QString Programa() {
     return QStringLiteral("Panelora 2005");
+}
+
+// The marked blocks, read on several threads; what is asked about them comes after, in
+// package order.
+std::vector<std::optional<Receita>> LerMarcadas(const std::vector<QByteArrayView>& blocos,
+                                                const std::vector<bool>& marcadas) {
+    const size_t total = std::min(blocos.size(), marcadas.size());
+    std::vector<std::optional<Receita>> lidas(total);
+    const size_t partes =
+        std::min<size_t>(std::clamp(QThread::idealThreadCount(), 1, 8), total / 64 + 1);
+    std::vector<std::future<void>> tarefas;
+    for (size_t parte = 0; parte < partes; ++parte)
+        tarefas.push_back(std::async(std::launch::async, [&, parte] {
+            for (size_t i = parte; i < total; i += partes)
+                if (marcadas[i]) lidas[i] = LerReceitaPacote(blocos[i]);
+        }));
+    for (std::future<void>& tarefa : tarefas) tarefa.get();
+    return lidas;
 }
 
 }  // namespace
@@ -72,9 +94,9 @@ int PacoteAberto::Importar(LivroReceitas& livro, const std::vector<bool>& marcad
     QSet<QString> nomes = NomesGuardados(livro);
     std::vector<ReceitaNova> novas;
     const std::vector<QByteArrayView>& blocos = texto_->Blocos();
-    for (size_t i = 0; i < blocos.size() && i < marcadas.size(); ++i) {
-        if (!marcadas[i]) continue;
-        std::optional<Receita> lida = LerReceitaPacote(blocos[i]);
+    std::vector<std::optional<Receita>> lidas = LerMarcadas(blocos, marcadas);
+    for (size_t i = 0; i < lidas.size(); ++i) {
+        std::optional<Receita>& lida = lidas[i];
         if (!lida) continue;
         const QString chave = NomeComparavel(lida->nome);
         if (nomes.contains(chave) && !aceitarDuplicada(lida->nome)) continue;
