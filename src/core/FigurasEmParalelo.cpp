@@ -12,7 +12,7 @@ FigurasEmParalelo::FigurasEmParalelo(BancoDados& banco, AlteracaoFiguras& figura
     : banco_(banco), figuras_(figuras) {}
 
 void FigurasEmParalelo::Gravar(qint64 id, std::function<QByteArray()> figura) {
-    const auto alcance = static_cast<size_t>(std::clamp(QThread::idealThreadCount(), 1, 4));
+    const auto alcance = static_cast<size_t>(std::clamp(QThread::idealThreadCount(), 1, 8));
     if (emCurso_.size() >= alcance) NomearMaisAntiga();
     emCurso_.emplace_back(
         id, std::async(std::launch::async, [this, id, figura = std::move(figura)] {
