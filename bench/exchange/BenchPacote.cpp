@@ -25,6 +25,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <random>
 
 namespace panelora::bench {
@@ -261,7 +262,13 @@ int main(int argc, char** argv) {
                                            },
                                            1));
     }
+    // The reference's time is mostly the disk's, one flush per picture: it moves with the
+    // disk, while ours holds a fixed unpacking.
+    std::printf("# package_import: ours %.1f ms, reference %.1f ms\n", nossaImportacao * 1000,
+                importacaoDireta * 1000);
     ImprimirRazao("package_import", nossaImportacao, importacaoDireta, kMetaImportacao);
+    std::printf("# package_export: ours %.1f ms, reference %.1f ms\n", nossaExportacao * 1000,
+                exportacaoDireta * 1000);
     ImprimirRazao("package_export", nossaExportacao, exportacaoDireta, kMetaExportacao);
     return 0;
 }

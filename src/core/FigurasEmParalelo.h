@@ -4,6 +4,7 @@
 #include "core/BancoDados.h"
 
 #include <QByteArray>
+#include <QThreadPool>
 
 #include <deque>
 #include <functional>
@@ -12,10 +13,10 @@
 
 namespace panelora {
 
-// Pictures decoded and staged on other threads while a transaction's rows go in; a recipe's
-// row is given its picture's name once the file is written. Only a few are under way at a
-// time, each holding its picture. A thread still running when this goes is waited for, so
-// none outlives the data it reads or the change it stages into.
+// Pictures decoded and staged on a few threads while a transaction's rows go in; the rows
+// are given their pictures' names once the files are written. Only the pictures under way
+// are held, one per thread. Work still running when this goes is waited for, so none
+// outlives the data it reads or the change it stages into.
 class FigurasEmParalelo {
   public:
     FigurasEmParalelo(BancoDados& banco, AlteracaoFiguras& figuras);
@@ -25,15 +26,15 @@ class FigurasEmParalelo {
     // Starts staging the picture `figura` gives for the recipe `id`; none when it gives no
     // bytes or cannot be written.
     void Gravar(qint64 id, std::function<QByteArray()> figura);
-    // Waits for the rest and names their pictures: before the transaction commits.
+    // Waits for them all and names their pictures: before the transaction commits.
     void Concluir();
 
   private:
-    void NomearMaisAntiga();
-
     BancoDados& banco_;
     AlteracaoFiguras& figuras_;
     std::deque<std::pair<qint64, std::future<bool>>> emCurso_;
+    // Last, so it is the first to go: it waits for its work, which the futures above await.
+    QThreadPool fila_;
 };
 
 }  // namespace panelora
