@@ -91,7 +91,9 @@ void AlteracaoFiguras::Remover(const QString& nome) {
     const QString final = CaminhoNaPasta(pastaFotos_, nome);
     if (final.isEmpty() || !QFileInfo::exists(final)) return;
     const QString provisorio = Provisorio(nome, kSufixoRemovido);
-    if (Renomear(final, provisorio)) passos_.push_back({final, provisorio, false});
+    if (!Renomear(final, provisorio)) return;
+    const std::lock_guard<std::mutex> vez(passosEmUso_);
+    passos_.push_back({final, provisorio, false});
 }
 
 bool AlteracaoFiguras::Existe(const QString& nome) const {

@@ -29,7 +29,8 @@ class AlteracaoFiguras {
     // `bytes` staged to become the picture `nome`; false when writing them failed. Safe to
     // call from several threads at once.
     bool Gravar(const QString& nome, QByteArrayView bytes);
-    // The picture `nome` moved aside to go with the commit; a missing file is no error.
+    // The picture `nome` moved aside to go with the commit; a missing file is no error. Safe
+    // beside Gravar on other threads.
     void Remover(const QString& nome);
     // Whether the picture `nome` is stored (a valid name whose file is there).
     bool Existe(const QString& nome) const;
