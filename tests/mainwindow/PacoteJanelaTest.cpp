@@ -1,4 +1,6 @@
 #include "core/ArquivoFigura.h"
+#include "mainwindow/InicioPacote.h"
+#include "mainwindow/InstanciaUnica.h"
 #include "support/JanelaTeste.h"
 #include "support/LivroTeste.h"
 
@@ -34,6 +36,33 @@ TEST(PacoteJanela, TheButtonWantsTheListThenPacksItsSelection) {
     Clicar(t, "imgTransmit");
     EXPECT_EQ(t.dialogos.caixas.size(), 1u) << "no message when the package is made";
     EXPECT_TRUE(QFileInfo(pacote).size() > 0);
+}
+
+// What a later copy of the program asks of the first one, through the real socket.
+TEST(PacoteJanela, TheFirstCopyShowsWhatALaterOneImportedAndComesForwardWhenStartedAgain) {
+    JanelaTeste t;
+    InstanciaUnica primeira(NomeInstancia(t.pasta.Caminho()));
+    ASSERT_TRUE(primeira.Primeira());
+    AtenderInstancia(primeira, *t.janela);
+    t.janela->show();
+
+    // The later copy imports into the same book, on its own connection, then asks.
+    BancoDados banco(t.pasta.CaminhoBanco());
+    LivroReceitas livro(banco, t.pasta.Caminho());
+    Guardar(livro, ReceitaTeste(QStringLiteral("Bolo importado")));
+    const InstanciaUnica segunda(NomeInstancia(t.pasta.Caminho()));
+    ASSERT_FALSE(segunda.Primeira());
+    ASSERT_TRUE(segunda.PedirAtualizacao());
+    const auto lista = [&] {
+        const auto* arvore = t.janela->findChild<QTreeView*>(QStringLiteral("lstVwReceitas"));
+        return arvore && arvore->isVisible() ? arvore->model() : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lista() && lista()->rowCount() == 1; }, 10000));
+    EXPECT_EQ(lista()->index(0, 0).data().toString(), QStringLiteral("Bolo importado"));
+
+    t.janela->showMinimized();
+    ASSERT_TRUE(segunda.PedirAtivacao());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.janela->isMinimized(); }, 10000));
 }
 
 }  // namespace
