@@ -56,13 +56,17 @@ void InstanciaUnica::AoConectar() {
     while (QLocalSocket* socket = servidor_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            QList<QByteArray> pedidos;
-            while (socket->canReadLine()) pedidos << socket->readLine().trimmed();
-            // What a request starts may run pending events (a message box, the busy
-            // pointer), the socket's deletion among them: it is not touched after this.
-            for (const QByteArray& pedido : pedidos) {
-                if (pedido == kAtualizar) Q_EMIT AtualizacaoPedida();
-                if (pedido == kAtivar) Q_EMIT AtivacaoPedida();
+            while (socket->canReadLine()) {
+                const QByteArray pedido = socket->readLine().trimmed();
+                // What a request starts may run pending events (a message box, the busy
+                // pointer), the socket's deletion among them: it starts once the socket's
+                // own signal is over.
+                if (pedido == kAtualizar)
+                    QMetaObject::invokeMethod(
+                        this, [this] { Q_EMIT AtualizacaoPedida(); }, Qt::QueuedConnection);
+                if (pedido == kAtivar)
+                    QMetaObject::invokeMethod(
+                        this, [this] { Q_EMIT AtivacaoPedida(); }, Qt::QueuedConnection);
             }
         });
     }
