@@ -118,22 +118,23 @@ sqlite3_stmt* Compilar(sqlite3* conexao, const QString& sql) {
     return bruto;
 }
 
-sqlite3_stmt* Obter(sqlite3* conexao, const QString& sql, CacheComandos* cache) {
-    if (!cache) return Compilar(conexao, sql);
-    if (sqlite3_stmt* guardado = cache->Procurar(sql)) return guardado;
-    sqlite3_stmt* novo = Compilar(conexao, sql);
-    cache->Guardar(sql, novo);
-    return novo;
+// The cache's statement for `sql`, compiled and kept on its first use. One still running (a
+// query read inside the reading of the same query) is not taken twice: that run gets its own.
+Comando Obter(sqlite3* conexao, const QString& sql, CacheComandos* cache) {
+    if (!cache) return {Compilar(conexao, sql), false};
+    sqlite3_stmt* guardado = cache->Procurar(sql);
+    if (guardado && sqlite3_stmt_busy(guardado)) return {Compilar(conexao, sql), false};
+    if (!guardado) {
+        guardado = Compilar(conexao, sql);
+        cache->Guardar(sql, guardado);
+    }
+    return {guardado, true};
 }
 
 // The statement for `sql`, its parameters bound.
 Comando Preparar(sqlite3* conexao, const QString& sql, const Parametros& parametros,
                  CacheComandos* cache) {
-    // A statement of the cache that is still running (a query read inside the reading of
-    // the same query) is not taken twice: this run gets its own.
-    sqlite3_stmt* guardado = cache ? cache->Procurar(sql) : nullptr;
-    const bool usarCache = cache && !(guardado && sqlite3_stmt_busy(guardado));
-    Comando comando(Obter(conexao, sql, usarCache ? cache : nullptr), usarCache);
+    Comando comando = Obter(conexao, sql, cache);
     if (parametros.size() != sqlite3_bind_parameter_count(comando.get()))
         throw ErroBanco(SQLITE_RANGE, QStringLiteral("Número de parâmetros incorreto."));
     for (int i = 0; i < parametros.size(); ++i)
