@@ -132,7 +132,7 @@ TEST_F(ImportacaoPacote, AnExportedPackageComesBackWithTheSameRecipesAndPictures
             QStringLiteral("Select id_receitas from Receitas Where Nome = ?"), {antes.nome});
         ASSERT_EQ(rs.RecordCount(), 1) << antes.nome.toStdString();
         const qint64 novo = rs.Campo(0).toLongLong();
-        Receita depois = *destino_.livro.LerReceita(novo);
+        const Receita depois = *destino_.livro.LerReceita(novo);
         EXPECT_EQ(depois.data, QDate(2026, 3, 4));
         if (id == idBolo) {
             EXPECT_EQ(depois.figura, NomeArquivoFigura(novo));
@@ -141,9 +141,6 @@ TEST_F(ImportacaoPacote, AnExportedPackageComesBackWithTheSameRecipesAndPictures
         } else {
             EXPECT_TRUE(depois.figura.isEmpty());
         }
-        depois.id = antes.id;
-        depois.data = antes.data;
-        depois.figura = antes.figura;
         EXPECT_EQ(depois.nome, antes.nome);
         EXPECT_EQ(depois.classificacao, antes.classificacao);
         EXPECT_EQ(depois.modo, antes.modo);
