@@ -1,7 +1,7 @@
 #include "backup/BackupLivro.h"
 #include "cli/ComandosBackup.h"
 #include "cli/ComandosCli.h"
-#include "core/Progresso.h"
+#include "livro/Progresso.h"
 
 #include <QFileInfo>
 

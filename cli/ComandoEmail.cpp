@@ -1,8 +1,8 @@
 #include "cli/ComandoEmail.h"
 
 #include "cli/ComandosCli.h"
-#include "core/LivroReceitas.h"
 #include "exchange/ArquivoEmail.h"
+#include "livro/LivroReceitas.h"
 
 #include <cmath>
 

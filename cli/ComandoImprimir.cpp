@@ -1,7 +1,7 @@
 #include "cli/ComandoImprimir.h"
 
 #include "cli/ComandosCli.h"
-#include "core/LivroReceitas.h"
+#include "livro/LivroReceitas.h"
 #include "panelora/config.h"
 #include "render/ArquivoPdf.h"
 #include "render/LoteImpressao.h"

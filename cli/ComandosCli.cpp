@@ -8,10 +8,10 @@
 #include "cli/ListagemReceitas.h"
 #include "cli/ProgressoTerminal.h"
 #include "cli/TextoReceita.h"
-#include "core/BancoDados.h"
-#include "core/ErroBanco.h"
-#include "core/EsquemaBanco.h"
-#include "core/LivroReceitas.h"
+#include "livro/BancoDados.h"
+#include "livro/ErroBanco.h"
+#include "livro/EsquemaBanco.h"
+#include "livro/LivroReceitas.h"
 #include "panelora/config.h"
 
 #include <QDir>

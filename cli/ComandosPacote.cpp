@@ -1,10 +1,10 @@
 #include "cli/ComandosPacote.h"
 
 #include "cli/ComandosCli.h"
-#include "core/Progresso.h"
 #include "exchange/ArquivoEmail.h"
 #include "exchange/ExportacaoPacote.h"
 #include "exchange/ImportacaoPacote.h"
+#include "livro/Progresso.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "cli/ListagemReceitas.h"
 
-#include "core/TextoSemCaixa.h"
+#include "livro/TextoSemCaixa.h"
 
 #include <algorithm>
 #include <numeric>

@@ -2,14 +2,14 @@
 // an empty book beside the SQLite C API inserting the same rows and writing the same pictures,
 // and exported beside reading the same rows, writing the same text and one compress2.
 #include "backup/Compactacao.h"
-#include "core/ArquivoFigura.h"
-#include "core/EsquemaBanco.h"
-#include "core/LivroPacotes.h"
 #include "core/Windows1252.h"
 #include "exchange/Base64Class.h"
 #include "exchange/EscritaPacote.h"
 #include "exchange/ExportacaoPacote.h"
 #include "exchange/ImportacaoPacote.h"
+#include "livro/ArquivoFigura.h"
+#include "livro/EsquemaBanco.h"
+#include "livro/LivroPacotes.h"
 #include "support/Medicao.h"
 
 #include <QBuffer>

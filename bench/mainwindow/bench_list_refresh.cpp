@@ -1,8 +1,8 @@
 // The list refresh over a book of 100,000 recipes, in the real main window on the offscreen
 // platform, beside reading the same query's rows with the SQLite C API into plain structs.
 #include "core/Dialogos.h"
-#include "core/EsquemaBanco.h"
-#include "core/ReceitasLista.h"
+#include "livro/EsquemaBanco.h"
+#include "livro/ReceitasLista.h"
 #include "mainwindow/frmPrincipal.h"
 #include "support/DialogosMudos.h"
 #include "support/Medicao.h"

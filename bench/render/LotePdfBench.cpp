@@ -1,6 +1,6 @@
 // 1,000 recipes printed into one PDF file, as the batch print does: the memory it takes.
-#include "core/EsquemaBanco.h"
-#include "core/LivroReceitas.h"
+#include "livro/EsquemaBanco.h"
+#include "livro/LivroReceitas.h"
 #include "render/ArquivoPdf.h"
 #include "render/LoteImpressao.h"
 #include "support/Medicao.h"

@@ -1,6 +1,6 @@
 #include "LivroGrande.h"
 
-#include "core/EsquemaBanco.h"
+#include "livro/EsquemaBanco.h"
 
 #include <sqlite3.h>
 

@@ -3,9 +3,9 @@
 // opens the book, reads every column of every row found, and closes it.
 #include "LivroGrande.h"
 
-#include "core/BancoDados.h"
-#include "core/LivroReceitas.h"
-#include "core/ReceitasLista.h"
+#include "livro/BancoDados.h"
+#include "livro/LivroReceitas.h"
+#include "livro/ReceitasLista.h"
 #include "search/ConsultaPesquisa.h"
 #include "support/Medicao.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EsquemaBanco.h"
+#include "livro/EsquemaBanco.h"
 #include "support/Medicao.h"
 
 #include <QString>

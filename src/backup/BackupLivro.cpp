@@ -4,11 +4,11 @@
 #include "backup/FluxoEntradas.h"
 #include "backup/FluxoZlib.h"
 #include "backup/RodapeContainer.h"
-#include "core/ArquivoFigura.h"
-#include "core/ErroBanco.h"
-#include "core/LivroBackup.h"
-#include "core/LivroReceitas.h"
-#include "core/Progresso.h"
+#include "livro/ArquivoFigura.h"
+#include "livro/ErroBanco.h"
+#include "livro/LivroBackup.h"
+#include "livro/LivroReceitas.h"
+#include "livro/Progresso.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "backup/RestauracaoBackup.h"
 
 #include "backup/Compactacao.h"
-#include "core/ArquivoFigura.h"
-#include "core/ErroBanco.h"
-#include "core/EsquemaBanco.h"
-#include "core/LivroBackup.h"
-#include "core/Progresso.h"
+#include "livro/ArquivoFigura.h"
+#include "livro/ErroBanco.h"
+#include "livro/EsquemaBanco.h"
+#include "livro/LivroBackup.h"
+#include "livro/Progresso.h"
 
 #include <QDir>
 #include <QFile>

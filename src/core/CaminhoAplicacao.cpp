@@ -1,6 +1,6 @@
 #include "core/CaminhoAplicacao.h"
 
-#include "core/EsquemaBanco.h"
+#include "livro/EsquemaBanco.h"
 
 #include <QCoreApplication>
 #include <QDir>

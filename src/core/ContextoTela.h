@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Dialogos.h"
-#include "core/LivroReceitas.h"
 #include "core/Processamento.h"
-#include "core/Progresso.h"
+#include "livro/LivroReceitas.h"
+#include "livro/Progresso.h"
 
 #include <QChar>
 #include <QDate>

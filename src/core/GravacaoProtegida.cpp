@@ -1,8 +1,8 @@
 #include "core/GravacaoProtegida.h"
 
 #include "core/Ampulheta.h"
-#include "core/ErroBanco.h"
 #include "core/MostrarErro.h"
+#include "livro/ErroBanco.h"
 
 namespace panelora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Dialogos.h"
-#include "core/ErroBanco.h"
+#include "livro/ErroBanco.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Progresso.h"
+#include "livro/Progresso.h"
 
 #include <QFrame>
 

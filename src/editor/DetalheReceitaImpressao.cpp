@@ -1,10 +1,10 @@
 // The recipe on the detail screen as it prints, saved or not.
-#include "core/ArquivoFigura.h"
 #include "editor/PainelDetalheReceita.h"
 #include "editor/QuadroFigura.h"
 #include "editor/QuadroIngredientes.h"
 #include "editor/QuadroValores.h"
 #include "editor/ValoresCampos.h"
+#include "livro/ArquivoFigura.h"
 #include "render/ReceitaImpressa.h"
 
 #include <QComboBox>

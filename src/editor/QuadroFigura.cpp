@@ -1,7 +1,7 @@
 #include "editor/QuadroFigura.h"
 
-#include "core/ArquivoFigura.h"
 #include "core/ControlesTela.h"
+#include "livro/ArquivoFigura.h"
 
 #include "Recursos.h"
 

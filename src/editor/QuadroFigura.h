@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ArquivoFigura.h"
 #include "core/Dialogos.h"
-#include "core/Receita.h"
+#include "livro/ArquivoFigura.h"
+#include "livro/Receita.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Dialogos.h"
-#include "core/LinhaIngrediente.h"
+#include "livro/LinhaIngrediente.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #include "editor/ValoresCampos.h"
 
-#include "core/Receita.h"
+#include "livro/Receita.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Dialogos.h"
-#include "core/Progresso.h"
+#include "livro/Progresso.h"
 
 #include <QString>
 

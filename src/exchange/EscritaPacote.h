@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Receita.h"
+#include "livro/Receita.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

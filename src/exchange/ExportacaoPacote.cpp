@@ -1,11 +1,11 @@
 #include "exchange/ExportacaoPacote.h"
 
 #include "backup/Compactacao.h"
-#include "core/LivroPacotes.h"
-#include "core/Progresso.h"
 #include "core/Windows1252.h"
 #include "exchange/Base64Class.h"
 #include "exchange/EscritaPacote.h"
+#include "livro/LivroPacotes.h"
+#include "livro/Progresso.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LivroReceitas.h"
+#include "livro/LivroReceitas.h"
 
 #include <QString>
 

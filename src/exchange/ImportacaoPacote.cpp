@@ -1,8 +1,8 @@
 #include "exchange/ImportacaoPacote.h"
 
 #include "backup/Compactacao.h"
-#include "core/LivroPacotes.h"
-#include "core/Progresso.h"
+#include "livro/LivroPacotes.h"
+#include "livro/Progresso.h"
 
 #include <QSet>
 #include <QThread>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/LivroReceitas.h"
 #include "exchange/LeituraPacote.h"
+#include "livro/LivroReceitas.h"
 
 #include <QDate>
 #include <QFile>

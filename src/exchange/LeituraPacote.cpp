@@ -1,9 +1,9 @@
 #include "exchange/LeituraPacote.h"
 
-#include "core/ArquivoFigura.h"
 #include "core/Windows1252.h"
 #include "exchange/Base64Class.h"
 #include "exchange/EscritaPacote.h"
+#include "livro/ArquivoFigura.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "core/Ampulheta.h"
 #include "core/MostrarErro.h"
-#include "core/Progresso.h"
 #include "core/Twips.h"
+#include "livro/Progresso.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Dialogos.h"
-#include "core/LivroReceitas.h"
 #include "exchange/ImportacaoPacote.h"
+#include "livro/LivroReceitas.h"
 
 #include <QDate>
 #include <QDialog>

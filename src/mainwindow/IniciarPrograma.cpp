@@ -1,10 +1,10 @@
 #include "mainwindow/IniciarPrograma.h"
 
-#include "core/AlteracaoFiguras.h"
-#include "core/ArquivoFigura.h"
 #include "core/CaminhoAplicacao.h"
-#include "core/EsquemaBanco.h"
 #include "core/MostrarErro.h"
+#include "livro/AlteracaoFiguras.h"
+#include "livro/ArquivoFigura.h"
+#include "livro/EsquemaBanco.h"
 #include "mainwindow/EnderecoSite.h"
 #include "mainwindow/InicioPacote.h"
 

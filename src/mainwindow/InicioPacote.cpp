@@ -1,10 +1,10 @@
 #include "mainwindow/InicioPacote.h"
 
 #include "core/Ampulheta.h"
-#include "core/BancoDados.h"
-#include "core/EsquemaBanco.h"
-#include "core/LivroReceitas.h"
 #include "exchange/frmImportacao.h"
+#include "livro/BancoDados.h"
+#include "livro/EsquemaBanco.h"
+#include "livro/LivroReceitas.h"
 #include "mainwindow/frmPrincipal.h"
 
 namespace panelora {

@@ -1,6 +1,6 @@
 #include "mainwindow/ModeloListaReceitas.h"
 
-#include "core/ReceitasLista.h"
+#include "livro/ReceitasLista.h"
 #include "mainwindow/OrdenacaoLista.h"
 
 #include <QPixmap>

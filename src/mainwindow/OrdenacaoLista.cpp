@@ -1,6 +1,6 @@
 #include "mainwindow/OrdenacaoLista.h"
 
-#include "core/TextoSemCaixa.h"
+#include "livro/TextoSemCaixa.h"
 
 #include <algorithm>
 #include <numeric>

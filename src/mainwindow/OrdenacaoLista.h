@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TabelaReceitas.h"
+#include "livro/TabelaReceitas.h"
 
 #include <vector>
 

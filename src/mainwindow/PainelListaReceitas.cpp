@@ -1,8 +1,8 @@
 #include "mainwindow/PainelListaReceitas.h"
 
 #include "core/GravacaoProtegida.h"
-#include "core/ReceitasLista.h"
 #include "core/Twips.h"
+#include "livro/ReceitasLista.h"
 #include "mainwindow/ColunasLista.h"
 #include "mainwindow/IconeFigura.h"
 #include "mainwindow/ModeloListaReceitas.h"

@@ -2,9 +2,7 @@
 
 #include "backup/CopiaSeguranca.h"
 #include "core/Ampulheta.h"
-#include "core/ArquivoFigura.h"
 #include "core/Dicas.h"
-#include "core/EsquemaBanco.h"
 #include "core/MostrarErro.h"
 #include "core/PainelMensagem.h"
 #include "core/PainelTela.h"
@@ -13,6 +11,8 @@
 #include "core/Twips.h"
 #include "editor/ListaEditor.h"
 #include "exchange/EnvioEmailReceita.h"
+#include "livro/ArquivoFigura.h"
+#include "livro/EsquemaBanco.h"
 #include "mainwindow/ArrastoJanela.h"
 #include "mainwindow/BarraFerramentas.h"
 #include "mainwindow/FaixaTitulo.h"

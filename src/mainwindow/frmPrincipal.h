@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/BancoDados.h"
 #include "core/ContextoTela.h"
 #include "core/Dialogos.h"
-#include "core/LivroReceitas.h"
 #include "core/Processamento.h"
+#include "livro/BancoDados.h"
+#include "livro/LivroReceitas.h"
 #include "mainwindow/HistoricoTelas.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "render/LoteImpressao.h"
 
-#include "core/ArquivoFigura.h"
-#include "core/Progresso.h"
+#include "livro/ArquivoFigura.h"
+#include "livro/Progresso.h"
 #include "render/ImpressaoReceita.h"
 #include "render/SuperficiePintor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/LinhaIngrediente.h"
-#include "core/Receita.h"
+#include "livro/LinhaIngrediente.h"
+#include "livro/Receita.h"
 
 #include <QImage>
 #include <QString>

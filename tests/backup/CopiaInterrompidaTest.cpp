@@ -1,6 +1,6 @@
 #include "LivroBackupTeste.h"
 #include "backup/BackupLivro.h"
-#include "core/LivroBackup.h"
+#include "livro/LivroBackup.h"
 
 #include <QProcess>
 #include <QSet>

@@ -3,9 +3,9 @@
 // it.
 #include "backup/BackupLivro.h"
 #include "backup/RestauracaoBackup.h"
-#include "core/BancoDados.h"
-#include "core/LivroReceitas.h"
-#include "core/Progresso.h"
+#include "livro/BancoDados.h"
+#include "livro/LivroReceitas.h"
+#include "livro/Progresso.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "BackupTeste.h"
-#include "core/ArquivoFigura.h"
-#include "core/BancoDados.h"
-#include "core/LivroReceitas.h"
+#include "livro/ArquivoFigura.h"
+#include "livro/BancoDados.h"
+#include "livro/LivroReceitas.h"
 #include "support/ContextoTeste.h"
 #include "support/LivroTeste.h"
 

@@ -1,7 +1,7 @@
 #include "LivroBackupTeste.h"
 #include "backup/BackupLivro.h"
 #include "backup/RestauracaoBackup.h"
-#include "core/ConexaoSqlite.h"
+#include "livro/ConexaoSqlite.h"
 
 #include <QTemporaryDir>
 

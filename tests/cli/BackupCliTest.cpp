@@ -1,5 +1,5 @@
 #include "cli/ArgumentosCli.h"
-#include "core/LivroReceitas.h"
+#include "livro/LivroReceitas.h"
 #include "support/ArquivosTeste.h"
 #include "support/LivroTeste.h"
 #include "support/PastaTeste.h"

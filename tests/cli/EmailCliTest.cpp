@@ -1,6 +1,6 @@
 #include "cli/ComandosCli.h"
-#include "core/LivroReceitas.h"
 #include "exchange/Base64Class.h"
+#include "livro/LivroReceitas.h"
 #include "support/ArquivosTeste.h"
 #include "support/LivroTeste.h"
 #include "support/PastaTeste.h"

@@ -1,7 +1,7 @@
 #include "ReceitaExemplo.h"
 #include "cli/ArgumentosCli.h"
 #include "cli/TextoReceita.h"
-#include "core/LivroReceitas.h"
+#include "livro/LivroReceitas.h"
 #include "support/PastaTeste.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/LivroReceitas.h"
+#include "livro/LivroReceitas.h"
 #include "render/TextoPdf.h"
 #include "support/LivroTeste.h"
 #include "support/PastaTeste.h"

@@ -1,8 +1,8 @@
 #include "core/CaminhoAplicacao.h"
 #include "core/Dicas.h"
-#include "core/EsquemaBanco.h"
 #include "core/RegiaoJanela.h"
 #include "core/SeparadorDecimal.h"
+#include "livro/EsquemaBanco.h"
 
 #include <QDir>
 #include <QFile>

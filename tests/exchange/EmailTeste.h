@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Receita.h"
 #include "exchange/EnderecosEmail.h"
+#include "livro/Receita.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // The e-mail button of the window, on the detail screen and off it.
 #include "cli/ComandosCli.h"
-#include "core/ArquivoFigura.h"
 #include "editor/PainelDetalheReceita.h"
 #include "editor/QuadroFigura.h"
 #include "exchange/Base64Class.h"
+#include "livro/ArquivoFigura.h"
 #include "support/ArquivosTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/LivroTeste.h"

@@ -1,7 +1,7 @@
 #include "PacoteTeste.h"
-#include "core/ArquivoFigura.h"
 #include "exchange/ExportacaoPacote.h"
 #include "exchange/LeituraPacote.h"
+#include "livro/ArquivoFigura.h"
 #include "support/ContextoTeste.h"
 
 #include <QFileInfo>

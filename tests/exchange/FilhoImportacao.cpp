@@ -1,8 +1,8 @@
 // A child process for the kill test: imports a package and kills itself with SIGKILL at the
 // Nth row its connections change, or as the transaction commits, as a crash would stop it.
-#include "core/BancoDados.h"
-#include "core/LivroReceitas.h"
 #include "exchange/ImportacaoPacote.h"
+#include "livro/BancoDados.h"
+#include "livro/LivroReceitas.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #include "PacoteTeste.h"
-#include "core/ArquivoFigura.h"
-#include "core/LivroReceitas.h"
 #include "exchange/Base64Class.h"
+#include "livro/ArquivoFigura.h"
+#include "livro/LivroReceitas.h"
 #include "support/PastaTeste.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "PacoteTeste.h"
-#include "core/ArquivoFigura.h"
 #include "exchange/Base64Class.h"
 #include "exchange/ExportacaoPacote.h"
 #include "exchange/ImportacaoPacote.h"
+#include "livro/ArquivoFigura.h"
 #include "support/ContextoTeste.h"
 
 #include <QDir>

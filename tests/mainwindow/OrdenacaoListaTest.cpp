@@ -1,6 +1,6 @@
-#include "core/TextoSemCaixa.h"
+#include "livro/ReceitasLista.h"
+#include "livro/TextoSemCaixa.h"
 #include "mainwindow/OrdenacaoLista.h"
-#include "core/ReceitasLista.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/ArquivoFigura.h"
+#include "livro/ArquivoFigura.h"
 #include "mainwindow/InicioPacote.h"
 #include "mainwindow/InstanciaUnica.h"
 #include "support/JanelaTeste.h"

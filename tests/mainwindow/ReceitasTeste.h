@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BancoDados.h"
+#include "livro/BancoDados.h"
 
 #include <QString>
 #include <QVariant>

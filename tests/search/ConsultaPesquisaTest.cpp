@@ -1,4 +1,4 @@
-#include "core/TextoSemCaixa.h"
+#include "livro/TextoSemCaixa.h"
 #include "search/ConsultaPesquisa.h"
 #include "search/LimiteCalorias.h"
 #include "support/PastaTeste.h"

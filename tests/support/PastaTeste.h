@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/BancoDados.h"
-#include "core/EsquemaBanco.h"
+#include "livro/BancoDados.h"
+#include "livro/EsquemaBanco.h"
 
 #include <QDir>
 #include <QTemporaryDir>

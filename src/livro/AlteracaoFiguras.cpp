@@ -1,0 +1,153 @@
+#include "livro/AlteracaoFiguras.h"
+
+#include "livro/ArquivoFigura.h"
+#include "livro/ErroBanco.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace panelora {
+namespace {
+
+constexpr char16_t kSufixoNovo[] = u"novo";
+constexpr char16_t kSufixoRemovido[] = u"apagar";
+
+QString PastaPendentes(const QString& pastaFotos) {
+    return pastaFotos + QStringLiteral(".pendentes/");
+}
+
+// Replaces `destino` in one step, as the system's rename does (Qt's refuses an existing
+// target).
+bool Renomear(const QString& origem, const QString& destino) {
+    return std::rename(QFile::encodeName(origem).constData(),
+                       QFile::encodeName(destino).constData()) == 0;
+}
+
+// Gone when nothing waits in it, so a start finds no folder and has nothing to finish.
+void RemoverPastaVazia(const QString& pastaFotos) {
+    QDir().rmdir(PastaPendentes(pastaFotos));
+}
+
+void EscreverGeracao(BancoDados& banco, int geracao) {
+    // A pragma takes no bound value; the number is ours.
+    banco.ExecutarSQL(QStringLiteral("PRAGMA user_version = ") + QString::number(geracao));
+}
+
+}  // namespace
+
+int LerGeracao(BancoDados& banco) {
+    return banco.AbrirRecordset(QStringLiteral("PRAGMA user_version")).Campo(0).toInt();
+}
+
+AlteracaoFiguras::AlteracaoFiguras(BancoDados& banco, QString pastaFotos)
+    : pastaFotos_(std::move(pastaFotos)), geracao_(LerGeracao(banco) + 1) {
+    EscreverGeracao(banco, geracao_);
+}
+
+AlteracaoFiguras::~AlteracaoFiguras() {
+    if (!confirmada_) Desfazer();
+}
+
+QString AlteracaoFiguras::Provisorio(const QString& nome, const char16_t* sufixo) const {
+    QDir().mkpath(PastaPendentes(pastaFotos_));
+    return PastaPendentes(pastaFotos_) + nome + u'.' + QString::number(geracao_) + u'.' +
+           QString::fromUtf16(sufixo);
+}
+
+bool AlteracaoFiguras::Substituir(const QString& nome, const QString& origem) {
+    QFile arquivo(origem);
+    return arquivo.open(QIODevice::ReadOnly) && Gravar(nome, arquivo.readAll());
+}
+
+bool AlteracaoFiguras::Gravar(const QString& nome, QByteArrayView bytes) {
+    const QString final = CaminhoNaPasta(pastaFotos_, nome);
+    if (final.isEmpty()) return false;
+    const QString provisorio = Provisorio(nome, kSufixoNovo);
+    // Its staged name is its own, so it is written in place; a crash before the commit
+    // leaves a generation the next start undoes.
+    QFile arquivo(provisorio);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        arquivo.write(bytes.data(), bytes.size()) != bytes.size() || !arquivo.flush()) {
+        arquivo.remove();
+        return false;
+    }
+    // The disk starts on it now; Confirmar waits for it with the others, one wait instead
+    // of one per picture.
+    ::sync_file_range(arquivo.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    const std::lock_guard<std::mutex> vez(passosEmUso_);
+    passos_.push_back({final, provisorio, true});
+    return true;
+}
+
+void AlteracaoFiguras::Remover(const QString& nome) {
+    const QString final = CaminhoNaPasta(pastaFotos_, nome);
+    if (final.isEmpty() || !QFileInfo::exists(final)) return;
+    const QString provisorio = Provisorio(nome, kSufixoRemovido);
+    if (!Renomear(final, provisorio)) return;
+    const std::lock_guard<std::mutex> vez(passosEmUso_);
+    passos_.push_back({final, provisorio, false});
+}
+
+bool AlteracaoFiguras::Existe(const QString& nome) const {
+    const QString caminho = CaminhoNaPasta(pastaFotos_, nome);
+    return !caminho.isEmpty() && QFileInfo::exists(caminho);
+}
+
+void AlteracaoFiguras::GravarNoDisco() const {
+    for (const Passo& passo : passos_) {
+        if (!passo.novo) continue;
+        QFile arquivo(passo.provisorio);
+        if (!arquivo.open(QIODevice::ReadOnly) || ::fdatasync(arquivo.handle()) != 0)
+            throw ErroBanco(SQLITE_IOERR_FSYNC,
+                            QStringLiteral("Não foi possível gravar no disco a figura ") +
+                                QFileInfo(passo.final).fileName() + u'.');
+    }
+}
+
+void AlteracaoFiguras::Confirmar(Transacao& transacao) {
+    GravarNoDisco();
+    transacao.Confirmar();
+    confirmada_ = true;
+    for (const Passo& passo : passos_)
+        passo.novo ? Renomear(passo.provisorio, passo.final) : QFile::remove(passo.provisorio);
+    RemoverPastaVazia(pastaFotos_);
+}
+
+void AlteracaoFiguras::Desfazer() {
+    for (auto passo = passos_.rbegin(); passo != passos_.rend(); ++passo)
+        passo->novo ? QFile::remove(passo->provisorio) : Renomear(passo->provisorio, passo->final);
+    RemoverPastaVazia(pastaFotos_);
+}
+
+void ConcluirFigurasPendentes(BancoDados& banco, const QString& pastaFotos) {
+    const QDir pendentes(PastaPendentes(pastaFotos));
+    if (!pendentes.exists()) return;
+    // Under the write lock, so another copy's transaction is either done or not begun.
+    Transacao transacao(banco);
+    const int confirmada = LerGeracao(banco);
+    static const QRegularExpression kNome(QStringLiteral("^(.+)\\.(\\d+)\\.(novo|apagar)$"));
+    for (const QString& arquivo : pendentes.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch partes = kNome.match(arquivo);
+        if (!partes.hasMatch()) continue;
+        const QString provisorio = pendentes.filePath(arquivo);
+        const QString final = CaminhoNaPasta(pastaFotos, partes.captured(1));
+        const bool feita = partes.captured(2).toLongLong() <= confirmada;
+        const bool novo = partes.captured(3) == kSufixoNovo;
+        if (final.isEmpty() || novo != feita)
+            QFile::remove(provisorio);
+        else
+            Renomear(provisorio, final);
+    }
+    transacao.Confirmar();
+    RemoverPastaVazia(pastaFotos);
+}
+
+}  // namespace panelora

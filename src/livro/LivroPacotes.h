@@ -1,0 +1,49 @@
+#pragma once
+
+#include "livro/LivroReceitas.h"
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace panelora {
+
+class Progresso;
+
+// A stored recipe's id and type, as a package takes them.
+struct ReceitaOrdenada {
+    qint64 id;
+    std::optional<double> tipo;
+};
+
+// Every stored recipe in the order a package lists them: by name.
+std::vector<ReceitaOrdenada> ReceitasPorNome(LivroReceitas& livro);
+
+// The recipes with these ids, read on one connection.
+std::vector<Receita> LerReceitas(LivroReceitas& livro, const std::vector<qint64>& ids);
+
+// A name as the book's UCASE compares it.
+QString NomeComparavel(const QString& nome);
+// The stored names, as NomeComparavel gives them.
+QSet<QString> NomesGuardados(LivroReceitas& livro);
+
+// A recipe arriving from elsewhere, with its picture's bytes (empty for none). They are
+// asked for on another thread once the recipe's row is in, so a large import holds only a
+// few pictures at a time.
+struct ReceitaNova {
+    Receita receita;
+    std::function<QByteArray()> figura;
+};
+
+// Inserts the recipes, their lines and pictures in one transaction, so a failure or a crash
+// part-way leaves the book as it was; one step of `progresso` per recipe. Values are stored
+// as they come (an empty type as NULL, absent servings and calories as 0); the picture takes
+// the name of the recipe's new id. Returns the new ids.
+std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<ReceitaNova>& receitas,
+                                    const QDate& hoje, Progresso* progresso = nullptr);
+
+}  // namespace panelora

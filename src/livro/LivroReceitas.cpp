@@ -1,0 +1,276 @@
+#include "livro/LivroReceitas.h"
+
+#include "livro/AlteracaoFiguras.h"
+#include "livro/ArquivoFigura.h"
+#include "livro/Progresso.h"
+#include "livro/ReceitasLista.h"
+#include "livro/ValoresColunas.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace panelora {
+
+struct LivroReceitas::ValoresListas {
+    QString classificacao;
+    QString origem;
+    QStringList ingredientes;
+    QStringList unidades;
+    QString figura;  // read with them, for a delete
+};
+
+namespace {
+
+// Absent numbers are stored as 0.
+QVariant Numero(std::optional<double> numero) {
+    return NumeroOuNulo(numero.value_or(0));
+}
+
+QString Texto(const Recordset& rs, const char16_t* coluna) {
+    return ValorSemNulo(rs.Campo(QString::fromUtf16(coluna))).toString();
+}
+
+// The file change counter of the book's header, which every commit by any connection
+// moves on. Read only while no connection of ours is open: closing a descriptor of the
+// file would drop the locks a connection holds.
+qint64 LerContadorAlteracoes(const QString& caminho) {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly) || !arquivo.seek(24)) return -1;
+    const QByteArray bytes = arquivo.read(4);
+    if (bytes.size() != 4) return -1;
+    return qFromBigEndian<quint32>(bytes.constData());
+}
+
+void DefinirFigura(BancoDados& banco, qint64 id, const QVariant& figura) {
+    banco.ExecutarSQL(QStringLiteral("Update Receitas set Figura = ? Where id_receitas = ?"),
+                      {figura, id});
+}
+
+// Stores the picture state; its files change with the commit.
+void GravarFigura(LivroReceitas& livro, AlteracaoFiguras& figuras, qint64 id,
+                  const EstadoFigura& estado) {
+    if (estado.tipo() == EstadoFigura::Tipo::Guardada) return;
+    const QString guardada = livro.PegarNomeArquivo(id);
+    const QString nome =
+        estado.tipo() == EstadoFigura::Tipo::Nenhuma ? QString() : NomeArquivoFigura(id);
+    if (!nome.isEmpty() && !figuras.Substituir(nome, estado.caminho())) {
+        // The copy failed: keep the stored picture, unless it has no file to keep.
+        if (!guardada.isEmpty() && !figuras.Existe(guardada)) DefinirFigura(livro.Banco(), id, {});
+        return;
+    }
+    if (guardada == nome) return;
+    if (!guardada.isEmpty()) figuras.Remover(guardada);
+    DefinirFigura(livro.Banco(), id, nome.isEmpty() ? QVariant() : QVariant(nome));
+}
+
+// The values of the query's two columns, counted.
+void ContarColunas(BancoDados& banco, const char16_t* sql, ContagemUtf8& primeira,
+                   ContagemUtf8& segunda) {
+    banco.Percorrer(QString::fromUtf16(sql), {}, [&](LinhaUtf8 linha) {
+        primeira.Adicionar(linha[0]);
+        segunda.Adicionar(linha[1]);
+    });
+}
+
+QString Onde(const ConsultaLista& consulta) {
+    return consulta.condicoes.isEmpty() ? QString()
+                                        : QStringLiteral(" Where ") + consulta.condicoes;
+}
+
+}  // namespace
+
+LivroReceitas::LivroReceitas(BancoDados& banco, QString pastaAplicacao)
+    : banco_(banco), pastaAplicacao_(std::move(pastaAplicacao)) {}
+
+std::optional<Receita> LivroReceitas::LerReceita(qint64 id) {
+    const Recordset rs =
+        banco_.AbrirRecordset(QStringLiteral("Select * from Receitas Where id_receitas = ?"), {id});
+    if (rs.Eof()) return std::nullopt;
+    Receita receita;
+    receita.id = id;
+    receita.nome = Texto(rs, u"Nome");
+    receita.data = rs.Campo(QStringLiteral("Data")).toDate();
+    receita.classificacao = Texto(rs, u"Classificacao");
+    receita.modo = Texto(rs, u"Modo");
+    receita.tipo = NumeroLido(rs.Campo(QStringLiteral("Tipo")));
+    receita.origem = Texto(rs, u"Origem");
+    receita.porcoes = NumeroLido(rs.Campo(QStringLiteral("Porcoes")));
+    receita.preparo = Texto(rs, u"Preparo");
+    receita.tipoCalorias = Texto(rs, u"Tipo_Calorias");
+    receita.calorias = NumeroLido(rs.Campo(QStringLiteral("Calorias")));
+    receita.observacao = Texto(rs, u"Observacao");
+    receita.figura = Texto(rs, u"Figura");
+    for (Recordset linhas = banco_.AbrirRecordset(
+             QStringLiteral("Select Quantidade, Unidade, Ingrediente from Ingredientes "
+                            "Where id_receitas = ? Order By id_ingredientes"),
+             {id});
+         !linhas.Eof(); linhas.MoveNext())
+        receita.ingredientes.push_back(NovaLinhaIngrediente(Texto(linhas, u"Quantidade"),
+                                                            Texto(linhas, u"Unidade"),
+                                                            Texto(linhas, u"Ingrediente")));
+    return receita;
+}
+
+LivroReceitas::ValoresListas LivroReceitas::LerValoresListas(qint64 id) {
+    ValoresListas valores;
+    const Recordset rs = banco_.AbrirRecordset(
+        QStringLiteral("Select Classificacao, Origem, Figura from Receitas Where id_receitas = ?"),
+        {id});
+    valores.classificacao = ValorSemNulo(rs.Campo(0)).toString();
+    valores.origem = ValorSemNulo(rs.Campo(1)).toString();
+    valores.figura = ValorSemNulo(rs.Campo(2)).toString();
+    for (Recordset linhas = banco_.AbrirRecordset(
+             QStringLiteral("Select Ingrediente, Unidade from Ingredientes Where id_receitas = ?"),
+             {id});
+         !linhas.Eof(); linhas.MoveNext()) {
+        valores.ingredientes << ValorSemNulo(linhas.Campo(0)).toString();
+        valores.unidades << ValorSemNulo(linhas.Campo(1)).toString();
+    }
+    return valores;
+}
+
+qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& figura,
+                                    const QDate& hoje) {
+    const QVariant nome = receita.nome.trimmed();
+    const QVariant classificacao = TextoOuNulo(receita.classificacao);
+    const QVariant modo = receita.modo.trimmed();
+    const QVariant porcoes = Numero(receita.porcoes);
+    const QVariant preparo = TextoOuNulo(receita.preparo);
+    const QVariant tipoCalorias = TextoOuNulo(receita.tipoCalorias);
+    const QVariant calorias = Numero(receita.calorias);
+    const QVariant observacao = TextoOuNulo(receita.observacao);
+    const qint64 contadorAntes = LerContadorAlteracoes(banco_.strConexao());
+    std::vector<ValoresListas> antes;
+    ValoresListas depois;
+    depois.classificacao = classificacao.toString();
+    qint64 id = 0;
+    {
+        Transacao transacao(banco_);
+        AlteracaoFiguras figuras(banco_, PastaFotos(pastaAplicacao_));
+        if (!receita.id) {
+            banco_.ExecutarSQL(
+                QStringLiteral("Insert into Receitas (Nome, Data, Classificacao, Modo, Tipo, "
+                               "Origem, Porcoes, Preparo, Tipo_Calorias, Calorias, Observacao, "
+                               "Figura) Values (?, CDATE(?), ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)"),
+                {nome, receita.data.isValid() ? receita.data : hoje, classificacao, modo,
+                 Numero(receita.tipo), TextoOuNulo(receita.origem), porcoes, preparo, tipoCalorias,
+                 calorias, observacao});
+            id = transacao.UltimoIdInserido();
+            depois.origem = receita.origem.trimmed();
+        } else {
+            id = *receita.id;
+            antes.push_back(LerValoresListas(id));
+            depois.origem = antes.front().origem;
+            banco_.ExecutarSQL(
+                QStringLiteral("Update Receitas set Nome = ?, Classificacao = ?, Modo = ?, "
+                               "Porcoes = ?, Preparo = ?, Calorias = ?, Observacao = ?, "
+                               "Tipo_Calorias = ? Where id_receitas = ?"),
+                {nome, classificacao, modo, porcoes, preparo, calorias, observacao, tipoCalorias,
+                 id});
+            banco_.ExecutarSQL(QStringLiteral("Delete from Ingredientes Where id_receitas = ?"),
+                               {id});
+        }
+        GravarFigura(*this, figuras, id, figura);
+        InserirIngredientes(banco_, id, receita.ingredientes);
+        for (const LinhaIngrediente& linha : receita.ingredientes) {
+            depois.ingredientes << linha.nome.trimmed();
+            depois.unidades << TextoOuNulo(linha.unidade).toString();
+        }
+        figuras.Confirmar(transacao);
+    }
+    AtualizarListas(antes, {depois}, contadorAntes);
+    return id;
+}
+
+void LivroReceitas::ExcluirReceitas(const std::vector<qint64>& ids, Progresso* progresso) {
+    const qint64 contadorAntes = LerContadorAlteracoes(banco_.strConexao());
+    std::vector<ValoresListas> antes;
+    {
+        Transacao transacao(banco_);
+        AlteracaoFiguras figuras(banco_, PastaFotos(pastaAplicacao_));
+        for (qint64 id : ids) {
+            if (progresso) progresso->Avancar();
+            antes.push_back(LerValoresListas(id));
+            figuras.Remover(antes.back().figura);
+            banco_.ExecutarSQL(QStringLiteral("Delete from Ingredientes Where id_receitas = ?"),
+                               {id});
+            banco_.ExecutarSQL(QStringLiteral("Delete from Receitas Where id_receitas = ?"), {id});
+        }
+        figuras.Confirmar(transacao);
+    }
+    AtualizarListas(antes, {}, contadorAntes);
+}
+
+void LivroReceitas::AtualizarListas(const std::vector<ValoresListas>& antes,
+                                    const std::vector<ValoresListas>& depois,
+                                    qint64 contadorAntes) {
+    const qint64 contador = LerContadorAlteracoes(banco_.strConexao());
+    // Another writer slipped in: its changes are unknown, so the lists are read again.
+    if (!contagem_ || contadorListas_ != contadorAntes || contador != contadorAntes + 1) {
+        contagem_.reset();
+        listas_.reset();
+        return;
+    }
+    const auto aplicar = [this](const ValoresListas& valores, auto operacao) {
+        (contagem_->classificacoes.*operacao)(valores.classificacao);
+        (contagem_->origens.*operacao)(valores.origem);
+        for (const QString& nome : valores.ingredientes) (contagem_->ingredientes.*operacao)(nome);
+        for (const QString& unidade : valores.unidades) (contagem_->unidades.*operacao)(unidade);
+    };
+    for (const ValoresListas& valores : antes) aplicar(valores, &ValoresDistintos::Remover);
+    for (const ValoresListas& valores : depois) aplicar(valores, &ValoresDistintos::Adicionar);
+    contadorListas_ = contador;
+    listas_.reset();
+}
+
+const ListasLivro& LivroReceitas::Listas() {
+    const qint64 contador = LerContadorAlteracoes(banco_.strConexao());
+    if (!contagem_ || contador != contadorListas_) {
+        ContagemUtf8 classificacoes, origens, ingredientes, unidades;
+        ContarColunas(banco_, u"Select Classificacao, Origem from Receitas", classificacoes,
+                      origens);
+        ContarColunas(banco_, u"Select Ingrediente, Unidade from Ingredientes", ingredientes,
+                      unidades);
+        ContagemListas contagem;
+        classificacoes.Transferir(contagem.classificacoes);
+        origens.Transferir(contagem.origens);
+        ingredientes.Transferir(contagem.ingredientes);
+        unidades.Transferir(contagem.unidades);
+        contagem_ = std::move(contagem);
+        contadorListas_ = contador;
+        listas_.reset();
+    }
+    if (!listas_) listas_ = contagem_->Listas();
+    return *listas_;
+}
+
+TabelaReceitas LivroReceitas::LinhasLista(const ConsultaLista& consulta, QChar separadorDecimal) {
+    return LerReceitasLista(
+        banco_.AbrirRecordset(QString::fromUtf16(kConsultaListaReceitas) + Onde(consulta),
+                              consulta.parametros),
+        consulta.limiteCalorias, separadorDecimal);
+}
+
+bool LivroReceitas::ExisteReceita(const ConsultaLista& consulta) {
+    return !banco_
+                .AbrirRecordset(QStringLiteral("Select 1 from Receitas") + Onde(consulta) +
+                                    QStringLiteral(" Limit 1"),
+                                consulta.parametros)
+                .Eof();
+}
+
+QString LivroReceitas::PegarNomeArquivo(qint64 id) {
+    const Recordset rs = banco_.AbrirRecordset(
+        QStringLiteral("Select Figura from Receitas Where id_receitas = ?"), {id});
+    return ValorSemNulo(rs.Campo(0)).toString();
+}
+
+QString LivroReceitas::CaminhoFigura(const QString& nomeFigura) const {
+    return CaminhoNaPasta(PastaFotos(pastaAplicacao_), nomeFigura);
+}
+
+void LivroReceitas::ConcluirFigurasPendentes() {
+    panelora::ConcluirFigurasPendentes(banco_, PastaFotos(pastaAplicacao_));
+}
+
+}  // namespace panelora

@@ -1,0 +1,60 @@
+#include "livro/TextoSemCaixa.h"
+
+#include <gtest/gtest.h>
+
+namespace panelora {
+namespace {
+
+// "ab\u0301" against "Áb": a trailing mark adds nothing to the key, so the accent on Á decides.
+TEST(CompararSemCaixa, IgnoresCaseButNotAccents) {
+    const struct {
+        const char* a;
+        const char* b;
+        int esperado;
+    } casos[] = {
+        {"Çá", "çÁ", 0},           {"BOLO", "bolo", 0},    {"ca", "çá", -1},
+        {"Ábacaxi", "abacate", 1}, {"Ábacaxi", "b", -1},   {"", "a", -1},
+        {"abc", "ab", 1},          {"pão", "Pao", 1},      {"Pão de", "pao", 1},
+        {"ŒUF", "œuf", 0},         {"ab\u0301", "Áb", -1},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(CompararSemCaixa(std::string_view(c.a), std::string_view(c.b)), c.esperado)
+            << c.a << " vs " << c.b;
+        EXPECT_EQ(CompararSemCaixa(std::string_view(c.b), std::string_view(c.a)), -c.esperado);
+    }
+}
+
+// "ſ" folds to "s": text beyond Latin-1 is still found.
+TEST(CorrespondeLike, WildcardsEscapeAndCase) {
+    const struct {
+        const char* padrao;
+        const char* texto;
+        char32_t escape;
+        bool esperado;
+    } casos[] = {
+        {"%", "", 0, true},
+        {"ca%", "Canjica", 0, true},
+        {"%ca%", "Bolo de CACAU", 0, true},
+        {"%ca", "Canjica", 0, true},
+        {"pão%", "PÃO DE QUEIJO", 0, true},
+        {"pao%", "PÃO DE QUEIJO", 0, false},
+        {"_ão", "PÃO", 0, true},
+        {"a_c", "abbc", 0, false},
+        {"%a%b%c%", "xxaxxbxxcxx", 0, true},
+        {"50\\%", "50%", U'\\', true},
+        {"50\\%", "500", U'\\', false},
+        {"a\\_b", "a_b", U'\\', true},
+        {"a\\_b", "axb", U'\\', false},
+        {"%%%", "qualquer", 0, true},
+        {"abc", "ab", 0, false},
+        {"%ção", "AÇÃO", 0, true},
+        {"%sopa%", "Caldo ſopa", 0, true},
+        {"%ÿ%", "Ÿ", 0, true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(CorrespondeLike(c.padrao, c.texto, c.escape), c.esperado)
+            << c.padrao << " ~ " << c.texto;
+}
+
+}  // namespace
+}  // namespace panelora
