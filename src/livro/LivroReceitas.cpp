@@ -256,6 +256,18 @@ QString LivroReceitas::CaminhoFigura(const QString& nomeFigura) const {
     return CaminhoNaPasta(PastaFotos(pastaAplicacao_), nomeFigura);
 }
 
+QString LivroReceitas::CaminhoFiguraMostrada(std::optional<qint64> id, const EstadoFigura& estado) {
+    switch (estado.tipo()) {
+        case EstadoFigura::Tipo::Nenhuma:
+            return {};
+        case EstadoFigura::Tipo::Arquivo:
+            return estado.caminho();
+        case EstadoFigura::Tipo::Guardada:
+            break;
+    }
+    return id ? CaminhoFigura(PegarNomeArquivo(*id)) : QString();
+}
+
 void LivroReceitas::ConcluirFigurasPendentes() {
     panelora::ConcluirFigurasPendentes(banco_, PastaFotos(pastaAplicacao_));
 }
