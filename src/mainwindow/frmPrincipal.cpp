@@ -9,7 +9,8 @@
 #include "core/RegiaoJanela.h"
 #include "core/SeparadorDecimal.h"
 #include "core/Twips.h"
-#include "editor/ListaEditor.h"
+#include "editor/PainelDetalheReceita.h"
+#include "editor/QuadroFigura.h"
 #include "exchange/EnvioEmailReceita.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/EsquemaBanco.h"
@@ -19,7 +20,6 @@
 #include "mainwindow/FundoPrincipal.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -139,21 +139,6 @@ void frmPrincipal::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
 }
 
-bool frmPrincipal::LocalizarValorCombo(const QComboBox* combo, const QString& valor) const {
-    return panelora::LocalizarValorCombo(combo, valor);
-}
-
-QString frmPrincipal::PegarNomeArquivo(const QString& codReceita) {
-    QString nome;
-    ExecutarProtegido(dialogos_, [&] { nome = livro_.PegarNomeArquivo(codReceita.toLongLong()); });
-    return nome;
-}
-
-void frmPrincipal::ApagarFigura(qint64 lngReceita) {
-    const QString caminho = livro_.CaminhoFigura(PegarNomeArquivo(QString::number(lngReceita)));
-    if (!caminho.isEmpty()) QFile::remove(caminho);
-}
-
 void frmPrincipal::AoClicarBotao(AcaoBarra acao) {
     switch (acao) {
         case AcaoBarra::Listar:
@@ -179,12 +164,17 @@ void frmPrincipal::AoClicarBotao(AcaoBarra acao) {
             return dialogos_.EncerrarPrograma();
         case AcaoBarra::EnviarReceita:
             RestaurarBotoes();
-            return imgEmail_Click(
-                contexto_, historico_.TipoAtual() == TipoTela::Detalhe ? picDetReceita_ : nullptr);
+            return imgEmail_Click(contexto_, ReceitaNoDetalhe());
         case AcaoBarra::EnviarPacote:
             RestaurarBotoes();
             return imgTransmit_Click();
     }
+}
+
+std::optional<ReceitaMostrada> frmPrincipal::ReceitaNoDetalhe() const {
+    if (historico_.TipoAtual() != TipoTela::Detalhe || !picDetReceita_) return std::nullopt;
+    return ReceitaMostrada{picDetReceita_->ReceitaDosCampos(),
+                           picDetReceita_->fraFigura()->EstadoFigura()};
 }
 
 void frmPrincipal::EsquecerTelas() {
