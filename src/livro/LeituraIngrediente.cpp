@@ -1,5 +1,6 @@
 #include "livro/LeituraIngrediente.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -212,22 +213,33 @@ bool ComecaSemQuantidade(const QString& s, qsizetype i) {
     return false;
 }
 
-// The unit after a quantity, with the "de" before ("2/3 de xícara") and after it; -1 for
-// none, else where the unit's text ends.
-qsizetype FimUnidade(const QString& s, qsizetype inicio, const UnidadeMedida** unidade) {
+// A unit's place in a text: the "de" before it ("2/3 de xícara"), its own words, the "de"
+// after it.
+struct LugarUnidade {
+    const UnidadeMedida* medida = nullptr;
+    qsizetype inicioForma = 0;
+    qsizetype fimForma = 0;
+    qsizetype fim = 0;
+};
+
+std::optional<LugarUnidade> LerLugarUnidade(const QString& s, qsizetype inicio) {
+    LugarUnidade lugar;
     qsizetype i = inicio;
-    qsizetype comDe = i;
-    if (LerPalavra(s, comDe, u"de")) {
-        PularEspacos(s, comDe);
-        if (const UnidadeMedida* achada = LerUnidadeEm(s, comDe)) {
-            *unidade = achada;
-            i = comDe;
-        }
+    if (LerPalavra(s, i, u"de")) {
+        PularEspacos(s, i);
+        lugar.inicioForma = i;
+        lugar.medida = LerUnidadeEm(s, i);
     }
-    if (!*unidade) *unidade = LerUnidadeEm(s, i);
-    if (!*unidade) return -1;
+    if (!lugar.medida) {
+        i = inicio;
+        lugar.inicioForma = i;
+        lugar.medida = LerUnidadeEm(s, i);
+    }
+    if (!lugar.medida) return std::nullopt;
+    lugar.fimForma = i;
     LerLigacao(s, i);
-    return i;
+    lugar.fim = i;
+    return lugar;
 }
 
 }  // namespace
@@ -243,15 +255,15 @@ IngredienteLido LerLinhaIngrediente(const QString& texto) {
     if (!valor) return inteira;
     const qsizetype fimQuantidade = i;
     PularEspacos(s, i);
-    const UnidadeMedida* unidade = nullptr;
-    const qsizetype fimUnidade = FimUnidade(s, i, &unidade);
+    const std::optional<LugarUnidade> unidade = LerLugarUnidade(s, i);
     // "200g" is a quantity and its unit; "3ovos", "2x" or "1/0" is no quantity.
-    if (fimUnidade < 0 && fimQuantidade < s.size() &&
+    if (!unidade && fimQuantidade < s.size() &&
         (LetraOuAlgarismo(s.at(fimQuantidade)) || s.at(fimQuantidade) == u'/'))
         return inteira;
     const QString quantidade = s.mid(inicioQuantidade, fimQuantidade - inicioQuantidade);
-    if (fimUnidade < 0) return {NovaLinhaIngrediente(quantidade, {}, s.mid(fimQuantidade)), valor};
-    return {NovaLinhaIngrediente(quantidade, s.mid(i, fimUnidade - i), s.mid(fimUnidade)), valor};
+    if (!unidade) return {NovaLinhaIngrediente(quantidade, {}, s.mid(fimQuantidade)), valor};
+    return {NovaLinhaIngrediente(quantidade, s.mid(i, unidade->fim - i), s.mid(unidade->fim)),
+            valor};
 }
 
 std::optional<QuantidadeLida> LerQuantidade(const QString& texto) {
@@ -264,15 +276,61 @@ std::optional<QuantidadeLida> LerQuantidade(const QString& texto) {
     return valor;
 }
 
-const UnidadeMedida* LerUnidade(const QString& texto) {
+std::optional<UnidadeLida> LerUnidade(const QString& texto) {
     const QString s = texto.normalized(QString::NormalizationForm_C);
     qsizetype i = 0;
     PularEspacos(s, i);
-    const UnidadeMedida* unidade = nullptr;
-    i = FimUnidade(s, i, &unidade);
-    if (i < 0) return nullptr;
+    const std::optional<LugarUnidade> lugar = LerLugarUnidade(s, i);
+    if (!lugar) return std::nullopt;
+    i = lugar->fim;
     PularEspacos(s, i);
-    return i == s.size() ? unidade : nullptr;
+    if (i < s.size()) return std::nullopt;
+    return UnidadeLida{lugar->medida, lugar->inicioForma > 0,
+                       s.mid(lugar->inicioForma, lugar->fimForma - lugar->inicioForma),
+                       s.mid(lugar->fimForma, lugar->fim - lugar->fimForma).trimmed()};
+}
+
+bool MarcadaSemQuantidade(const QString& texto) {
+    const QString s = texto.normalized(QString::NormalizationForm_C);
+    for (qsizetype i = 0; i < s.size(); ++i)
+        if ((i == 0 || !LetraOuAlgarismo(s.at(i - 1))) && ComecaSemQuantidade(s, i)) return true;
+    return false;
+}
+
+QString NomeSemMarcas(const QString& texto) {
+    const QString s = texto.normalized(QString::NormalizationForm_C);
+    QString nome;
+    for (qsizetype i = 0; i < s.size();) {
+        qsizetype fim = -1;
+        if (i == 0 || !LetraOuAlgarismo(s.at(i - 1)))
+            for (std::u16string_view marca : TabelaMarcasSemQuantidade())
+                fim = std::max(fim, FimForma(s, i, marca));
+        if (fim > i) {
+            i = fim;
+        } else {
+            nome += s.at(i++);
+        }
+    }
+    // What joined the mark to the name ("sal, a gosto", "pimenta (a gosto)").
+    nome = nome.remove(QStringLiteral("()")).simplified();
+    while (!nome.isEmpty() && (nome.back().isSpace() || nome.back() == u',' ||
+                               nome.back() == u'(' || nome.back() == u'-'))
+        nome.chop(1);
+    return nome;
+}
+
+LinhaMedida MedirLinha(const LinhaIngrediente& linha) {
+    LinhaMedida medida{linha, std::nullopt, std::nullopt};
+    if (linha.quantidade.isEmpty() && linha.unidade.isEmpty()) {
+        const IngredienteLido lido = LerLinhaIngrediente(linha.nome);
+        medida.linha = lido.linha;
+        medida.valor = lido.valor;
+    } else {
+        medida.valor = LerQuantidade(linha.quantidade);
+    }
+    if (!medida.linha.unidade.isEmpty()) medida.unidade = LerUnidade(medida.linha.unidade);
+    if (MarcadaSemQuantidade(medida.linha.nome)) medida.valor.reset();
+    return medida;
 }
 
 }  // namespace panelora
