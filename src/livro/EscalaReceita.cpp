@@ -14,7 +14,7 @@ QString FormaUnidade(const UnidadeLida& unidade, double valor) {
     const QString chave = ChaveSemCaixa(unidade.forma);
     if (chave != ChaveSemCaixa(medida.singular) && chave != ChaveSemCaixa(medida.plural))
         return unidade.forma;
-    return QStringView(valor >= kInicioPlural ? medida.plural : medida.singular).toString();
+    return FormaNumero(medida, valor);
 }
 
 QString Juntar(const QString& minimo, const QString& maximo) {

@@ -54,4 +54,8 @@ MedidaEscrita EscreverMedida(double base, const RegraEscrita& regra) {
     return {TextoNumeroMedida(base, 1), regra.unidadeBase, 1};
 }
 
+QString FormaNumero(const UnidadeMedida& unidade, double valor) {
+    return QStringView(valor >= kInicioPlural ? unidade.plural : unidade.singular).toString();
+}
+
 }  // namespace panelora

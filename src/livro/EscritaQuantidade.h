@@ -23,4 +23,7 @@ MedidaEscrita EscreverMedida(double base, const RegraEscrita& regra);
 // in a larger one, so no gram is lost.
 QString TextoNumeroMedida(double valor, double divisor);
 
+// The unit's singular or plural, as `valor` needs ("1 1/2 xícara", "2 xícaras").
+QString FormaNumero(const UnidadeMedida& unidade, double valor);
+
 }  // namespace panelora
