@@ -2,12 +2,10 @@
 
 #include "livro/AlteracaoFiguras.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/ContadorAlteracoes.h"
 #include "livro/Progresso.h"
 #include "livro/ReceitasLista.h"
 #include "livro/ValoresColunas.h"
-
-#include <QFile>
-#include <QtEndian>
 
 namespace panelora {
 
@@ -28,17 +26,6 @@ QVariant Numero(std::optional<double> numero) {
 
 QString Texto(const Recordset& rs, const char16_t* coluna) {
     return ValorSemNulo(rs.Campo(QString::fromUtf16(coluna))).toString();
-}
-
-// The file change counter of the book's header, which every commit by any connection
-// moves on. Read only while no connection of ours is open: closing a descriptor of the
-// file would drop the locks a connection holds.
-qint64 LerContadorAlteracoes(const QString& caminho) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly) || !arquivo.seek(24)) return -1;
-    const QByteArray bytes = arquivo.read(4);
-    if (bytes.size() != 4) return -1;
-    return qFromBigEndian<quint32>(bytes.constData());
 }
 
 void DefinirFigura(BancoDados& banco, qint64 id, const QVariant& figura) {

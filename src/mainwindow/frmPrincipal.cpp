@@ -9,7 +9,6 @@
 #include "core/RegiaoJanela.h"
 #include "core/SeparadorDecimal.h"
 #include "core/Twips.h"
-#include "editor/ListaEditor.h"
 #include "exchange/EnvioEmailReceita.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/EsquemaBanco.h"
@@ -19,7 +18,6 @@
 #include "mainwindow/FundoPrincipal.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -137,21 +135,6 @@ void frmPrincipal::showEvent(QShowEvent* evento) {
     AjustarRegiaoJanela();
     if (TimerWeb_ && !TimerWeb_->isActive()) TimerWeb_->start();
     QWidget::showEvent(evento);
-}
-
-bool frmPrincipal::LocalizarValorCombo(const QComboBox* combo, const QString& valor) const {
-    return panelora::LocalizarValorCombo(combo, valor);
-}
-
-QString frmPrincipal::PegarNomeArquivo(const QString& codReceita) {
-    QString nome;
-    ExecutarProtegido(dialogos_, [&] { nome = livro_.PegarNomeArquivo(codReceita.toLongLong()); });
-    return nome;
-}
-
-void frmPrincipal::ApagarFigura(qint64 lngReceita) {
-    const QString caminho = livro_.CaminhoFigura(PegarNomeArquivo(QString::number(lngReceita)));
-    if (!caminho.isEmpty()) QFile::remove(caminho);
 }
 
 void frmPrincipal::AoClicarBotao(AcaoBarra acao) {

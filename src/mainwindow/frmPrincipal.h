@@ -15,7 +15,6 @@
 #include <memory>
 #include <vector>
 
-class QComboBox;
 class QPagedPaintDevice;
 class QTimer;
 
@@ -79,10 +78,6 @@ class frmPrincipal : public QWidget {
     // The package of the list's selected recipes.
     void imgTransmit_Click();
     void mnuImprimirReceita_Click(qint64 idReceita);
-    // True when `valor` is one of the list's items, ignoring case; always for "".
-    bool LocalizarValorCombo(const QComboBox* combo, const QString& valor) const;
-    QString PegarNomeArquivo(const QString& codReceita);
-    void ApagarFigura(qint64 lngReceita);
 
     void PintarDegrade();
     void AjustarRegiaoJanela();
