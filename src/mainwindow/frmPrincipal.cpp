@@ -19,6 +19,7 @@
 #include "mainwindow/FaixaTitulo.h"
 #include "mainwindow/FundoPrincipal.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -70,7 +71,11 @@ frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
     connect(picToolBar_, &BarraFerramentas::BotaoClicado, this, &frmPrincipal::AoClicarBotao);
     copiaSeguranca_ = new CopiaSeguranca(contexto_, this);
     connect(copiaSeguranca_, &CopiaSeguranca::LivroRestaurado, this, &frmPrincipal::EsquecerTelas);
-    connect(picTitulo_, &FaixaTitulo::Voltar, this, &frmPrincipal::VoltarTela);
+    connect(picTitulo_, &FaixaTitulo::Voltar, this, [this] {
+        // Going back from the editor leaves its recipe; from any other screen it does not.
+        if (historico_.TipoAtual() == TipoTela::Detalhe && !DeixarEditor()) return;
+        VoltarTela();
+    });
     connect(picFundo_, &FundoPrincipal::CreditosClicados, this,
             [this] { dialogos_.AbrirNoSistema(enderecoSite_); });
 
@@ -128,6 +133,13 @@ void frmPrincipal::changeEvent(QEvent* evento) {
     QWidget::changeEvent(evento);
 }
 
+void frmPrincipal::closeEvent(QCloseEvent* evento) {
+    if (DeixarEditor())
+        evento->accept();
+    else
+        evento->ignore();
+}
+
 void frmPrincipal::resizeEvent(QResizeEvent* evento) {
     AjustarRegiaoJanela();
     QWidget::resizeEvent(evento);
@@ -161,6 +173,7 @@ void frmPrincipal::AoClicarBotao(AcaoBarra acao) {
             RestaurarBotoes();
             return showMinimized();
         case AcaoBarra::Sair:
+            if (!DeixarEditor()) return;
             return dialogos_.EncerrarPrograma();
         case AcaoBarra::EnviarReceita:
             RestaurarBotoes();

@@ -86,12 +86,17 @@ class frmPrincipal : public QWidget {
     LivroReceitas& Livro() { return livro_; }
     const HistoricoTelas& Historico() const { return historico_; }
 
+    // Before the editor's work is dropped: asks whether to store changes not saved. False
+    // when the user stays, by cancelling or because the save was refused.
+    bool DeixarEditor();
+
   Q_SIGNALS:
     // An opening of the online page ended, with the page shown or the panel closed.
     void PaginaInternetConcluida();
 
   protected:
     void changeEvent(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
