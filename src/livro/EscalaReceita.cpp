@@ -63,6 +63,8 @@ LinhaIngrediente EscalarLinha(const LinhaIngrediente& linha, double fator) {
 
 Receita EscalarReceita(Receita receita, double fator) {
     if (receita.porcoes) *receita.porcoes *= fator;
+    // Calories of the whole recipe grow with it; those of one serving stay.
+    if (receita.calorias && receita.tipoCalorias != u"P") *receita.calorias *= fator;
     for (LinhaIngrediente& linha : receita.ingredientes) linha = EscalarLinha(linha, fator);
     return receita;
 }

@@ -23,7 +23,8 @@ std::optional<double> FatorDaEscala(const Receita& receita, const EscalaPedida& 
 // line with no quantity, or marked "a gosto", stays as it is.
 LinhaIngrediente EscalarLinha(const LinhaIngrediente& linha, double fator);
 
-// The recipe at `fator` times its servings: every line scaled and the servings multiplied.
+// The recipe at `fator` times its servings: every line scaled, the servings and the whole
+// recipe's calories multiplied.
 // The name and notes stay: a copy saved from it says its servings itself.
 Receita EscalarReceita(Receita receita, double fator);
 

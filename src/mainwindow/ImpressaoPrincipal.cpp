@@ -52,7 +52,7 @@ void frmPrincipal::ImprimirDocumento(const QString& texto, int passos,
 }
 
 void frmPrincipal::ImprimirReceitasLivro(const QString& texto, const std::vector<qint64>& ids) {
-    const DadosLote dados{enderecoSite_, contexto_.separadorDecimal, picMsg_};
+    const DadosLote dados{enderecoSite_, contexto_.separadorDecimal, picMsg_, {}};
     ImprimirDocumento(texto, static_cast<int>(ids.size()), [&](QPagedPaintDevice& dispositivo) {
         ImprimirReceitas(dispositivo, livro_, ids, dados);
     });

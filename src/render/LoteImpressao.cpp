@@ -7,9 +7,12 @@
 
 namespace panelora {
 std::optional<ReceitaImpressa> LerReceitaImpressa(LivroReceitas& livro, qint64 id,
-                                                  QChar separadorDecimal) {
-    const std::optional<Receita> receita = livro.LerReceita(id);
+                                                  QChar separadorDecimal,
+                                                  const EscalaPedida& escala) {
+    std::optional<Receita> receita = livro.LerReceita(id);
     if (!receita) return std::nullopt;
+    if (const std::optional<double> fator = FatorDaEscala(*receita, escala); fator && *fator != 1)
+        receita = EscalarReceita(std::move(*receita), *fator);
     QImage figura;
     if (!receita->figura.isEmpty()) {
         const QString caminho = livro.CaminhoFigura(receita->figura);
@@ -24,7 +27,7 @@ void ImprimirReceitas(SuperficieDesenho& superficie, LivroReceitas& livro,
     for (qint64 id : ids) {
         if (dados.progresso) dados.progresso->Avancar();
         const std::optional<ReceitaImpressa> receita =
-            LerReceitaImpressa(livro, id, dados.separadorDecimal);
+            LerReceitaImpressa(livro, id, dados.separadorDecimal, dados.escala);
         if (!receita) continue;
         if (!primeira) superficie.NewPage();
         primeira = false;

@@ -1,7 +1,5 @@
-#include "cli/ComandosCli.h"
-#include "livro/LivroReceitas.h"
+#include "cli/CliNoLivro.h"
 #include "support/LivroTeste.h"
-#include "support/PastaTeste.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,26 +10,8 @@
 namespace panelora {
 namespace {
 
-struct Execucao {
-    int status;
-    QString saida;
-    QString erros;
-};
-
-struct ReceitaWebCli : ::testing::Test {
-    Execucao Rodar(const QStringList& argumentos) {
-        QString saida, erros;
-        QTextStream fluxoSaida(&saida), fluxoErros(&erros);
-        const int status = ExecutarCli(argumentos, pasta.Caminho(), u',', fluxoSaida, fluxoErros);
-        fluxoSaida.flush();
-        fluxoErros.flush();
-        return {status, saida, erros};
-    }
-
-    teste::PastaTeste pasta;
-    BancoDados banco{pasta.CaminhoBanco()};
-    LivroReceitas livro{banco, pasta.Caminho()};
-};
+using ReceitaWebCli = teste::CliNoLivro;
+using teste::Execucao;
 
 TEST_F(ReceitaWebCli, ShowsAStoredRecipeAsOneRecipeObject) {
     Receita receita = teste::ReceitaTeste(u"Cuscuz \"paulista\""_qs, {u"farinha"_qs});

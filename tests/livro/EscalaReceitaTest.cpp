@@ -68,15 +68,20 @@ TEST(EscalarLinha, ScalesLinesTypedFieldByField) {
         EXPECT_EQ(EscalarLinha(c.linha, c.fator), c.escalada) << c.linha.quantidade.toStdString();
 }
 
-TEST(EscalarReceita, ScalesServingsAndEveryLine) {
+TEST(EscalarReceita, ScalesServingsEveryLineAndTheWholeRecipesCalories) {
     Receita receita;
     receita.porcoes = 8;
+    receita.calorias = 2000;
+    receita.tipoCalorias = u"R"_qs;
     receita.ingredientes = {NovaLinhaIngrediente(u"3"_qs, {}, u"ovos"_qs),
                             NovaLinhaIngrediente({}, {}, u"sal a gosto"_qs)};
     const std::optional<double> fator = FatorDaEscala(receita, {12.0, std::nullopt});
     ASSERT_EQ(fator, 1.5);
     const Receita escalada = EscalarReceita(receita, *fator);
     EXPECT_EQ(escalada.porcoes, 12);
+    EXPECT_EQ(escalada.calorias, 3000);
+    receita.tipoCalorias = u"P"_qs;
+    EXPECT_EQ(EscalarReceita(receita, *fator).calorias, 2000);
     EXPECT_EQ(TextoLinha(escalada.ingredientes[0]), u"4 1/2 ovos"_qs);
     EXPECT_EQ(escalada.ingredientes[1], receita.ingredientes[1]);
 }
