@@ -36,14 +36,16 @@ QByteArray JsonListaCompras(const ListaCompras& lista) {
 
 int ComandoCompras(LivroReceitas& livro, const std::vector<PedidoCompra>& pedidos, bool json,
                    QTextStream& saida, QTextStream& erros) {
+    std::vector<qint64> ids;
+    for (const PedidoCompra& pedido : pedidos) ids.push_back(pedido.idReceita);
+    std::vector<std::optional<Receita>> lidas = livro.LerReceitas(ids);
     std::vector<ReceitaComprada> receitas;
-    for (const PedidoCompra& pedido : pedidos) {
-        std::optional<Receita> receita = livro.LerReceita(pedido.idReceita);
-        if (!receita) {
-            erros << QStringLiteral("Receita não encontrada: %1").arg(pedido.idReceita) << u'\n';
+    for (size_t i = 0; i < pedidos.size(); ++i) {
+        if (!lidas[i]) {
+            erros << QStringLiteral("Receita não encontrada: %1").arg(ids[i]) << u'\n';
             return kSaidaFalha;
         }
-        receitas.push_back({std::move(*receita), pedido.fator});
+        receitas.push_back({std::move(*lidas[i]), pedidos[i].fator});
     }
     const ListaCompras lista = MontarListaCompras(receitas);
     if (json)

@@ -3,6 +3,7 @@
 #include "livro/LinhaIngrediente.h"
 #include "livro/TabelaUnidades.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -58,8 +59,21 @@ struct LinhaMedida {
     LinhaIngrediente linha;
     std::optional<QuantidadeLida> valor;
     std::optional<UnidadeLida> unidade;
+    bool marcada = false;  // "a gosto", "para fritar"...
 };
 
 LinhaMedida MedirLinha(const LinhaIngrediente& linha);
+
+// MedirLinha over many lines, each distinct quantity, unit and name read once: a book writes
+// the same few of them over and over.
+class MedidorLinhas {
+  public:
+    LinhaMedida Medir(const LinhaIngrediente& linha);
+
+  private:
+    QHash<QString, std::optional<QuantidadeLida>> quantidades_;
+    QHash<QString, std::optional<UnidadeLida>> unidades_;
+    QHash<QString, bool> marcados_;
+};
 
 }  // namespace panelora

@@ -132,7 +132,7 @@ class Montagem {
     void Incluir(const ReceitaComprada& comprada) {
         const qint64 id = comprada.receita.id.value_or(0);
         for (const LinhaIngrediente& linha : comprada.receita.ingredientes) {
-            const LinhaMedida medida = MedirLinha(linha);
+            const LinhaMedida medida = medidor_.Medir(linha);
             if (!Somar(medida, comprada.fator, id))
                 Aparte(comprada.receita)
                     .itens.push_back(ItemAparte(linha, medida, comprada.fator, id));
@@ -148,11 +148,10 @@ class Montagem {
 
   private:
     bool Somar(const LinhaMedida& medida, double fator, qint64 id) {
-        const QString nome = NomeSemMarcas(medida.linha.nome);
-        const QString chave = ChaveIngrediente(nome);
+        const auto& [nome, chave] = Nome(medida.linha.nome);
         // A quantity written that is not one ("algumas") is the cook's to read.
-        const bool ilegivel = !medida.valor && !medida.linha.quantidade.isEmpty() &&
-                              !MarcadaSemQuantidade(medida.linha.nome);
+        const bool ilegivel =
+            !medida.valor && !medida.linha.quantidade.isEmpty() && !medida.marcada;
         if (chave.isEmpty() || ilegivel) return false;
         const auto achada = indices_.constFind(chave);
         const QString grupo = GrupoSoma(medida);
@@ -182,6 +181,17 @@ class Montagem {
         return true;
     }
 
+    // The name without its marks and its key, worked out once for each name written.
+    const std::pair<QString, QString>& Nome(const QString& escrito) {
+        auto achado = nomes_.constFind(escrito);
+        if (achado == nomes_.cend()) {
+            QString nome = NomeSemMarcas(escrito);
+            QString chave = ChaveIngrediente(nome);
+            achado = nomes_.insert(escrito, {std::move(nome), std::move(chave)});
+        }
+        return *achado;
+    }
+
     GrupoAparte& Aparte(const Receita& receita) {
         const qint64 id = receita.id.value_or(0);
         if (aparte_.empty() || aparte_.back().idReceita != id)
@@ -189,6 +199,8 @@ class Montagem {
         return aparte_.back();
     }
 
+    MedidorLinhas medidor_;
+    QHash<QString, std::pair<QString, QString>> nomes_;
     std::vector<Soma> somas_;
     QHash<QString, size_t> indices_;
     std::vector<GrupoAparte> aparte_;
