@@ -45,13 +45,11 @@ PainelListaReceitas* frmPrincipal::Lista() {
     connect(picLstReceitas_, &PainelListaReceitas::AbrirReceitaLeitura, this, [this](qint64 id) {
         if (!DeixarEditor()) return;
         Detalhe()->fraIngredientes()->LimparCamposIngrediente();
-        CarregarDetalheReceita(id, true);
-        CarregarPreviewReceita(id);
+        AbrirReceitaLida(id);
     });
     connect(picLstReceitas_, &PainelListaReceitas::ConsultarReceita, this, [this](qint64 id) {
         if (!DeixarEditor()) return;
-        CarregarDetalheReceita(id, true);
-        CarregarPreviewReceita(id);
+        AbrirReceitaLida(id);
     });
     connect(picLstReceitas_, &PainelListaReceitas::ImprimirReceita, this,
             &frmPrincipal::mnuImprimirReceita_Click);

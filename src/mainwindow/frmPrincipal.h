@@ -125,6 +125,10 @@ class frmPrincipal : public QWidget {
     void ImprimirDocumento(const QString& texto, int passos,
                            const std::function<void(QPagedPaintDevice&)>& desenhar);
     void ImprimirReceitasLivro(const QString& texto, const std::vector<qint64>& ids);
+    // The detail screen on a recipe as read: its page over its fields.
+    void AbrirPagina(const std::optional<Receita>& receita);
+    // A stored recipe read once for both its fields and its page, from the list.
+    void AbrirReceitaLida(qint64 lngReceita);
     // The recipe of the detail screen when it is the current one.
     std::optional<ReceitaMostrada> ReceitaNoDetalhe() const;
     // After a restore: no screen shown and none to go back to.
