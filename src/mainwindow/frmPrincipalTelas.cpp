@@ -244,4 +244,24 @@ void frmPrincipal::VoltarTela() {
     AplicarEstadoTelas(estado);
 }
 
+void frmPrincipal::CarregarPreviewReceita(qint64 lngReceita) {
+    std::optional<Receita> receita;
+    ExecutarProtegido(dialogos_, [&] { receita = livro_.LerReceita(lngReceita); });
+    AbrirPagina(receita);
+}
+
+void frmPrincipal::AbrirPagina(const std::optional<Receita>& receita) {
+    PainelDetalheReceita* detalhe = Detalhe();
+    if (AbrirTela(detalhe, QStringLiteral("NovaReceita"), HistoricoTelas::kAlturaCheia,
+                  Crescimento::SeFechada, [&] { detalhe->MostrarPagina(receita); }))
+        detalhe->FocarPagina();
+}
+
+void frmPrincipal::AbrirReceitaLida(qint64 lngReceita) {
+    std::optional<Receita> receita;
+    ExecutarProtegido(dialogos_, [&] { receita = livro_.LerReceita(lngReceita); });
+    Detalhe()->MostrarReceita(lngReceita, receita);
+    AbrirPagina(receita);
+}
+
 }  // namespace panelora
