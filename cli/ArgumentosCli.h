@@ -8,8 +8,18 @@
 
 namespace panelora {
 
-enum class ComandoCli { Ajuda, Versao, Listar, Mostrar, Backup, Restaurar, Exportar, Importar,
-                        Imprimir, Email };
+enum class ComandoCli {
+    Ajuda,
+    Versao,
+    Listar,
+    Mostrar,
+    Backup,
+    Restaurar,
+    Exportar,
+    Importar,
+    Imprimir,
+    Email
+};
 
 // What the command line asks for; `erroUso` says why it is wrong, empty when it is not.
 struct ArgumentosCli {
@@ -18,6 +28,7 @@ struct ArgumentosCli {
     qint64 idReceita = 0;                    // for mostrar and email
     QString arquivo;                         // for backup and restaurar
     bool sim = false;                        // restaurar --sim: the question answered beforehand
+    bool desfazer = false;                   // restaurar --desfazer: no file, the last one undone
     std::optional<std::vector<qint64>> ids;  // exportar's recipes; absent for the list's own
     QString email;                           // exportar --email: the package's message
     std::optional<bool> duplicadas;          // importar --duplicadas; absent: ask

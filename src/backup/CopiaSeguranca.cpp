@@ -76,8 +76,7 @@ void CopiaSeguranca::Restaurar(const QString& arquivo) {
             return dialogos.Mensagem(kFalhaUnidade, IconeMensagem::Critico);
     }
     RestaurarPonteiro();
-    if (!dialogos.Perguntar(QStringLiteral("Você Confirma Restauração da Cópia de Segurança?")))
-        return;
+    if (!dialogos.Perguntar(PerguntaRestauracao(restauracao.Resumo()))) return;
     MostrarAmpulheta();
     const bool certo = restauracao.Aplicar(contexto_.progresso);
     contexto_.progresso.Concluir();
@@ -85,9 +84,7 @@ void CopiaSeguranca::Restaurar(const QString& arquivo) {
     // Even a restore cut short may have replaced the book.
     Q_EMIT LivroRestaurado();
     if (certo)
-        dialogos.Mensagem(
-            QStringLiteral("Restauração da Cópia de Segurança Realizada com Sucesso!"),
-            IconeMensagem::Nenhum);
+        dialogos.Mensagem(SucessoRestauracao(), IconeMensagem::Nenhum);
     else
         dialogos.Mensagem(kFalhaUnidade, IconeMensagem::Critico);
 }

@@ -15,6 +15,12 @@ bool DialogosRoteirizados::Perguntar(const QString& texto, const QString& titulo
     return sim;
 }
 
+bool DialogosRoteirizados::PerguntarSimPadrao(const QString& texto, const QString& titulo) {
+    const bool sim = Perguntar(texto, titulo);
+    caixas.back().simPadrao = true;
+    return sim;
+}
+
 QString DialogosRoteirizados::AbrirArquivo(const QString& titulo, const QString& filtro,
                                            const QString& pasta) {
     titulosArquivo << titulo;

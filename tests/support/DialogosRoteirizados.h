@@ -18,14 +18,16 @@ struct CaixaMostrada {
     IconeMensagem icone;
     QString titulo;
     bool pergunta;
+    bool simPadrao = false;  // a question whose default button is Yes
 };
 
 // A dialog seam that records what the program showed and answers from queues.
-// Unanswered questions get No, the default button; unanswered file dialogs are cancelled.
+// Unanswered questions get No; unanswered file dialogs are cancelled.
 class DialogosRoteirizados : public Dialogos {
   public:
     void Mensagem(const QString& texto, IconeMensagem icone, const QString& titulo) override;
     bool Perguntar(const QString& texto, const QString& titulo) override;
+    bool PerguntarSimPadrao(const QString& texto, const QString& titulo) override;
     QString AbrirArquivo(const QString& titulo, const QString& filtro,
                          const QString& pasta) override;
     QString SalvarArquivo(const QString& titulo, const QString& filtro,

@@ -1,0 +1,67 @@
+#include "backup/AcertoPastaLivro.h"
+
+#include "backup/PastaTrabalho.h"
+#include "backup/TrocaLivro.h"
+#include "livro/AlteracaoFiguras.h"
+#include "livro/ArquivoFigura.h"
+#include "livro/BancoDados.h"
+#include "livro/ErroBanco.h"
+#include "livro/EsquemaBanco.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace panelora {
+namespace {
+
+// Whether `caminho` is a folder itself, not a link to one elsewhere.
+bool PastaReal(const QString& caminho) {
+    struct stat estado {};
+    return ::lstat(QFile::encodeName(caminho).constData(), &estado) == 0 && S_ISDIR(estado.st_mode);
+}
+
+void RemoverSobras(const QString& pasta, const QRegularExpression& nomes) {
+    if (!PastaReal(pasta)) return;
+    const QDir dir(pasta);
+    for (const QString& nome :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (nomes.match(nome).hasMatch()) RemoverSeAbandonado(dir.filePath(nome));
+}
+
+// The working files a backup, a restore or an import leave when killed. The book's own
+// journal is not among them: it belongs to the book until the engine has read it.
+void RemoverTrabalhosAbandonados(const QString& pastaAplicacao) {
+    static const QRegularExpression kRestore(QStringLiteral("^(~temp\\.rst.*|preparando\\..*)$"));
+    static const QRegularExpression kBackup(QStringLiteral("^~temp\\.bck.*$"));
+    static const QRegularExpression kPasta(QStringLiteral(
+        "^(dadosr\\.lst\\.[A-Za-z0-9]{6}(-journal|-wal|-shm)?|dadosr\\.lst\\.anterior~|"
+        "PacoteReceita\\.pnl)$"));
+    for (const auto& [pasta, nomes] : {std::pair{QStringLiteral("Restore"), &kRestore},
+                                       std::pair{QStringLiteral("Backup"), &kBackup}}) {
+        RemoverSobras(pastaAplicacao + pasta, *nomes);
+        QDir(pastaAplicacao).rmdir(pasta);
+    }
+    RemoverSobras(pastaAplicacao, kPasta);
+}
+
+}  // namespace
+
+void AcertarPastaLivro(const QString& pastaAplicacao) {
+    {
+        const TravaPasta trava(pastaAplicacao);
+        if (!ConcluirTroca(pastaAplicacao))
+            throw ErroBanco(SQLITE_IOERR,
+                            QStringLiteral("Não foi possível concluir a restauração interrompida "
+                                           "da cópia de segurança em ") +
+                                pastaAplicacao + QStringLiteral("Restore."));
+        RemoverTrabalhosAbandonados(pastaAplicacao);
+    }
+    BancoDados banco(pastaAplicacao + QString::fromUtf16(kNomeArquivoBanco));
+    ConcluirFigurasPendentes(banco, PastaFotos(pastaAplicacao));
+}
+
+}  // namespace panelora
