@@ -4,7 +4,9 @@
 #include "support/LivroTeste.h"
 #include "support/PastaTeste.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -134,6 +136,32 @@ TEST(BackupCli, ReadsTheFileAndOnlyRestoreTakesSim) {
     for (const auto& [argumentos, erro] : erros)
         EXPECT_EQ(LerArgumentosCli(argumentos).erroUso, erro)
             << argumentos.join(u' ').toStdString();
+}
+
+// A save killed after its commit left its picture pending; a backup must not go without it.
+TEST(BackupCli, EveryVerbFirstFinishesThePictureChangesACrashLeftPending) {
+    LivroCli t;
+    const qint64 id = teste::Guardar(
+        t.livro, teste::ReceitaTeste(QStringLiteral("Bolo"), {QStringLiteral("ovo")}));
+    t.banco.ExecutarSQL(QStringLiteral("Update Receitas set Figura = 'F0000001.img' Where "
+                                       "id_receitas = ?"),
+                        {id});
+    t.banco.ExecutarSQL(QStringLiteral("PRAGMA user_version = 7"));
+    const QString fotos = t.pasta.Caminho() + QStringLiteral("Fotos/");
+    ASSERT_TRUE(QDir().mkpath(fotos + QStringLiteral(".pendentes")));
+    QFile pendente(fotos + QStringLiteral(".pendentes/F0000001.img.7.novo"));
+    ASSERT_TRUE(pendente.open(QIODevice::WriteOnly));
+    pendente.write("figura");
+    pendente.close();
+
+    const Saida backup = t.Rodar({QStringLiteral("backup"), t.Backup()});
+    ASSERT_EQ(backup.status, 0) << backup.erros.toStdString();
+    EXPECT_EQ(BytesArquivo(fotos + QStringLiteral("F0000001.img")), "figura");
+    EXPECT_FALSE(QFileInfo::exists(fotos + QStringLiteral(".pendentes")));
+    ASSERT_TRUE(QFile::remove(fotos + QStringLiteral("F0000001.img")));
+    ASSERT_EQ(t.Rodar({QStringLiteral("restaurar"), t.Backup(), QStringLiteral("--sim")}).status,
+              0);
+    EXPECT_EQ(BytesArquivo(fotos + QStringLiteral("F0000001.img")), "figura") << "in the backup";
 }
 
 }  // namespace
