@@ -21,6 +21,15 @@ bool DialogosRoteirizados::PerguntarSimPadrao(const QString& texto, const QStrin
     return sim;
 }
 
+Resposta DialogosRoteirizados::PerguntarSimNaoCancelar(const QString& texto,
+                                                       const QString& titulo) {
+    caixas.push_back({texto, IconeMensagem::Nenhum, titulo, true, true});
+    if (respostasTriplas.empty()) return Resposta::Cancelar;
+    const Resposta resposta = respostasTriplas.front();
+    respostasTriplas.pop_front();
+    return resposta;
+}
+
 QString DialogosRoteirizados::AbrirArquivo(const QString& titulo, const QString& filtro,
                                            const QString& pasta) {
     titulosArquivo << titulo;
