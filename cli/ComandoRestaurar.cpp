@@ -1,6 +1,7 @@
 #include "backup/RestauracaoBackup.h"
 #include "cli/ComandosBackup.h"
 #include "cli/ComandosCli.h"
+#include "livro/ArquivoTrabalho.h"
 #include "livro/Progresso.h"
 
 #include <QFileInfo>
@@ -35,6 +36,8 @@ int ComandoRestaurar(const QString& pastaPrograma, const QString& arquivo, bool 
             return Falhar(erros, QStringLiteral("Arquivo de Cópia de Segurança Inválida!"));
         case Preparo::Indisponivel:
             return Falhar(erros, QStringLiteral("Unidade/Diretório Indisponível no Momento!"));
+        case Preparo::PastaInsegura:
+            return Falhar(erros, TextoPastaInsegura(restauracao.PastaRecusada()));
     }
     if (!sim && !Confirmar(restauracao.Resumo(), entrada, erros))
         return Falhar(erros, QStringLiteral("Restauração cancelada."));

@@ -4,6 +4,7 @@
 #include "backup/TrocaLivro.h"
 #include "livro/AlteracaoFiguras.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/ArquivoTrabalho.h"
 #include "livro/BancoDados.h"
 #include "livro/ErroBanco.h"
 #include "livro/EsquemaBanco.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <functional>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -24,12 +27,16 @@ bool PastaReal(const QString& caminho) {
     return ::lstat(QFile::encodeName(caminho).constData(), &estado) == 0 && S_ISDIR(estado.st_mode);
 }
 
-void RemoverSobras(const QString& pasta, const QRegularExpression& nomes) {
+void RemoverSobras(const QString& pasta, const std::function<bool(const QString&)>& sobra) {
     if (!PastaReal(pasta)) return;
     const QDir dir(pasta);
     for (const QString& nome :
          dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        if (nomes.match(nome).hasMatch()) RemoverSeAbandonado(dir.filePath(nome));
+        if (sobra(nome)) RemoverSeAbandonado(dir.filePath(nome));
+}
+
+std::function<bool(const QString&)> Casa(const QRegularExpression& nomes) {
+    return [&nomes](const QString& nome) { return nomes.match(nome).hasMatch(); };
 }
 
 // The working files a backup, a restore or an import leave when killed. The book's own
@@ -42,10 +49,12 @@ void RemoverTrabalhosAbandonados(const QString& pastaAplicacao) {
         "PacoteReceita\\.pnl)$"));
     for (const auto& [pasta, nomes] : {std::pair{QStringLiteral("Restore"), &kRestore},
                                        std::pair{QStringLiteral("Backup"), &kBackup}}) {
-        RemoverSobras(pastaAplicacao + pasta, *nomes);
+        RemoverSobras(pastaAplicacao + pasta, Casa(*nomes));
         QDir(pastaAplicacao).rmdir(pasta);
     }
-    RemoverSobras(pastaAplicacao, kPasta);
+    RemoverSobras(pastaAplicacao, [](const QString& nome) {
+        return kPasta.match(nome).hasMatch() || EhArquivoTrabalho(nome);
+    });
 }
 
 }  // namespace

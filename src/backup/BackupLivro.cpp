@@ -6,6 +6,7 @@
 #include "backup/PastaTrabalho.h"
 #include "backup/RodapeContainer.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/ArquivoTrabalho.h"
 #include "livro/ErroBanco.h"
 #include "livro/LivroBackup.h"
 #include "livro/LivroReceitas.h"
@@ -41,7 +42,7 @@ bool RealizarBackup(LivroReceitas& livro, const QString& destino, Progresso& pro
     const QStringList figuras = FigurasLivro(livro);
     progresso.Iniciar(QStringLiteral("Realizando Backup do Sistema..."),
                       figuras.isEmpty() ? 2 : static_cast<int>(figuras.size()) + 1);
-    if (!PastaPropria(pasta + QStringLiteral("Backup"))) return false;
+    if (!PastaDeTrabalho(pasta, QStringLiteral("Backup"))) return false;
     bool certo = false;
     {
         QTemporaryFile copia(pasta + QStringLiteral("Backup/~temp.bck.XXXXXX"));

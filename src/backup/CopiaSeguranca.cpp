@@ -4,6 +4,7 @@
 #include "backup/RestauracaoBackup.h"
 #include "core/Ampulheta.h"
 #include "core/MostrarErro.h"
+#include "livro/ArquivoTrabalho.h"
 
 #include <QFileInfo>
 
@@ -74,6 +75,10 @@ void CopiaSeguranca::Restaurar(const QString& arquivo) {
         case Preparo::Indisponivel:
             RestaurarPonteiro();
             return dialogos.Mensagem(kFalhaUnidade, IconeMensagem::Critico);
+        case Preparo::PastaInsegura:
+            RestaurarPonteiro();
+            return dialogos.Mensagem(TextoPastaInsegura(restauracao.PastaRecusada()),
+                                     IconeMensagem::Critico);
     }
     RestaurarPonteiro();
     if (!dialogos.Perguntar(PerguntaRestauracao(restauracao.Resumo()))) return;

@@ -12,13 +12,6 @@
 
 namespace panelora {
 
-bool PastaPropria(const QString& caminho) {
-    const QByteArray nome = QFile::encodeName(caminho);
-    if (::mkdir(nome.constData(), 0777) != 0 && errno != EEXIST) return false;
-    struct stat estado {};
-    return ::lstat(nome.constData(), &estado) == 0 && S_ISDIR(estado.st_mode);
-}
-
 bool TravarTrabalho(int descritor) {
     return ::flock(descritor, LOCK_EX | LOCK_NB) == 0;
 }

@@ -8,10 +8,6 @@ namespace panelora {
 // process can guess and holds a lock while its owner lives, so a later start tells the
 // leftovers of a killed run from the files of one still running.
 
-// `caminho` as a real folder of its own, made when missing: false when something else is
-// there (a file, a link to a folder elsewhere), so nothing is written through it.
-bool PastaPropria(const QString& caminho);
-
 // Removes `caminho` (a file, a folder with what it holds, or a link itself) unless the process
 // that made it still holds its lock.
 void RemoverSeAbandonado(const QString& caminho);

@@ -4,6 +4,7 @@
 #include "backup/PastaTrabalho.h"
 #include "livro/AlteracaoFiguras.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/ArquivoTrabalho.h"
 #include "livro/BancoDados.h"
 #include "livro/ErroBanco.h"
 #include "livro/EsquemaBanco.h"
@@ -69,8 +70,12 @@ RestauracaoBackup::~RestauracaoBackup() {
 }
 
 Preparo RestauracaoBackup::Preparar(const QString& arquivo) {
-    if (!PastaPropria(pasta_ + QStringLiteral("Restore")) || !PastaPropria(PastaFotos(pasta_)))
-        return Preparo::Indisponivel;
+    for (const QString& pasta : {QStringLiteral("Restore"), QStringLiteral("Fotos")}) {
+        if (!PastaDeTrabalho(pasta_, pasta)) {
+            pastaRecusada_ = pasta_ + pasta;
+            return Preparo::PastaInsegura;
+        }
+    }
     QFile backup(arquivo);
     if (!backup.open(QIODevice::ReadOnly) || backup.size() == 0) return Preparo::Invalido;
     // A working file: no flush to disk, which would cost as much as the unpacking.

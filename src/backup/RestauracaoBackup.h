@@ -14,7 +14,7 @@ namespace panelora {
 
 class Progresso;
 
-enum class Preparo { Pronto, Invalido, Indisponivel };
+enum class Preparo { Pronto, Invalido, Indisponivel, PastaInsegura };
 
 // What the question before a restore tells of the backup.
 struct ResumoBackup {
@@ -34,8 +34,10 @@ class RestauracaoBackup {
 
     // Unpacks `arquivo` into the Restore folder, checks every entry and writes the book it
     // holds aside, where it must pass the engine's integrity check. Indisponivel when the
-    // program folder cannot take the files or one of its folders is not a real folder.
+    // program folder cannot take the files, PastaInsegura when Restore or Fotos is not a real
+    // folder of its own (PastaRecusada() names it).
     Preparo Preparar(const QString& arquivo);
+    const QString& PastaRecusada() const { return pastaRecusada_; }
     // After Pronto.
     const ResumoBackup& Resumo() const { return resumo_; }
 
@@ -50,6 +52,7 @@ class RestauracaoBackup {
     std::vector<EntradaBackup> entradas_;
     std::unique_ptr<PreparoTroca> troca_;
     ResumoBackup resumo_;
+    QString pastaRecusada_;
 };
 
 enum class Desfeita { Desfeita, NadaADesfazer, Falhou };

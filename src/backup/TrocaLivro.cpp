@@ -2,6 +2,7 @@
 
 #include "backup/PastaTrabalho.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/ArquivoTrabalho.h"
 #include "livro/EsquemaBanco.h"
 
 #include <QDir>
@@ -150,7 +151,9 @@ bool TirarDoLugar(const QString& atual, const QString& guarda) {
 bool MoverArquivos(const QString& pastaAplicacao, const QString& confirmada) {
     const QString anterior = Em(confirmada, kAnterior) + u'/';
     const QString fotos = PastaFotos(pastaAplicacao);
-    if (!PastaPropria(anterior) || !PastaPropria(fotos)) return false;
+    if (!PastaDeTrabalho(pastaAplicacao, QStringLiteral("Restore/confirmada/.anterior")) ||
+        !PastaDeTrabalho(pastaAplicacao, QStringLiteral("Fotos")))
+        return false;
     const QList<std::pair<QString, bool>> nomes = LerNomes(Em(confirmada, kNomes));
     for (const auto& [nome, gravar] : nomes) {
         if (!(gravar ? Substituir(confirmada + nome, fotos + nome, anterior + nome)
@@ -186,7 +189,7 @@ bool GuardarAnterior(const QString& pastaAplicacao, const QString& confirmada) {
 }  // namespace
 
 PreparoTroca::PreparoTroca(const QString& pastaAplicacao) : pastaAplicacao_(pastaAplicacao) {
-    if (!PastaPropria(PastaRestore(pastaAplicacao))) return;
+    if (!PastaDeTrabalho(pastaAplicacao, QStringLiteral("Restore"))) return;
     QByteArray modelo = Nome(PastaRestore(pastaAplicacao) + QStringLiteral("preparando.XXXXXX"));
     if (!::mkdtemp(modelo.data())) return;
     pasta_ = QFile::decodeName(modelo) + u'/';

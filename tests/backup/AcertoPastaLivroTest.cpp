@@ -47,7 +47,7 @@ TEST(AcertoPastaLivro, RemovesWhatKilledBackupsRestoresAndImportsLeftAndNothingE
 
 TEST(AcertoPastaLivro, LeavesTheWorkingFilesOfARunThatIsStillGoing) {
     PastaTeste pasta;
-    ASSERT_TRUE(PastaPropria(pasta.Caminho() + QStringLiteral("Restore")));
+    ASSERT_TRUE(QDir(pasta.Caminho()).mkdir(QStringLiteral("Restore")));
     const QString trabalho = pasta.Caminho() + QStringLiteral("Restore/~temp.rst.Qw3rTy");
     GravarBytes(trabalho, "em uso");
     const int descritor = ::open(QFile::encodeName(trabalho).constData(), O_RDONLY);
