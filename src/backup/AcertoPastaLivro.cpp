@@ -16,16 +16,9 @@
 #include <functional>
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 namespace panelora {
 namespace {
-
-// Whether `caminho` is a folder itself, not a link to one elsewhere.
-bool PastaReal(const QString& caminho) {
-    struct stat estado {};
-    return ::lstat(QFile::encodeName(caminho).constData(), &estado) == 0 && S_ISDIR(estado.st_mode);
-}
 
 void RemoverSobras(const QString& pasta, const std::function<bool(const QString&)>& sobra) {
     if (!PastaReal(pasta)) return;

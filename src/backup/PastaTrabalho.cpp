@@ -12,6 +12,14 @@
 
 namespace panelora {
 
+bool PastaReal(const QString& caminho) {
+    // With a closing slash lstat would follow a link to a folder.
+    const QString semBarra = caminho.endsWith(u'/') ? caminho.chopped(1) : caminho;
+    struct stat estado {};
+    return ::lstat(QFile::encodeName(semBarra).constData(), &estado) == 0 &&
+           S_ISDIR(estado.st_mode);
+}
+
 bool TravarTrabalho(int descritor) {
     return ::flock(descritor, LOCK_EX | LOCK_NB) == 0;
 }

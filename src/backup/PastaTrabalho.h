@@ -8,6 +8,9 @@ namespace panelora {
 // process can guess and holds a lock while its owner lives, so a later start tells the
 // leftovers of a killed run from the files of one still running.
 
+// Whether `caminho` is a folder itself, not a link to one elsewhere.
+bool PastaReal(const QString& caminho);
+
 // Removes `caminho` (a file, a folder with what it holds, or a link itself) unless the process
 // that made it still holds its lock.
 void RemoverSeAbandonado(const QString& caminho);

@@ -26,8 +26,9 @@ constexpr char16_t kLivro[] = u".livro";
 constexpr char16_t kNomes[] = u".nomes";
 constexpr char16_t kAnterior[] = u".anterior";
 
+// Without a closing slash, which would make lstat and rename follow a link to a folder.
 QByteArray Nome(const QString& caminho) {
-    return QFile::encodeName(caminho);
+    return QFile::encodeName(caminho.endsWith(u'/') ? caminho.chopped(1) : caminho);
 }
 
 QString PastaRestore(const QString& pastaAplicacao) {
@@ -47,10 +48,15 @@ bool Existe(const QString& caminho) {
     return ::lstat(Nome(caminho).constData(), &estado) == 0;
 }
 
-bool Renomear(QString de, QString para) {
-    // A folder is named without its closing slash.
-    if (de.endsWith(u'/')) de.chop(1);
-    if (para.endsWith(u'/')) para.chop(1);
+// A link planted in a folder's place goes itself; what it points at is never emptied.
+void RemoverArvore(const QString& caminho) {
+    if (PastaReal(caminho))
+        QDir(caminho).removeRecursively();
+    else
+        ::unlink(Nome(caminho).constData());
+}
+
+bool Renomear(const QString& de, const QString& para) {
     return std::rename(Nome(de).constData(), Nome(para).constData()) == 0;
 }
 
@@ -180,10 +186,11 @@ bool GuardarAnterior(const QString& pastaAplicacao, const QString& confirmada) {
         return false;
     if (Existe(anterior)) {
         const QString fotos = PastaFotosAnteriores(pastaAplicacao);
-        QDir(fotos).removeRecursively();
+        RemoverArvore(fotos);
         if (!Renomear(anterior, fotos)) return false;
     }
-    return SincronizarPasta(pastaAplicacao) && QDir(confirmada).removeRecursively();
+    RemoverArvore(confirmada);
+    return SincronizarPasta(pastaAplicacao);
 }
 
 }  // namespace
@@ -252,7 +259,9 @@ bool PreparoTroca::Confirmar() {
 
 bool ConcluirTroca(const QString& pastaAplicacao) {
     const QString confirmada = PastaConfirmada(pastaAplicacao);
-    if (!Existe(confirmada)) return true;
+    if (!PastaReal(PastaRestore(pastaAplicacao)) || !Existe(confirmada)) return true;
+    // Only a rename of our own folder makes it; anything else under that name was planted.
+    if (!PastaReal(confirmada)) return ::unlink(Nome(confirmada).constData()) == 0;
     if (Existe(Em(confirmada, kNomes)) && !MoverArquivos(pastaAplicacao, confirmada)) return false;
     return GuardarAnterior(pastaAplicacao, confirmada);
 }
