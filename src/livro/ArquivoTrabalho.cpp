@@ -95,6 +95,30 @@ void ArquivoTrabalho::Descartar() {
     provisorio_.clear();
 }
 
+int CriarArquivoNovo(const QString& caminho) {
+    int descritor = CriarExclusivo(caminho);
+    // Removing a link removes the link alone; one planted again at once fails us.
+    if (descritor < 0 && errno == EEXIST && ::unlink(Nativo(caminho).constData()) == 0)
+        descritor = CriarExclusivo(caminho);
+    return descritor;
+}
+
+bool AbrirArquivoRascunho(QFile& arquivo, const QString& pasta) {
+    int descritor = ::open(Nativo(pasta).constData(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
+    if (descritor < 0) {
+        // A file system without unnamed files: a name nobody guesses, dropped at once.
+        const QString caminho =
+            QDir(pasta).filePath(QStringLiteral(".rascunho-") + SufixoAleatorio());
+        descritor = ::open(Nativo(caminho).constData(),
+                           O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (descritor >= 0) ::unlink(Nativo(caminho).constData());
+    }
+    if (descritor < 0) return false;
+    if (arquivo.open(descritor, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) return true;
+    ::close(descritor);
+    return false;
+}
+
 bool EhArquivoTrabalho(const QString& nomeArquivo) {
     return nomeArquivo.startsWith(u'.') && nomeArquivo.contains(QString::fromUtf16(kMarca));
 }

@@ -40,6 +40,15 @@ class ArquivoTrabalho {
     QFile dispositivo_;
 };
 
+// A new file at `caminho` open for writing, whatever stood at that name (a link, a leftover)
+// removed first and never written through; -1 when it could not be made.
+int CriarArquivoNovo(const QString& caminho);
+
+// `arquivo` opened for reading and writing on a scratch file in `pasta` that has no name
+// (or loses it at once), so no link is followed and a crash leaves nothing; false when it
+// could not be made.
+bool AbrirArquivoRascunho(QFile& arquivo, const QString& pasta);
+
 // Whether `nomeArquivo` is the name of a working file, as a killed run may leave one.
 bool EhArquivoTrabalho(const QString& nomeArquivo);
 
