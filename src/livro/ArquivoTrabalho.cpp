@@ -87,6 +87,10 @@ bool ArquivoTrabalho::Confirmar() {
     return false;
 }
 
+bool ArquivoTrabalho::Descarregar() {
+    return Aberto() && dispositivo_.flush() && dispositivo_.error() == QFileDevice::NoError;
+}
+
 void ArquivoTrabalho::Descartar() {
     if (dispositivo_.isOpen()) dispositivo_.close();
     if (descritor_ >= 0) ::close(descritor_);

@@ -28,6 +28,9 @@ class ArquivoTrabalho {
     // Writes out, syncs, closes and renames into place; false, with nothing left of the
     // working file and `final` as it was, when any of it failed.
     bool Confirmar();
+    // What the device holds written out, for a working file read back and then dropped
+    // rather than confirmed; false when any write failed.
+    bool Descarregar();
     // Drops what was written.
     void Descartar();
     // Where it is written until Confirmar.
