@@ -2,11 +2,15 @@
 
 #include <QByteArrayView>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace panelora {
+
+class SaidaDescritor;
 
 // A file that replaces `final` only once it is whole. It is written under a name beside
 // `final` that no other process can guess, created new so that nothing planted there (a
@@ -23,7 +27,7 @@ class ArquivoTrabalho {
     // False when the working file could not be created.
     bool Aberto() const { return descritor_ >= 0; }
     // The device to write into; a failed write is remembered and fails Confirmar.
-    QFile& Dispositivo() { return dispositivo_; }
+    QIODevice& Dispositivo();
     bool Escrever(QByteArrayView bytes);
     // Writes out, syncs, closes and renames into place; false, with nothing left of the
     // working file and `final` as it was, when any of it failed.
@@ -40,7 +44,7 @@ class ArquivoTrabalho {
     QString final_;
     QString provisorio_;
     int descritor_ = -1;
-    QFile dispositivo_;
+    std::unique_ptr<SaidaDescritor> dispositivo_;
 };
 
 // A new file at `caminho` open for writing, whatever stood at that name (a link, a leftover)
