@@ -9,25 +9,27 @@
 #include "render/ImpressaoReceita.h"
 #include "render/LoteImpressao.h"
 #include "render/SuperficiePintor.h"
-#include "render/VisaoPaginaReceita.h"
-
-#include <QScrollBar>
 
 namespace panelora {
 
 void frmPrincipal::CarregarPreviewReceita(qint64 lngReceita) {
+    std::optional<Receita> receita;
+    ExecutarProtegido(dialogos_, [&] { receita = livro_.LerReceita(lngReceita); });
+    AbrirPagina(receita);
+}
+
+void frmPrincipal::AbrirPagina(const std::optional<Receita>& receita) {
     PainelDetalheReceita* detalhe = Detalhe();
-    auto* pagina = detalhe->picView()->findChild<VisaoPaginaReceita*>();
-    const bool aberta =
-        AbrirTela(detalhe, QStringLiteral("NovaReceita"), HistoricoTelas::kAlturaCheia,
-                  Crescimento::SeFechada, [&] {
-                      // A recipe deleted meanwhile shows an empty page.
-                      pagina->CarregarPreviewReceita(
-                          LerReceitaImpressa(livro_, lngReceita, contexto_.separadorDecimal)
-                              .value_or(ReceitaImpressa{}));
-                      detalhe->picView()->show();
-                  });
-    if (aberta) pagina->vScrlPic()->setFocus();
+    if (AbrirTela(detalhe, QStringLiteral("NovaReceita"), HistoricoTelas::kAlturaCheia,
+                  Crescimento::SeFechada, [&] { detalhe->MostrarPagina(receita); }))
+        detalhe->FocarPagina();
+}
+
+void frmPrincipal::AbrirReceitaLida(qint64 lngReceita) {
+    std::optional<Receita> receita;
+    ExecutarProtegido(dialogos_, [&] { receita = livro_.LerReceita(lngReceita); });
+    Detalhe()->MostrarReceita(lngReceita, receita);
+    AbrirPagina(receita);
 }
 
 ControleImpressao& frmPrincipal::Impressao() {
