@@ -331,5 +331,107 @@ TEST(DiscoCheio, EveryWriterFailsWholeOrSucceedsWholeWhereverTheDiskFills) {
     }
 }
 
+// Each link planted in the book folder points outside it; the job leaves what is outside as
+// it was, replacing the link or stopping with a message.
+struct CasoLink {
+    const char* descricao;
+    // The links to plant, relative to the book folder; each points at `fora`.
+    std::function<QStringList(const Livro& livro)> links;
+    QStringList argumentos;  // the command; "PACOTE" stands for a package of two recipes
+    bool falha;              // stops with a message rather than going on
+};
+
+int GeracaoLivro(const Livro& livro) {
+    return livro.Com([](LivroReceitas& l) { return LerGeracao(l.Banco()); });
+}
+
+const CasoLink kCasosLink[] = {
+    {"a predictable staged picture",
+     [](const Livro& livro) {
+         QStringList links;
+         for (int id = 1; id <= 2; ++id)
+             for (int geracao = 1; geracao <= 2; ++geracao)
+                 links << QStringLiteral("Fotos/.pendentes/%1.%2.novo")
+                              .arg(NomeArquivoFigura(id))
+                              .arg(GeracaoLivro(livro) + geracao);
+         return links;
+     },
+     {QStringLiteral("importar"), QStringLiteral("PACOTE")},
+     false},
+    {"the import's old text name",
+     [](const Livro&) { return QStringList{QStringLiteral("PacoteReceita.pnl")}; },
+     {QStringLiteral("importar"), QStringLiteral("PACOTE")},
+     false},
+    {"the export's old text name",
+     [](const Livro& livro) {
+         livro.GuardarComFigura(QStringLiteral("Bolo"), FiguraRuidosa(20, 2));
+         return QStringList{QStringLiteral("PacoteReceitas.pnl")};
+     },
+     {QStringLiteral("exportar"), QStringLiteral("PACOTE")},
+     false},
+    {"the pending folder",
+     [](const Livro&) { return QStringList{QStringLiteral("Fotos/.pendentes")}; },
+     {QStringLiteral("importar"), QStringLiteral("PACOTE")},
+     true},
+    {"the pictures folder",
+     [](const Livro&) { return QStringList{QStringLiteral("Fotos")}; },
+     {QStringLiteral("importar"), QStringLiteral("PACOTE")},
+     true},
+};
+
+TEST(LinksPlantados, NothingOutsideTheBookFolderIsWrittenThroughALinkInIt) {
+    for (const CasoLink& caso : kCasosLink) {
+        SCOPED_TRACE(caso.descricao);
+        QTemporaryDir raiz;
+        const QString fora = raiz.filePath(QStringLiteral("fora"));
+        QDir().mkpath(fora);
+        GravarBytes(fora + QStringLiteral("/alvo"), "intocado");
+        const Livro livro(raiz.filePath(QStringLiteral("livro/")));
+        const QString pacote = PacoteComFiguras(raiz.filePath(QStringLiteral("p.pn$")), 2);
+        for (const QString& link : caso.links(livro)) {
+            QDir().mkpath(QFileInfo(livro.pasta + link).path());
+            const QString alvo =
+                QFileInfo(link).fileName().startsWith(u'F') || link.endsWith(QStringLiteral(".pnl"))
+                    ? fora + QStringLiteral("/alvo")
+                    : fora;
+            ASSERT_TRUE(QFile::link(alvo, livro.pasta + link)) << link.toStdString();
+        }
+        const QStringList antes = Conteudo(fora);
+        QStringList argumentos = caso.argumentos;
+        argumentos.replaceInStrings(QStringLiteral("PACOTE"), pacote);
+        const Resultado r = Executar(livro.pasta, argumentos);
+
+        EXPECT_EQ(Conteudo(fora), antes);
+        EXPECT_EQ(r.status, caso.falha ? 1 : 0) << r.erros.toStdString();
+        if (caso.falha) {
+            EXPECT_TRUE(r.erros.contains(QStringLiteral("não é uma pasta comum")))
+                << r.erros.toStdString();
+            EXPECT_EQ(livro.Receitas(), 0);
+        } else if (caso.argumentos.front() == u"importar") {
+            EXPECT_EQ(FigurasGuardadas(livro), 2);
+        } else {
+            EXPECT_EQ(TextoDoPacote(pacote).count(QStringLiteral("<DADOS_FIGURA>")), 1);
+        }
+    }
+}
+
+TEST(LinksPlantados, ALinkAmongThePendingPicturesNeverBecomesOne) {
+    QTemporaryDir raiz;
+    const QString alvo = raiz.filePath(QStringLiteral("alvo"));
+    GravarBytes(alvo, "intocado");
+    const Livro livro(raiz.filePath(QStringLiteral("livro/")));
+    QDir().mkpath(livro.pasta + QStringLiteral("Fotos/.pendentes"));
+    // Generation 0 counts as committed: a start would move a staged file of ours in.
+    ASSERT_TRUE(
+        QFile::link(alvo, livro.pasta + QStringLiteral("Fotos/.pendentes/F0000009.img.0.novo")));
+    livro.Com([](LivroReceitas& l) {
+        ConcluirFigurasPendentes(l.Banco(), PastaFotos(l.PastaAplicacao()));
+        return 0;
+    });
+    EXPECT_FALSE(QFileInfo::exists(livro.pasta + QStringLiteral("Fotos/F0000009.img")));
+    EXPECT_FALSE(QFileInfo(livro.pasta + QStringLiteral("Fotos/F0000009.img")).isSymLink());
+    EXPECT_EQ(BytesArquivo(alvo), "intocado");
+}
+
 }  // namespace
 }  // namespace panelora
