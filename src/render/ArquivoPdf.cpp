@@ -1,7 +1,8 @@
 #include "render/ArquivoPdf.h"
 
+#include "livro/ArquivoTrabalho.h"
+
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace panelora {
 namespace {
@@ -14,10 +15,10 @@ constexpr int kResolucao = 600;
 
 bool GravarPdf(const QString& arquivo, QPageLayout::Orientation orientacao,
                const std::function<void(QPagedPaintDevice&)>& desenhar) {
-    QSaveFile destino(arquivo);
-    if (!destino.open(QIODevice::WriteOnly)) return false;
+    ArquivoTrabalho destino(arquivo);
+    if (!destino.Aberto()) return false;
     {
-        QPdfWriter pdf(&destino);
+        QPdfWriter pdf(&destino.Dispositivo());
         pdf.setCreator(QStringLiteral("Panelora"));
         pdf.setResolution(kResolucao);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacao,
@@ -25,7 +26,7 @@ bool GravarPdf(const QString& arquivo, QPageLayout::Orientation orientacao,
                                       QPageLayout::Millimeter));
         desenhar(pdf);
     }
-    return destino.commit();
+    return destino.Confirmar();
 }
 
 }  // namespace panelora
