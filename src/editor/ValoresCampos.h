@@ -8,7 +8,8 @@
 namespace panelora {
 
 // A servings or calories field as typed: empty gives 0; otherwise digits with an optional
-// leading minus and at most one decimal separator. Empty when it is no number (pasted text,
+// leading minus and at most one decimal separator (the user's, the comma or the point). Empty when
+// it is no number (pasted text,
 // "--3"), since storing it would put garbage in a numeric column.
 std::optional<double> LerNumeroCampo(const QString& texto, QChar separadorDecimal);
 

@@ -4,6 +4,7 @@
 #include "support/DialogosRoteirizados.h"
 #include "support/JanelaTeste.h"
 #include "support/PastaTeste.h"
+#include "support/TeclasEdicao.h"
 
 #include "LivroPesquisa.h"
 
@@ -106,9 +107,19 @@ TEST_F(PainelPesquisaTest, KeyFiltersDropWhatTheFieldsRefuse) {
     QTest::keyClicks(Controle<QLineEdit>("txtPesNome"), QStringLiteral("D'Ávila"));
     QTest::keyClicks(Controle<QLineEdit>("txtPesCalorias"), QStringLiteral("1.5,a-0"));
     QTest::keyClicks(Controle<QLineEdit>("txtPesPreparo"), QStringLiteral("1'h"));
-    EXPECT_EQ(Controle<QLineEdit>("txtPesNome")->text(), QStringLiteral("DÁvila"));
-    EXPECT_EQ(Controle<QLineEdit>("txtPesCalorias")->text(), QStringLiteral("15,-0"));
-    EXPECT_EQ(Controle<QLineEdit>("txtPesPreparo")->text(), QStringLiteral("1h"));
+    EXPECT_EQ(Controle<QLineEdit>("txtPesNome")->text(), QStringLiteral("D'Ávila"));
+    EXPECT_EQ(Controle<QLineEdit>("txtPesCalorias")->text(), QStringLiteral("1,5,-0"))
+        << "the point typed as the locale's comma; the count is not checked";
+    EXPECT_EQ(Controle<QLineEdit>("txtPesPreparo")->text(), QStringLiteral("1'h"));
+}
+
+TEST_F(PainelPesquisaTest, EditingKeysWorkInEveryTextField) {
+    painel.show();
+    for (const char* nome : {"txtPesNome", "txtPesCalorias", "txtPesPreparo"}) {
+        auto* campo = Controle<QLineEdit>(nome);
+        campo->setText(QStringLiteral("12"));
+        EXPECT_EQ(teste::FalhaTeclasEdicao(campo, QStringLiteral("12")), "") << nome;
+    }
 }
 
 TEST_F(PainelPesquisaTest, TheListsOfferEachStoredValueOnce) {
