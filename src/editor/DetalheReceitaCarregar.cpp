@@ -5,7 +5,7 @@
 #include "editor/QuadroFigura.h"
 #include "editor/QuadroIngredientes.h"
 #include "editor/QuadroValores.h"
-#include "editor/ValoresCampos.h"
+#include "livro/ValoresCampos.h"
 
 #include <QComboBox>
 #include <QLineEdit>

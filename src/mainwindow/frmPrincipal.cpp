@@ -9,6 +9,8 @@
 #include "core/RegiaoJanela.h"
 #include "core/SeparadorDecimal.h"
 #include "core/Twips.h"
+#include "editor/PainelDetalheReceita.h"
+#include "editor/QuadroFigura.h"
 #include "exchange/EnvioEmailReceita.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/EsquemaBanco.h"
@@ -175,12 +177,17 @@ void frmPrincipal::AoClicarBotao(AcaoBarra acao) {
             return dialogos_.EncerrarPrograma();
         case AcaoBarra::EnviarReceita:
             RestaurarBotoes();
-            return imgEmail_Click(
-                contexto_, historico_.TipoAtual() == TipoTela::Detalhe ? picDetReceita_ : nullptr);
+            return imgEmail_Click(contexto_, ReceitaNoDetalhe());
         case AcaoBarra::EnviarPacote:
             RestaurarBotoes();
             return imgTransmit_Click();
     }
+}
+
+std::optional<ReceitaMostrada> frmPrincipal::ReceitaNoDetalhe() const {
+    if (historico_.TipoAtual() != TipoTela::Detalhe || !picDetReceita_) return std::nullopt;
+    return ReceitaMostrada{picDetReceita_->ReceitaDosCampos(),
+                           picDetReceita_->fraFigura()->EstadoFigura()};
 }
 
 void frmPrincipal::EsquecerTelas() {

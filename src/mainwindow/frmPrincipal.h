@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -124,6 +125,8 @@ class frmPrincipal : public QWidget {
     void ImprimirDocumento(const QString& texto, int passos,
                            const std::function<void(QPagedPaintDevice&)>& desenhar);
     void ImprimirReceitasLivro(const QString& texto, const std::vector<qint64>& ids);
+    // The recipe of the detail screen when it is the current one.
+    std::optional<ReceitaMostrada> ReceitaNoDetalhe() const;
     // After a restore: no screen shown and none to go back to.
     void EsquecerTelas();
     EstadoTelas LerEstadoTelas() const;
