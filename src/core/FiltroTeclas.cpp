@@ -1,6 +1,6 @@
 #include "core/FiltroTeclas.h"
 
-#include "core/SeparadorDecimal.h"
+#include "livro/ValoresCampos.h"
 
 namespace panelora {
 namespace {

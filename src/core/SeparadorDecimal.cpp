@@ -9,8 +9,4 @@ QChar SeparadorDecimal(const QLocale& local) {
     return meio.size() > 1 ? meio.at(1) : QChar(u'.');
 }
 
-bool EhSeparadorDecimal(QChar caractere, QChar separadorDecimal) {
-    return caractere == separadorDecimal || caractere == u',' || caractere == u'.';
-}
-
 }  // namespace panelora

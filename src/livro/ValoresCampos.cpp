@@ -1,11 +1,14 @@
 #include "livro/ValoresCampos.h"
 
-#include "core/SeparadorDecimal.h"
 #include "livro/Receita.h"
 
 #include <QRegularExpression>
 
 namespace panelora {
+
+bool EhSeparadorDecimal(QChar caractere, QChar separadorDecimal) {
+    return caractere == separadorDecimal || caractere == u',' || caractere == u'.';
+}
 
 std::optional<double> LerNumeroCampo(const QString& texto, QChar separadorDecimal) {
     const QString limpo = texto.trimmed();

@@ -1,6 +1,6 @@
 #include "search/LimiteCalorias.h"
 
-#include "core/SeparadorDecimal.h"
+#include "livro/ValoresCampos.h"
 
 #include <charconv>
 #include <cmath>
