@@ -8,7 +8,6 @@
 #include "render/ControleImpressao.h"
 #include "render/ImpressaoReceita.h"
 #include "render/LoteImpressao.h"
-#include "render/SuperficiePintor.h"
 #include "render/VisaoPaginaReceita.h"
 
 #include <QScrollBar>
@@ -36,7 +35,7 @@ ControleImpressao& frmPrincipal::Impressao() {
 }
 
 void frmPrincipal::ImprimirDocumento(const QString& texto, int passos,
-                                     const std::function<void(QPagedPaintDevice&)>& desenhar) {
+                                     const std::function<void(SuperficieDesenho&)>& desenhar) {
     if (!Impressao().EscolherImpressora()) return;
     bool gravado = true;
     {
@@ -53,8 +52,8 @@ void frmPrincipal::ImprimirDocumento(const QString& texto, int passos,
 
 void frmPrincipal::ImprimirReceitasLivro(const QString& texto, const std::vector<qint64>& ids) {
     const DadosLote dados{enderecoSite_, contexto_.separadorDecimal, picMsg_};
-    ImprimirDocumento(texto, static_cast<int>(ids.size()), [&](QPagedPaintDevice& dispositivo) {
-        ImprimirReceitas(dispositivo, livro_, ids, dados);
+    ImprimirDocumento(texto, static_cast<int>(ids.size()), [&](SuperficieDesenho& superficie) {
+        ImprimirReceitas(superficie, livro_, ids, dados);
     });
 }
 
@@ -82,8 +81,7 @@ void frmPrincipal::imgImpressao_Click() {
     // The recipe on screen prints as its fields show it, saved or not.
     ReceitaImpressa receita;
     ExecutarProtegido(dialogos_, [&] { receita = Detalhe()->ReceitaNaTela(); });
-    ImprimirDocumento({}, 0, [&](QPagedPaintDevice& dispositivo) {
-        SuperficiePintor superficie(dispositivo);
+    ImprimirDocumento({}, 0, [&](SuperficieDesenho& superficie) {
         ImprimirReceita(superficie, receita, enderecoSite_);
     });
 }

@@ -16,7 +16,6 @@
 #include <optional>
 #include <vector>
 
-class QPagedPaintDevice;
 class QTimer;
 
 namespace panelora {
@@ -32,6 +31,7 @@ class PainelListaReceitas;
 class PainelMensagem;
 class PainelPesquisa;
 class PainelTela;
+class SuperficieDesenho;
 enum class AcaoBarra;
 
 struct DependenciasPrincipal {
@@ -124,7 +124,7 @@ class frmPrincipal : public QWidget {
     // The options window, then one job with its progress under `texto` when `passos` > 0,
     // then the confirmation.
     void ImprimirDocumento(const QString& texto, int passos,
-                           const std::function<void(QPagedPaintDevice&)>& desenhar);
+                           const std::function<void(SuperficieDesenho&)>& desenhar);
     void ImprimirReceitasLivro(const QString& texto, const std::vector<qint64>& ids);
     // The recipe of the detail screen when it is the current one.
     std::optional<ReceitaMostrada> ReceitaNoDetalhe() const;
