@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils
   cups poppler-utils
   desktop-file-utils shared-mime-info xdg-utils
+  dpkg-dev lintian help2man appstream
   fonts-dejavu-core clang libclang-rt-14-dev clang-format
   python3
 )
