@@ -369,10 +369,11 @@ const CasoLink kCasosLink[] = {
      },
      {QStringLiteral("exportar"), QStringLiteral("PACOTE")},
      false},
+    // Settled away at the start, before the import stages a picture.
     {"the pending folder",
      [](const Livro&) { return QStringList{QStringLiteral("Fotos/.pendentes")}; },
      {QStringLiteral("importar"), QStringLiteral("PACOTE")},
-     true},
+     false},
     {"the pictures folder",
      [](const Livro&) { return QStringList{QStringLiteral("Fotos")}; },
      {QStringLiteral("importar"), QStringLiteral("PACOTE")},
