@@ -14,12 +14,10 @@ namespace panelora {
 
 class Progresso;
 
-// The stored recipe as it prints, its picture read from Fotos (none when the file is
-// missing or unreadable), scaled as asked (as stored when servings are asked of a recipe
-// that states none); absent when no recipe has that id.
-std::optional<ReceitaImpressa> LerReceitaImpressa(LivroReceitas& livro, qint64 id,
-                                                  QChar separadorDecimal,
-                                                  const EscalaPedida& escala = {});
+// A stored recipe as it prints, its picture read from Fotos (none when the file is missing
+// or unreadable).
+ReceitaImpressa ReceitaImpressaGuardada(LivroReceitas& livro, const Receita& receita,
+                                        QChar separadorDecimal);
 
 // What a batch needs besides its recipes.
 struct DadosLote {
