@@ -40,7 +40,8 @@ QuadroFigura::QuadroFigura(const QString& pastaAplicacao, Dialogos& dialogos, QW
                                                QStringLiteral("Alterar &Imagem"),
                                                RetanguloTwips(2227, 3780, 1950, 360))) {
     setObjectName(QStringLiteral("fraFigura"));
-    imgFigura_->setScaledContents(true);
+    // Drawn at its proportions, centred: a stretched picture misleads the cook.
+    imgFigura_->setAlignment(Qt::AlignCenter);
     imgNada_->setPixmap(Placeholder());
     imgNada_->hide();
     connect(cmdSalvarFig_, &QPushButton::clicked, this, &QuadroFigura::cmdSalvarFig_Click);
@@ -49,13 +50,15 @@ QuadroFigura::QuadroFigura(const QString& pastaAplicacao, Dialogos& dialogos, QW
 }
 
 void QuadroFigura::LimparFigura() {
-    imgFigura_->setPixmap(imgNada_->pixmap());
+    imgFigura_->setPixmap(imgNada_->pixmap().scaled(kAreaFigura.size(), Qt::KeepAspectRatio,
+                                                    Qt::SmoothTransformation));
     cmdLimparFig_->hide();
     estado_ = EstadoFigura::Nenhuma();
 }
 
 void QuadroFigura::MostrarFigura(const QImage& figura) {
-    imgFigura_->setPixmap(QPixmap::fromImage(figura));
+    imgFigura_->setPixmap(QPixmap::fromImage(
+        figura.scaled(kAreaFigura.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     cmdLimparFig_->show();
 }
 

@@ -25,11 +25,11 @@ class CaminhoReceita : public EditorJanelaTeste {
   protected:
     BancoDados& Banco() const { return t.janela->Livro().Banco(); }
 
-    QString Foto(const char* nome) const {
+    QString Foto(const char* nome, QSize tamanho = {40, 30}) const {
         QDir().mkpath(t.pasta.Caminho() + QStringLiteral("imagens"));
         const QString caminho =
             t.pasta.Caminho() + QStringLiteral("imagens/") + QString::fromLatin1(nome);
-        QImage imagem(40, 30, QImage::Format_RGB32);
+        QImage imagem(tamanho, QImage::Format_RGB32);
         imagem.fill(Qt::darkGreen);
         imagem.save(caminho, "JPEG");
         return caminho;
@@ -94,6 +94,18 @@ class CaminhoReceita : public EditorJanelaTeste {
 
     const teste::CaixaMostrada& UltimaCaixa() const { return t.dialogos.caixas.back(); }
 };
+
+TEST_F(CaminhoReceita, AChosenPictureKeepsItsProportionsInTheFrame) {
+    Clicar("imgDetRcta");
+    for (QSize tamanho : {QSize(400, 100), QSize(50, 200)}) {
+        EscolherFoto(Foto("proporcao.jpg", tamanho));
+        const QSize mostrada = C<QLabel>("imgFigura")->pixmap().size();
+        EXPECT_NEAR(double(mostrada.width()) / mostrada.height(),
+                    double(tamanho.width()) / tamanho.height(), 0.05)
+            << tamanho.width() << "x" << tamanho.height();
+        EXPECT_TRUE(C<QLabel>("imgFigura")->rect().contains(QRect(QPoint(), mostrada)));
+    }
+}
 
 TEST_F(CaminhoReceita, ANewRecipeIsTypedSavedChangedAndDeleted) {
     Clicar("imgDetRcta");
