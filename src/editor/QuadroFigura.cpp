@@ -1,6 +1,7 @@
 #include "editor/QuadroFigura.h"
 
 #include "core/ControlesTela.h"
+#include "core/PastasUsuario.h"
 #include "livro/ArquivoFigura.h"
 
 #include "Recursos.h"
@@ -63,7 +64,7 @@ void QuadroFigura::MostrarFigura(const QImage& figura) {
 }
 
 void QuadroFigura::cmdSalvarFig_Click() {
-    if (pastaDialogo_.isEmpty()) pastaDialogo_ = pastaAplicacao_;
+    if (pastaDialogo_.isEmpty()) pastaDialogo_ = PastaImagens();
     const QString arquivo = dialogos_.AbrirArquivo(
         QStringLiteral("Selecione a Imagem "),
         QStringLiteral("Arquivos de Imagens|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.img"), pastaDialogo_);

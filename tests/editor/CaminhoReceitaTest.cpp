@@ -1,5 +1,6 @@
 #include "EditorTeste.h"
 
+#include "core/PastasUsuario.h"
 #include "editor/ListaEditor.h"
 #include "editor/QuadroFigura.h"
 #include "editor/QuadroIngredientes.h"
@@ -370,7 +371,7 @@ TEST_F(CaminhoReceita, ThePictureDialogRefusesNonPicturesAndRemembersItsFolder) 
     EXPECT_EQ(t.dialogos.filtrosArquivo.value(0),
               QStringLiteral("Arquivos de Imagens|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.img"));
     EXPECT_EQ(t.dialogos.pastasArquivo,
-              (QStringList{t.pasta.Caminho(), t.pasta.Caminho() + QStringLiteral("imagens/"),
+              (QStringList{PastaImagens(), t.pasta.Caminho() + QStringLiteral("imagens/"),
                            t.pasta.Caminho() + QStringLiteral("imagens/")}));
     ASSERT_EQ(t.dialogos.caixas.size(), 1u);
     EXPECT_EQ(UltimaCaixa().texto, QStringLiteral("Imagem de Formato Inválido"));
