@@ -1,5 +1,6 @@
 #include "cli/ArgumentosCli.h"
 
+#include "cli/ArgumentosEscala.h"
 #include "cli/ArgumentosPacote.h"
 #include "cli/ComandoImprimir.h"
 
@@ -62,10 +63,20 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
         if (!id) return ErroUso(QStringLiteral("Número de receita inválido: ") + argumentos[i]);
         lidos.idReceita = *id;
         esperados = 1;
-        if (i + 1 < argumentos.size() && argumentos[i + 1] == u"--json") {
-            lidos.json = true;
-            esperados = 2;
+        while (i + esperados < argumentos.size()) {
+            if (argumentos[i + esperados] == u"--json") {
+                lidos.json = true;
+                ++esperados;
+                continue;
+            }
+            const qsizetype tomados = LerOpcaoEscala(lidos, argumentos, i + esperados);
+            if (!lidos.erroUso.isEmpty()) return lidos;
+            if (tomados == 0) break;
+            esperados += tomados;
         }
+    } else if (comando == u"compras") {
+        esperados = LerArgumentosCompras(lidos, argumentos, i);
+        if (!lidos.erroUso.isEmpty()) return lidos;
     } else if (comando == u"importar-receita") {
         lidos.comando = ComandoCli::ImportarReceita;
         for (qsizetype j = i; j < argumentos.size(); ++j) {
@@ -126,9 +137,15 @@ QString TextoUso() {
         "Comandos:\n"
         "  listar          uma linha por receita, em ordem de nome: número, nome, tipo e\n"
         "                  origem, separados por tabulação\n"
-        "  mostrar ID [--json]\n"
+        "  mostrar ID [--json] [--porcoes N | --fator F]\n"
         "                  a receita de número ID como texto; com --json, como um objeto\n"
-        "                  Recipe do schema.org (JSON-LD, UTF-8)\n"
+        "                  Recipe do schema.org (JSON-LD, UTF-8); com --porcoes, as\n"
+        "                  quantidades para N porções; com --fator, vezes F (para a\n"
+        "                  receita sem rendimento)\n"
+        "  compras ID[xN]... [--json]\n"
+        "                  a lista de compras das receitas ID (12x2: a receita 12 em dobro),\n"
+        "                  como texto ou, com --json, uma lista JSON de ingredientes com\n"
+        "                  quantidade, unidade e receitas\n"
         "  backup ARQUIVO  grava o livro e suas fotos em ARQUIVO (.bck)\n"
         "  restaurar ARQUIVO [--sim]\n"
         "                  põe no lugar o livro e as fotos de ARQUIVO, guardando o livro\n"
@@ -151,9 +168,10 @@ QString TextoUso() {
         "  email ID ARQUIVO\n"
         "                  grava em ARQUIVO (.eml) a mensagem de e-mail da receita ID, com\n"
         "                  sua foto, sem abrir o programa de e-mail\n"
-        "  imprimir --pdf ARQUIVO ID...\n"
+        "  imprimir --pdf ARQUIVO ID... [--porcoes N | --fator F]\n"
         "                  imprime as receitas ID em um só arquivo PDF, como a impressão\n"
-        "                  em lote, cada uma a partir da página 1\n"
+        "                  em lote, cada uma a partir da página 1; --porcoes e --fator\n"
+        "                  como em mostrar\n"
         "\n"
         "Opções:\n"
         "  --pasta PASTA   a pasta do programa, onde está dadosr.lst; sem ela, a de\n"
