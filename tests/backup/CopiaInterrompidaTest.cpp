@@ -182,6 +182,66 @@ TEST(CopiaInterrompida, AKilledUndoLeavesTheRestoredBookOrThePreviousOneEachWith
     EXPECT_GE(mortes, 50) << "the child was killed at too few points";
 }
 
+struct Falha {
+    bool certo;      // what the job reported
+    bool alcancada;  // whether it made the call that was to fail
+};
+
+Falha ExecutarFalhando(const char* operacao, const PastaFilho& pasta, const QString& arquivo,
+                       long ponto) {
+    QProcess filho;
+    filho.start(QStringLiteral(FILHO_COPIA),
+                {QString::fromLatin1(operacao), pasta.Caminho(), arquivo, QString::number(-ponto)});
+    EXPECT_TRUE(filho.waitForFinished(60000));
+    EXPECT_EQ(filho.exitStatus(), QProcess::NormalExit);
+    return {filho.exitCode() % 10 == 0, filho.exitCode() < 10};
+}
+
+// Each call that changes a file fails in turn, as on a full disk: the restore says it failed
+// and the old book is there with all its pictures, or it says it succeeded and the backup's
+// is; either way the next start finds nothing of the attempt.
+TEST(CopiaInterrompida, ARestoreMeetingAFullDiskAnywhereIsReportedAndLeavesOneSideWhole) {
+    const Restauracoes t;
+    long falhas = 0;
+    for (long ponto = 1;; ++ponto) {
+        SCOPED_TRACE("failing file operation " + std::to_string(ponto));
+        PastaFilho pasta;
+        t.velho.CopiarPara(pasta);
+        const Falha falha = ExecutarFalhando("restaurar", pasta, t.backup, ponto);
+        EXPECT_EQ(VerificarLado(pasta), falha.certo ? 'n' : 'v');
+        if (::testing::Test::HasFailure()) return;
+        if (!falha.alcancada) break;
+        if (!falha.certo) ++falhas;
+    }
+    EXPECT_GE(falhas, 50) << "too few calls failed";
+}
+
+// The same for a backup: the earlier backup file stays unless the new one is complete.
+TEST(CopiaInterrompida, ABackupMeetingAFullDiskAnywhereIsReportedAndKeepsTheEarlierFile) {
+    const Modelo livro('v');
+    PastaFilho referencia;
+    livro.CopiarPara(referencia);
+    const QString completo = referencia.Caminho() + QStringLiteral("completo.bck");
+    ASSERT_FALSE(Executar("backup", referencia, completo, 0).morto);
+    const QByteArray bytesCompleto = BytesArquivo(completo);
+    const QByteArray anterior = Container(Entrada(QStringLiteral("dadosr.lst"), "velho"));
+    long falhas = 0;
+    for (long ponto = 1;; ++ponto) {
+        SCOPED_TRACE("failing file operation " + std::to_string(ponto));
+        PastaFilho pasta, escolhida;
+        livro.CopiarPara(pasta);
+        const QString destino = escolhida.Caminho() + QStringLiteral("BackupPanelora.bck");
+        GravarBytes(destino, anterior);
+        const Falha falha = ExecutarFalhando("backup", pasta, destino, ponto);
+        EXPECT_EQ(BytesArquivo(destino), falha.certo ? bytesCompleto : anterior);
+        EXPECT_EQ(VerificarLado(pasta), 'v');
+        if (::testing::Test::HasFailure()) return;
+        if (!falha.alcancada) break;
+        if (!falha.certo) ++falhas;
+    }
+    EXPECT_GE(falhas, 5) << "too few calls failed";
+}
+
 TEST(CopiaInterrompida, AKilledBackupLeavesThePreviousBackupFileWhole) {
     const Modelo livro('v');
     PastaFilho referencia;
