@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QSet>
 
+#include <functional>
 #include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -197,22 +199,33 @@ Falha ExecutarFalhando(const char* operacao, const PastaFilho& pasta, const QStr
     return {filho.exitCode() % 10 == 0, filho.exitCode() < 10};
 }
 
-// Each call that changes a file fails in turn, as on a full disk: the restore says it failed
-// and the old book is there with all its pictures, or it says it succeeded and the backup's
-// is; either way the next start finds nothing of the attempt.
-TEST(CopiaInterrompida, ARestoreMeetingAFullDiskAnywhereIsReportedAndLeavesOneSideWhole) {
-    const Restauracoes t;
+// Runs the job with each call that changes a file failing in turn, as on a full disk, until
+// a run makes fewer calls; `verificar` checks each run. The number of runs that failed.
+long FalharCadaOperacao(const std::function<Falha(long)>& executar,
+                        const std::function<void(const Falha&)>& verificar) {
     long falhas = 0;
     for (long ponto = 1;; ++ponto) {
         SCOPED_TRACE("failing file operation " + std::to_string(ponto));
-        PastaFilho pasta;
-        t.velho.CopiarPara(pasta);
-        const Falha falha = ExecutarFalhando("restaurar", pasta, t.backup, ponto);
-        EXPECT_EQ(VerificarLado(pasta), falha.certo ? 'n' : 'v');
-        if (::testing::Test::HasFailure()) return;
-        if (!falha.alcancada) break;
+        const Falha falha = executar(ponto);
+        verificar(falha);
+        if (::testing::Test::HasFailure() || !falha.alcancada) break;
         if (!falha.certo) ++falhas;
     }
+    return falhas;
+}
+
+// The restore says it failed and the old book is there with all its pictures, or it says it
+// succeeded and the backup's is; either way the next start finds nothing of the attempt.
+TEST(CopiaInterrompida, ARestoreMeetingAFullDiskAnywhereIsReportedAndLeavesOneSideWhole) {
+    const Restauracoes t;
+    std::unique_ptr<PastaFilho> pasta;
+    const long falhas = FalharCadaOperacao(
+        [&](long ponto) {
+            pasta = std::make_unique<PastaFilho>();
+            t.velho.CopiarPara(*pasta);
+            return ExecutarFalhando("restaurar", *pasta, t.backup, ponto);
+        },
+        [&](const Falha& falha) { EXPECT_EQ(VerificarLado(*pasta), falha.certo ? 'n' : 'v'); });
     EXPECT_GE(falhas, 50) << "too few calls failed";
 }
 
@@ -225,20 +238,22 @@ TEST(CopiaInterrompida, ABackupMeetingAFullDiskAnywhereIsReportedAndKeepsTheEarl
     ASSERT_FALSE(Executar("backup", referencia, completo, 0).morto);
     const QByteArray bytesCompleto = BytesArquivo(completo);
     const QByteArray anterior = Container(Entrada(QStringLiteral("dadosr.lst"), "velho"));
-    long falhas = 0;
-    for (long ponto = 1;; ++ponto) {
-        SCOPED_TRACE("failing file operation " + std::to_string(ponto));
-        PastaFilho pasta, escolhida;
-        livro.CopiarPara(pasta);
-        const QString destino = escolhida.Caminho() + QStringLiteral("BackupPanelora.bck");
-        GravarBytes(destino, anterior);
-        const Falha falha = ExecutarFalhando("backup", pasta, destino, ponto);
-        EXPECT_EQ(BytesArquivo(destino), falha.certo ? bytesCompleto : anterior);
-        EXPECT_EQ(VerificarLado(pasta), 'v');
-        if (::testing::Test::HasFailure()) return;
-        if (!falha.alcancada) break;
-        if (!falha.certo) ++falhas;
-    }
+    std::unique_ptr<PastaFilho> pasta, escolhida;
+    const auto destino = [&] {
+        return escolhida->Caminho() + QStringLiteral("BackupPanelora.bck");
+    };
+    const long falhas = FalharCadaOperacao(
+        [&](long ponto) {
+            pasta = std::make_unique<PastaFilho>();
+            escolhida = std::make_unique<PastaFilho>();
+            livro.CopiarPara(*pasta);
+            GravarBytes(destino(), anterior);
+            return ExecutarFalhando("backup", *pasta, destino(), ponto);
+        },
+        [&](const Falha& falha) {
+            EXPECT_EQ(BytesArquivo(destino()), falha.certo ? bytesCompleto : anterior);
+            EXPECT_EQ(VerificarLado(*pasta), 'v');
+        });
     EXPECT_GE(falhas, 5) << "too few calls failed";
 }
 
