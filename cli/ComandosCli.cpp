@@ -3,6 +3,7 @@
 #include "backup/AcertoPastaLivro.h"
 #include "cli/ArgumentosCli.h"
 #include "cli/ComandoEmail.h"
+#include "cli/ComandoImportarReceita.h"
 #include "cli/ComandoImprimir.h"
 #include "cli/ComandosBackup.h"
 #include "cli/ComandosPacote.h"
@@ -53,6 +54,8 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         return ComandoImportar(livro, argumentos.arquivo, argumentos.duplicadas, entrada,
                                isatty(STDIN_FILENO), saida, erros);
     }
+    if (argumentos.comando == ComandoCli::ImportarReceita)
+        return ComandoImportarReceita(livro, argumentos.entradas, saida, erros);
     if (argumentos.comando == ComandoCli::Imprimir)
         return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, separadorDecimal, saida,
                                erros);
