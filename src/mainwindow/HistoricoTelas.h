@@ -39,7 +39,7 @@ class HistoricoTelas {
     // Closes the current screen and uncovers the previous one still shown.
     void VoltarTela(EstadoTelas& estado);
     // The current screen's title, once its content is known; kept for going back to it.
-    void DefinirTituloAtual(const QString& titulo) { strTelas_[intTelas_].titulo = titulo; }
+    void DefinirTituloAtual(const QString& titulo) { entradas_[intTelas_].titulo = titulo; }
     // The online page takes the whole window and forgets the screens.
     void Esvaziar();
 
