@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <zlib.h>
@@ -25,14 +24,14 @@ namespace {
 bool Empacotar(std::vector<ArquivoEntrada> arquivos, const QString& destino, Progresso& progresso) {
     FluxoEntradas entradas(std::move(arquivos), [&progresso] { progresso.Avancar(); });
     entradas.open(QIODevice::ReadOnly);
-    QSaveFile saida(destino);
-    if (!saida.open(QIODevice::WriteOnly)) return false;
+    // Not QSaveFile: a failed commit of its unnamed file can leave no file at `destino`.
+    ArquivoTrabalho saida(destino);
+    if (!saida.Aberto()) return false;
     qint64 lidos = 0;
-    if (DeflarFluxo(entradas, saida, Z_BEST_COMPRESSION, lidos) != Z_OK ||
+    if (DeflarFluxo(entradas, saida.Dispositivo(), Z_BEST_COMPRESSION, lidos) != Z_OK ||
         lidos > kTamanhoMaximoContainer)
         return false;
-    const QByteArray rodape = EscreverRodape(static_cast<qint32>(lidos));
-    return saida.write(rodape) == rodape.size() && saida.commit();
+    return saida.Escrever(EscreverRodape(static_cast<qint32>(lidos))) && saida.Confirmar();
 }
 
 }  // namespace
