@@ -79,10 +79,18 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
         if (!lidos.erroUso.isEmpty()) return lidos;
     } else if (comando == u"importar-receita") {
         lidos.comando = ComandoCli::ImportarReceita;
-        lidos.entradas = argumentos.mid(i);
+        for (qsizetype j = i; j < argumentos.size(); ++j) {
+            if (argumentos[j] != u"--codificacao") {
+                lidos.entradas << argumentos[j];
+                continue;
+            }
+            if (++j == argumentos.size())
+                return ErroUso(QStringLiteral("Falta o nome da codificação."));
+            lidos.codificacao = argumentos[j];
+        }
         if (lidos.entradas.isEmpty())
             return ErroUso(QStringLiteral("Falta a página da receita (arquivo ou endereço)."));
-        esperados = lidos.entradas.size();
+        esperados = argumentos.size() - i;
     } else if (comando == u"backup" || comando == u"restaurar") {
         lidos.comando = comando == u"backup" ? ComandoCli::Backup : ComandoCli::Restaurar;
         if (i == argumentos.size()) return ErroUso(QStringLiteral("Falta o arquivo de backup."));
@@ -151,10 +159,12 @@ QString TextoUso() {
         "  importar ARQUIVO [--duplicadas sim|nao]\n"
         "                  cadastra as receitas do pacote ARQUIVO; sem a opção, pergunta no\n"
         "                  terminal por cada nome já cadastrado (sem terminal: sim)\n"
-        "  importar-receita ENTRADA...\n"
+        "  importar-receita ENTRADA... [--codificacao NOME]\n"
         "                  cadastra as receitas de cada página (arquivo .html, .htm ou\n"
-        "                  .json, ou endereço http/https), com a foto; escreve o número e o\n"
-        "                  nome de cada receita cadastrada\n"
+        "                  .json, ou endereço http/https) ou arquivo MealMaster, com a\n"
+        "                  foto; escreve o número e o nome de cada receita cadastrada;\n"
+        "                  NOME força a codificação de um arquivo de texto (UTF-8,\n"
+        "                  WINDOWS-1252, ISO-8859-1, CP850)\n"
         "  email ID ARQUIVO\n"
         "                  grava em ARQUIVO (.eml) a mensagem de e-mail da receita ID, com\n"
         "                  sua foto, sem abrir o programa de e-mail\n"

@@ -46,6 +46,7 @@ struct ArgumentosCli {
     QString email;                           // exportar --email: the package's message
     std::optional<bool> duplicadas;          // importar --duplicadas; absent: ask
     QStringList entradas;                    // importar-receita's pages: files or addresses
+    QString codificacao;                     // importar-receita --codificacao; empty: detect
     QString erroUso;
 };
 

@@ -57,7 +57,8 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
                                isatty(STDIN_FILENO), saida, erros);
     }
     if (argumentos.comando == ComandoCli::ImportarReceita)
-        return ComandoImportarReceita(livro, argumentos.entradas, saida, erros);
+        return ComandoImportarReceita(livro, argumentos.entradas, argumentos.codificacao, saida,
+                                      erros);
     if (argumentos.comando == ComandoCli::Imprimir)
         return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, argumentos.escala,
                                separadorDecimal, saida, erros);
