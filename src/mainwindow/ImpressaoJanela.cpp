@@ -2,6 +2,7 @@
 
 #include "core/MostrarErro.h"
 #include "render/ControleImpressao.h"
+#include "render/ImpressaoListaCompras.h"
 #include "render/ImpressaoReceita.h"
 #include "render/LoteImpressao.h"
 
@@ -46,6 +47,12 @@ void ImpressaoJanela::ImprimirReceitas(const QString& texto, const std::vector<q
 void ImpressaoJanela::ImprimirReceita(const ReceitaImpressa& receita) {
     ImprimirDocumento({}, 0, [&](SuperficieDesenho& superficie) {
         panelora::ImprimirReceita(superficie, receita, enderecoSite_);
+    });
+}
+
+void ImpressaoJanela::ImprimirListaCompras(const QString& texto) {
+    ImprimirDocumento({}, 0, [&](SuperficieDesenho& superficie) {
+        panelora::ImprimirListaCompras(superficie, texto);
     });
 }
 

@@ -27,6 +27,8 @@ class ImpressaoJanela {
     void ImprimirReceitas(const QString& texto, const std::vector<qint64>& ids);
     // A recipe as a screen shows it, saved or not.
     void ImprimirReceita(const ReceitaImpressa& receita);
+    // The shopping list's text.
+    void ImprimirListaCompras(const QString& texto);
 
   private:
     // One job with its progress under `texto` when `passos` > 0.
