@@ -3,6 +3,8 @@
 #include "core/ControlesTela.h"
 #include "core/MostrarErro.h"
 #include "core/Twips.h"
+#include "exchange/ArquivoEmail.h"
+#include "exchange/EmailListaCompras.h"
 #include "livro/TextoListaCompras.h"
 
 #include <QClipboard>
@@ -26,6 +28,7 @@ constexpr int kPapelGrupo = Qt::UserRole + 1;
 frmListaCompras::frmListaCompras(ContextoTela& contexto, const std::vector<qint64>& ids,
                                  Impressao imprimir, QWidget* pai)
     : QDialog(pai),
+      contexto_(contexto),
       imprimir_(std::move(imprimir)),
       grdReceitasCompras_(CriarControle<QTableWidget>(this, "grdReceitasCompras",
                                                       RetanguloTwips(120, 120, 7200, 1800))),
@@ -68,9 +71,10 @@ frmListaCompras::frmListaCompras(ContextoTela& contexto, const std::vector<qint6
         const char* nome;
         const char16_t* texto;
         int esquerda;
-    } botoes[] = {{"cmdImprimirCompras", u"&Imprimir", 1560},
-                  {"cmdCopiarCompras", u"&Copiar", 3480},
-                  {"cmdFecharCompras", u"&Fechar", 5400}};
+    } botoes[] = {{"cmdImprimirCompras", u"&Imprimir", 120},
+                  {"cmdCopiarCompras", u"&Copiar", 1920},
+                  {"cmdEmailCompras", u"&E-mail", 3720},
+                  {"cmdFecharCompras", u"&Fechar", 5520}};
     for (const auto& botao : botoes) {
         auto* cmd = CriarComTexto<QPushButton>(this, botao.nome, QString::fromUtf16(botao.texto),
                                                RetanguloTwips(botao.esquerda, 6390, 1800, 420));
@@ -79,6 +83,8 @@ frmListaCompras::frmListaCompras(ContextoTela& contexto, const std::vector<qint6
             connect(cmd, &QPushButton::clicked, this, [this] { imprimir_(TextoRestante()); });
         else if (nome == u"cmdCopiarCompras")
             connect(cmd, &QPushButton::clicked, this, &frmListaCompras::cmdCopiarCompras_Click);
+        else if (nome == u"cmdEmailCompras")
+            connect(cmd, &QPushButton::clicked, this, &frmListaCompras::cmdEmailCompras_Click);
         else
             connect(cmd, &QPushButton::clicked, this, &QDialog::accept);
     }
@@ -128,6 +134,14 @@ QString frmListaCompras::TextoRestante() const {
 
 void frmListaCompras::cmdCopiarCompras_Click() {
     QGuiApplication::clipboard()->setText(TextoRestante());
+}
+
+void frmListaCompras::cmdEmailCompras_Click() {
+    const QString caminho =
+        contexto_.pastaAplicacao() + QString::fromUtf16(kArquivoEmailListaCompras);
+    if (!GravarArquivoEmailListaCompras(caminho, TextoRestante()))
+        return contexto_.dialogos.Mensagem(TextoFalhaEmail(caminho), IconeMensagem::Critico);
+    contexto_.dialogos.AbrirNoSistema(caminho);
 }
 
 }  // namespace panelora

@@ -16,7 +16,8 @@ namespace panelora {
 
 // `frmListaCompras`: what to buy for the recipes selected in the list. Each recipe's
 // servings can be changed (its own at first); the things to buy can be checked off as they
-// are got, and what is left printed (through the print window) or copied as text.
+// are got, and what is left printed (through the print window), copied as text or sent by
+// e-mail as plain text.
 class frmListaCompras : public QDialog {
     Q_OBJECT
   public:
@@ -31,7 +32,9 @@ class frmListaCompras : public QDialog {
   private:
     void Montar();
     void cmdCopiarCompras_Click();
+    void cmdEmailCompras_Click();
 
+    ContextoTela& contexto_;
     std::vector<ReceitaComprada> receitas_;
     std::vector<OpcoesPorcoes> opcoes_;
     ListaCompras lista_;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -57,7 +58,8 @@ class ListaComprasJanelaTest : public ::testing::Test {
     teste::JanelaTeste t;
 };
 
-TEST_F(ListaComprasJanelaTest, MergesTheSelectedRecipesAtTheServingsChosenAndPrintsWhatIsLeft) {
+TEST_F(ListaComprasJanelaTest,
+       MergesTheSelectedRecipesAtTheServingsChosenThenCopiesMailsAndPrintsWhatIsLeft) {
     Receita bolo = ReceitaTeste(u"Bolo"_qs, {u"2 xícaras (chá) de farinha"_qs, u"3 ovos"_qs});
     bolo.porcoes = 8;
     Guardar(t.janela->Livro(), bolo);
@@ -75,6 +77,7 @@ TEST_F(ListaComprasJanelaTest, MergesTheSelectedRecipesAtTheServingsChosenAndPri
         janela.findChild<QListWidget*>(u"lstCompras"_qs)->item(1)->setCheckState(Qt::Checked);
         QTest::mouseClick(janela.findChild<QPushButton*>(u"cmdCopiarCompras"_qs), Qt::LeftButton);
         copiado = QGuiApplication::clipboard()->text();
+        QTest::mouseClick(janela.findChild<QPushButton*>(u"cmdEmailCompras"_qs), Qt::LeftButton);
         teste::AoAbrirImpressao(teste::ImprimirEmPdf);
         QTest::mouseClick(janela.findChild<QPushButton*>(u"cmdImprimirCompras"_qs), Qt::LeftButton);
     });
@@ -86,6 +89,18 @@ TEST_F(ListaComprasJanelaTest, MergesTheSelectedRecipesAtTheServingsChosenAndPri
     EXPECT_EQ(copiado,
               u"Lista de Compras\nReceitas: Bolo \u00D72, Torta\n\n"
               u"- 4 xícaras (chá) de farinha\n- sal a gosto\n"_qs);
+    // The e-mail: the recipe e-mail's headers, one plain-text part in iso-8859-1.
+    ASSERT_EQ(t.dialogos.abertosNoSistema.size(), 1);
+    QFile email(t.dialogos.abertosNoSistema[0]);
+    ASSERT_TRUE(email.open(QIODevice::ReadOnly));
+    const QByteArray mensagem = email.readAll();
+    EXPECT_TRUE(mensagem.contains("\r\nSubject: Lista de Compras\r\n"));
+    EXPECT_TRUE(mensagem.contains("\r\nX-Unsent: 1\r\n"));
+    EXPECT_TRUE(mensagem.contains("Content-Type: text/plain;\r\n        charset=\"iso-8859-1\""));
+    EXPECT_TRUE(mensagem.contains("\r\n\r\nLista de Compras\r\n"));
+    EXPECT_TRUE(mensagem.contains("- 4 x=EDcaras (ch=E1) de farinha\r\n"))
+        << mensagem.toStdString();
+
     const QString pagina = teste::PaginasPdf(pdf).value(0);
     EXPECT_TRUE(pagina.contains(u"4 xícaras (chá) de farinha"_qs)) << pagina.toStdString();
     EXPECT_FALSE(pagina.contains(u"ovos"_qs)) << pagina.toStdString();
