@@ -60,4 +60,9 @@ void BaixadorArquivos::BaixarArquivo(const QString& endereco, Resposta pronto) {
             });
 }
 
+void BaixadorArquivos::Cancelar() {
+    for (QNetworkReply* resposta : rede_->findChildren<QNetworkReply*>())
+        if (resposta->isRunning()) resposta->abort();
+}
+
 }  // namespace panelora

@@ -17,6 +17,10 @@ namespace panelora {
 struct LimitesDownload {
     std::chrono::milliseconds tempo{15000};
     qint64 bytes = 20 * 1024 * 1024;
+    // The same for a whole refresh of the page, all of its files together.
+    std::chrono::milliseconds tempoAtualizacao{60000};
+    qint64 bytesAtualizacao = 50 * 1024 * 1024;
+    int arquivosAtualizacao = 100;
 };
 
 // The web client of the online page: plain HTTP(S) gets, no proxy, no cache, the program's
@@ -32,6 +36,9 @@ class BaixadorArquivos : public QObject {
     // be opened, the server answers with an error, or a limit is passed. Always later, never
     // from inside this call.
     void BaixarArquivo(const QString& endereco, Resposta pronto);
+    // Ends every download under way, each answered with nothing before this returns.
+    void Cancelar();
+    const LimitesDownload& Limites() const { return limites_; }
 
   private:
     QNetworkAccessManager* rede_;
