@@ -58,6 +58,37 @@ void EscreverGeracao(BancoDados& banco, int geracao) {
     banco.ExecutarSQL(QStringLiteral("PRAGMA user_version = ") + QString::number(geracao));
 }
 
+// Finishes the staged changes of committed generations and undoes the others. Run under the
+// write lock, so another copy's transaction is either done or not begun.
+void AcertarPendentes(const QString& pastaFotos, int confirmada) {
+    const QDir pendentes(PastaPendentes(pastaFotos));
+    // Planted, not made by us: what it points at is none of the book's business.
+    if (QFileInfo(pendentes.path()).isSymLink()) {
+        QFile::remove(pendentes.path());
+        return;
+    }
+    if (!pendentes.exists()) return;
+    static const QRegularExpression kNome(QStringLiteral("^(.+)\\.(\\d+)\\.(novo|apagar)$"));
+    for (const QString& arquivo : pendentes.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch partes = kNome.match(arquivo);
+        if (!partes.hasMatch()) continue;
+        const QString provisorio = pendentes.filePath(arquivo);
+        const QString final = CaminhoNaPasta(pastaFotos, partes.captured(1));
+        // Only what we staged is a regular file; a link planted there never becomes a picture.
+        if (!ArquivoComum(provisorio)) {
+            QFile::remove(provisorio);
+            continue;
+        }
+        const bool feita = partes.captured(2).toLongLong() <= confirmada;
+        const bool novo = partes.captured(3) == kSufixoNovo;
+        if (final.isEmpty() || novo != feita)
+            QFile::remove(provisorio);
+        else
+            Renomear(provisorio, final);
+    }
+    RemoverPastaVazia(pastaFotos);
+}
+
 }  // namespace
 
 int LerGeracao(BancoDados& banco) {
@@ -66,6 +97,9 @@ int LerGeracao(BancoDados& banco) {
 
 AlteracaoFiguras::AlteracaoFiguras(BancoDados& banco, QString pastaFotos)
     : pastaFotos_(std::move(pastaFotos)), geracao_(LerGeracao(banco) + 1) {
+    // A crashed transaction's number was rolled back with it and is about to be ours: its
+    // staged files must go before ours take the same mark.
+    AcertarPendentes(pastaFotos_, geracao_ - 1);
     EscreverGeracao(banco, geracao_);
 }
 
@@ -150,36 +184,10 @@ void AlteracaoFiguras::Desfazer() {
 }
 
 void ConcluirFigurasPendentes(BancoDados& banco, const QString& pastaFotos) {
-    const QDir pendentes(PastaPendentes(pastaFotos));
-    // Planted, not made by us: what it points at is none of the book's business.
-    if (QFileInfo(pendentes.path()).isSymLink()) {
-        QFile::remove(pendentes.path());
-        return;
-    }
-    if (!pendentes.exists()) return;
-    // Under the write lock, so another copy's transaction is either done or not begun.
+    if (!QDir(PastaPendentes(pastaFotos)).exists()) return;
     Transacao transacao(banco);
-    const int confirmada = LerGeracao(banco);
-    static const QRegularExpression kNome(QStringLiteral("^(.+)\\.(\\d+)\\.(novo|apagar)$"));
-    for (const QString& arquivo : pendentes.entryList(QDir::Files | QDir::Hidden)) {
-        const QRegularExpressionMatch partes = kNome.match(arquivo);
-        if (!partes.hasMatch()) continue;
-        const QString provisorio = pendentes.filePath(arquivo);
-        const QString final = CaminhoNaPasta(pastaFotos, partes.captured(1));
-        // Only what we staged is a regular file; a link planted there never becomes a picture.
-        if (!ArquivoComum(provisorio)) {
-            QFile::remove(provisorio);
-            continue;
-        }
-        const bool feita = partes.captured(2).toLongLong() <= confirmada;
-        const bool novo = partes.captured(3) == kSufixoNovo;
-        if (final.isEmpty() || novo != feita)
-            QFile::remove(provisorio);
-        else
-            Renomear(provisorio, final);
-    }
+    AcertarPendentes(pastaFotos, LerGeracao(banco));
     transacao.Confirmar();
-    RemoverPastaVazia(pastaFotos);
 }
 
 }  // namespace panelora

@@ -1,8 +1,8 @@
 #include "mainwindow/AtualizacaoPagina.h"
 
 #include "livro/ArquivoTrabalho.h"
-#include "mainwindow/BaixadorArquivos.h"
 #include "mainwindow/IndicePagina.h"
+#include "web/BaixadorArquivos.h"
 
 #include <QFileInfo>
 

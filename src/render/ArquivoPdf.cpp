@@ -1,6 +1,7 @@
 #include "render/ArquivoPdf.h"
 
 #include "livro/ArquivoTrabalho.h"
+#include "render/SuperficiePintor.h"
 
 #include <QPdfWriter>
 
@@ -27,6 +28,17 @@ bool GravarPdf(const QString& arquivo, QPageLayout::Orientation orientacao,
         desenhar(pdf);
     }
     return destino.Confirmar();
+}
+
+bool GravarPdf(const QString& arquivo, QPageLayout::Orientation orientacao, int copias,
+               bool colorido, const std::function<void(SuperficieDesenho&)>& desenhar) {
+    return GravarPdf(arquivo, orientacao, [&](QPagedPaintDevice& pdf) {
+        SuperficiePintor superficie(pdf, !colorido);
+        for (int copia = 0; copia < std::max(copias, 1); ++copia) {
+            if (copia > 0) superficie.NewPage();
+            desenhar(superficie);
+        }
+    });
 }
 
 }  // namespace panelora

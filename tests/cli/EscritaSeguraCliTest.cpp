@@ -369,10 +369,11 @@ const CasoLink kCasosLink[] = {
      },
      {QStringLiteral("exportar"), QStringLiteral("PACOTE")},
      false},
+    // Every verb first settles pending pictures, which removes a link planted there.
     {"the pending folder",
      [](const Livro&) { return QStringList{QStringLiteral("Fotos/.pendentes")}; },
      {QStringLiteral("importar"), QStringLiteral("PACOTE")},
-     true},
+     false},
     {"the pictures folder",
      [](const Livro&) { return QStringList{QStringLiteral("Fotos")}; },
      {QStringLiteral("importar"), QStringLiteral("PACOTE")},
