@@ -1,7 +1,8 @@
 #include "mainwindow/AtualizacaoPagina.h"
-#include "web/BaixadorArquivos.h"
-#include "support/ServidorHttpTeste.h"
 #include "panelora/config.h"
+#include "support/ServidorHttpTeste.h"
+#include "support/UnidadePequena.h"
+#include "web/BaixadorArquivos.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -223,6 +224,27 @@ TEST_F(AtualizacaoPaginaTest, ALinkPlantedInTheFolderIsNeverWrittenThrough) {
             EXPECT_EQ(Ler("index.htm"), kPagina + "\r\n");
         }
     }
+}
+
+TEST_F(AtualizacaoPaginaTest, AFullDiskKeepsTheEarlierPageWholeAndLeavesNothingHalfWritten) {
+    teste::UnidadePequena unidade("64k");
+    if (!unidade.Montada()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    ServirIndice("index.file\r\n" + Linha("/panelora/p.htm"));
+    servidor.Definir(u"/panelora/p.htm"_qs, QByteArray(200 * 1024, 'p'));
+    QDir().mkpath(unidade.Caminho(u"temporario"_qs));
+    GravarArquivo(unidade.Caminho(u"temporario/index.htm"_qs), "antiga\r\n");
+
+    BaixadorArquivos baixador({});
+    AtualizacaoPagina atualizacao(baixador, Url("/panelora/"), unidade.Pasta());
+    QSignalSpy concluida(&atualizacao, &AtualizacaoPagina::Concluida);
+    atualizacao.AtualizarPaginaInternet();
+    ASSERT_TRUE(concluida.wait(30000));
+    ASSERT_TRUE(servidor.pedidos.contains(u"/panelora/p.htm"_qs));
+    QFile pagina(unidade.Caminho(u"temporario/index.htm"_qs));
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pagina.readAll(), "antiga\r\n");
+    EXPECT_EQ(QDir(unidade.Caminho(u"temporario"_qs)).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"index.htm"_qs});
 }
 
 // The answer, waited for through the event loop.
