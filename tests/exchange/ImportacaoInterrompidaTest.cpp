@@ -114,9 +114,11 @@ TEST(ImportacaoInterrompida, ImportsAfterACrashedOneWithoutARestartGetNoneOfItsP
     for (int tom : {40, 200}) {
         const QString pequeno = pastaPacote.filePath(QStringLiteral("pequeno%1.pn$").arg(tom));
         GravarPacote(pequeno, PacotePequeno(tom));
-        const PacoteAberto pacote(pequeno, pasta.Caminho() + QStringLiteral("PacoteReceita.pnl"));
-        ASSERT_EQ(pacote.Importar(
-                      livro, {true}, [](const QString&) { return true; }, QDate(2026, 1, 1)),
+        const PacoteAberto pacote(pequeno, pasta.Caminho());
+        ASSERT_EQ(pacote
+                      .Importar(
+                          livro, {true}, [](const QString&) { return true; }, QDate(2026, 1, 1))
+                      .importadas,
                   1);
     }
     livro.ConcluirFigurasPendentes();
