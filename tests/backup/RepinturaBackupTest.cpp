@@ -55,6 +55,7 @@ TEST(RepinturaBackup, TheBarIsPaintedMovingAllThroughABackup) {
     PinturasBarra pinturas(t.Controle<QProgressBar>(QStringLiteral("PrgrssBrMsg")));
     const QString arquivo = t.pasta.Caminho() + QStringLiteral("copia.bck");
     t.dialogos.arquivosEscolhidos = {arquivo};
+    t.dialogos.respostas = {true};  // kept in the book folder after the warning
     pinturas.relogio.start();
     QTest::mouseClick(t.Controle(QStringLiteral("imgBackup")), Qt::LeftButton);
     ASSERT_TRUE(Entradas(ConteudoBackup(arquivo)));
