@@ -56,9 +56,17 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         return ComandoImportar(livro, argumentos.arquivo, argumentos.duplicadas, entrada,
                                isatty(STDIN_FILENO), saida, erros);
     }
-    if (argumentos.comando == ComandoCli::ImportarReceita)
-        return ComandoImportarReceita(livro, argumentos.entradas, argumentos.codificacao, saida,
-                                      erros);
+    if (argumentos.comando == ComandoCli::ImportarReceita) {
+        QTextStream entrada(stdin);
+        const bool terminal = isatty(STDIN_FILENO);
+        return ComandoImportarReceita(
+            livro, argumentos.entradas, argumentos.codificacao,
+            [&](const QString& nome) {
+                if (argumentos.duplicadas) return *argumentos.duplicadas;
+                return !terminal || AceitarNoTerminal(nome, entrada, erros);
+            },
+            saida, erros);
+    }
     if (argumentos.comando == ComandoCli::ExportarPasta)
         return ComandoExportarPasta(livro, argumentos.arquivo, *argumentos.ids, saida, erros);
     if (argumentos.comando == ComandoCli::Imprimir)
