@@ -55,7 +55,7 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         return ComandoEmail(livro, argumentos.idReceita, argumentos.arquivo, separadorDecimal,
                             erros);
     if (argumentos.comando == ComandoCli::Listar) {
-        saida << TextoListagem(livro.LinhasLista(ConsultaLista{}, separadorDecimal));
+        saida << TextoListagem(livro.LinhasLista(CriteriosPesquisa{}, separadorDecimal));
         return kSaidaSucesso;
     }
     const std::optional<Receita> receita = livro.LerReceita(argumentos.idReceita);

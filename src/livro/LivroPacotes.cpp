@@ -3,6 +3,7 @@
 #include "livro/AlteracaoFiguras.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/FigurasEmParalelo.h"
+#include "livro/IndiceTexto.h"
 #include "livro/Progresso.h"
 #include "livro/ValoresColunas.h"
 
@@ -23,6 +24,7 @@ qint64 InserirReceita(BancoDados& banco, Transacao& transacao, FigurasEmParalelo
     const qint64 id = transacao.UltimoIdInserido();
     if (nova.figura) figuras.Gravar(id, nova.figura);
     InserirIngredientes(banco, id, r.ingredientes);
+    IndexarReceita(banco, id);
     return id;
 }
 
@@ -64,6 +66,7 @@ std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<Rece
                                     const QDate& hoje, Progresso* progresso) {
     std::vector<qint64> ids;
     ids.reserve(receitas.size());
+    livro.PrepararIndice(nullptr);
     BancoDados& banco = livro.Banco();
     Transacao transacao(banco);
     AlteracaoFiguras figuras(banco, PastaFotos(livro.PastaAplicacao()));

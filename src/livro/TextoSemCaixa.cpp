@@ -20,9 +20,10 @@ QString SemAcentos(const QString& dobrado) {
     return base;
 }
 
-std::u32string Dobrado(std::string_view utf8) {
+std::u32string Dobrado(std::string_view utf8, bool semAcentos) {
+    const QString texto = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     const QList<uint> ucs4 =
-        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toCaseFolded().toUcs4();
+        (semAcentos ? SemAcentos(texto.toCaseFolded()) : texto.toCaseFolded()).toUcs4();
     return {ucs4.begin(), ucs4.end()};
 }
 
@@ -100,12 +101,14 @@ constexpr char32_t kRegrasCompletas = static_cast<char32_t>(-1);
 struct LeitorLatin1 {
     const TabelaCaracteres& tabela;
     std::string_view texto;
+    bool semAcentos;
 
     size_t Tamanho() const { return texto.size(); }
     char32_t Ler(size_t i, size_t& proximo) const {
         proximo = i;
         const CaractereLatin1* c = ProximoLatin1(tabela, texto, proximo);
-        return c ? c->dobrado : kRegrasCompletas;
+        if (!c) return kRegrasCompletas;
+        return semAcentos ? c->chave : c->dobrado;
     }
 };
 
@@ -207,17 +210,19 @@ int CompararSemCaixa(std::string_view a, std::string_view b) {
                             QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())));
 }
 
-PadraoLike::PadraoLike(std::string_view padraoUtf8, char32_t escape)
-    : padrao_(Dobrado(padraoUtf8)),
+PadraoLike::PadraoLike(std::string_view padraoUtf8, char32_t escape, bool semAcentos)
+    : padrao_(Dobrado(padraoUtf8, semAcentos)),
       escape_(escape),
+      semAcentos_(semAcentos),
       escapeDobrado_(escape == 0 ? 0
                                  : QString::fromUcs4(&escape, 1).toCaseFolded().toUcs4().value(0)) {
 }
 
 bool PadraoLike::Corresponde(std::string_view textoUtf8) const {
-    if (const auto latin1 = Like(padrao_, escapeDobrado_, LeitorLatin1{TabelaLatin1(), textoUtf8}))
+    if (const auto latin1 =
+            Like(padrao_, escapeDobrado_, LeitorLatin1{TabelaLatin1(), textoUtf8, semAcentos_}))
         return *latin1;
-    return *Like(padrao_, escapeDobrado_, LeitorDobrado{Dobrado(textoUtf8)});
+    return *Like(padrao_, escapeDobrado_, LeitorDobrado{Dobrado(textoUtf8, semAcentos_)});
 }
 
 bool CorrespondeLike(std::string_view padraoUtf8, std::string_view textoUtf8, char32_t escape) {

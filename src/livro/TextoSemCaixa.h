@@ -22,17 +22,20 @@ QString ChaveSemCaixa(QStringView texto);
 // and the escape character (0 for none) makes the next pattern character literal.
 bool CorrespondeLike(std::string_view padraoUtf8, std::string_view textoUtf8, char32_t escape);
 
-// A LIKE pattern folded once, to be matched against many texts (a query's rows).
+// A LIKE pattern folded once, to be matched against many texts (a query's rows). Without
+// accents, "acucar" and "Açúcar" match each other too.
 class PadraoLike {
   public:
-    PadraoLike(std::string_view padraoUtf8, char32_t escape);
+    PadraoLike(std::string_view padraoUtf8, char32_t escape, bool semAcentos = false);
 
     bool Corresponde(std::string_view textoUtf8) const;
     char32_t Escape() const { return escape_; }
+    bool SemAcentos() const { return semAcentos_; }
 
   private:
     std::u32string padrao_;
     char32_t escape_;
+    bool semAcentos_;
     char32_t escapeDobrado_;
 };
 

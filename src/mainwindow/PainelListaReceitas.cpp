@@ -70,7 +70,7 @@ PainelListaReceitas::PainelListaReceitas(ContextoTela& contexto, QWidget* pai)
             &PainelListaReceitas::mnuExcluirReceita_Click);
 }
 
-void PainelListaReceitas::Mostrar(const ConsultaLista& consulta) {
+void PainelListaReceitas::Mostrar(const CriteriosPesquisa& consulta) {
     // The old rows go first, and the query's snapshot once read: a book's worth of rows each.
     modelo_->Limpar();
     modelo_->Carregar(contexto_.livro.LinhasLista(consulta, contexto_.separadorDecimal));

@@ -21,7 +21,7 @@ class PainelListaReceitas : public PainelTela {
     PainelListaReceitas(ContextoTela& contexto, QWidget* pai);
 
     // The recipes the consulta finds: the whole book, or a search's result.
-    void Mostrar(const ConsultaLista& consulta);
+    void Mostrar(const CriteriosPesquisa& consulta);
     // The cursor in the list.
     void FocarLista();
     // The selected rows' recipes, top to bottom.

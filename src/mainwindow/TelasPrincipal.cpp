@@ -99,7 +99,7 @@ void frmPrincipal::imgLstRcta_Click() {
     MostrarConsulta({});
 }
 
-void frmPrincipal::MostrarConsulta(const ConsultaLista& consulta) {
+void frmPrincipal::MostrarConsulta(const CriteriosPesquisa& consulta) {
     PainelListaReceitas* lista = Lista();
     if (AbrirTela(lista, QStringLiteral("ListaReceitas"), HistoricoTelas::kAlturaCheia,
                   Crescimento::SeFechada, [&] { lista->Mostrar(consulta); }))

@@ -63,7 +63,7 @@ class frmPrincipal : public QWidget {
     // The list refresh: opens the list on every stored recipe.
     void imgLstRcta_Click();
     // The list opened on the recipes a search found.
-    void MostrarConsulta(const ConsultaLista& consulta);
+    void MostrarConsulta(const CriteriosPesquisa& consulta);
     // The editor on an empty new recipe.
     void imgDetRcta_Click();
     void imgPesRcta_Click();

@@ -21,18 +21,20 @@ class PainelPesquisa : public PainelTela {
     // The three lists from the book, the earlier picks kept where they still exist.
     void PreencherListas();
     void cmdPesquisa_Click();
+    // The offered text in place of the typed one, searched at once.
+    void cmdPesSugestao_Click();
     // The cursor in the first field.
     void FocarNome();
 
   Q_SIGNALS:
-    void ConsultaPronta(const panelora::ConsultaLista& consulta);
+    void ConsultaPronta(const panelora::CriteriosPesquisa& criterios);
     void MouseMovido();
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
-    CriteriosPesquisa LerCriterios() const;
+    CamposPesquisa LerCampos() const;
 
     ContextoTela& contexto_;
 
@@ -43,7 +45,10 @@ class PainelPesquisa : public PainelTela {
     QComboBox* cmbPesIngrediente_;
     QLineEdit* txtPesCalorias_;
     QLineEdit* txtPesPreparo_;
+    QPushButton* cmdPesSugestao_;
+    QLineEdit* txtPesTexto_;
     QPushButton* cmdPesquisa_;
+    QString sugestao_;  // what cmdPesSugestao_ offers
 };
 
 }  // namespace panelora

@@ -229,7 +229,7 @@ TEST_F(ListaReceitasTest, CaloriesShowTheWholeRecipeAndBoundAPendingSearch) {
     Atualizar();
     EXPECT_EQ(Coluna(kColunaCalorias), totais);
 
-    t.janela->MostrarConsulta({QStringLiteral("Calorias <= ?"), {500}, 500});
+    t.janela->MostrarConsulta({.calorias = 500});
     EXPECT_EQ(Coluna(kColunaNome), listadas);
 
     Atualizar();
@@ -470,7 +470,7 @@ TEST_F(ListaReceitasTest, BusyMarkTurnsAwayASecondRefresh) {
     bool ocupadoNoClique = false;
     QTimer::singleShot(0, t.janela.get(), [&] {
         ocupadoNoClique = t.janela->blnProcessando();
-        t.janela->MostrarConsulta({QStringLiteral("Nome = 'Pudim'"), {}, 0});
+        t.janela->MostrarConsulta({.nome = QStringLiteral("Pudim")});
     });
     Atualizar();
     EXPECT_TRUE(ocupadoNoClique);
