@@ -62,6 +62,16 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
         if (!id) return ErroUso(QStringLiteral("Número de receita inválido: ") + argumentos[i]);
         lidos.idReceita = *id;
         esperados = 1;
+        if (i + 1 < argumentos.size() && argumentos[i + 1] == u"--json") {
+            lidos.json = true;
+            esperados = 2;
+        }
+    } else if (comando == u"importar-receita") {
+        lidos.comando = ComandoCli::ImportarReceita;
+        lidos.entradas = argumentos.mid(i);
+        if (lidos.entradas.isEmpty())
+            return ErroUso(QStringLiteral("Falta a página da receita (arquivo ou endereço)."));
+        esperados = lidos.entradas.size();
     } else if (comando == u"backup" || comando == u"restaurar") {
         lidos.comando = comando == u"backup" ? ComandoCli::Backup : ComandoCli::Restaurar;
         if (i == argumentos.size()) return ErroUso(QStringLiteral("Falta o arquivo de backup."));
@@ -102,7 +112,9 @@ QString TextoUso() {
         "Comandos:\n"
         "  listar          uma linha por receita, em ordem de nome: número, nome, tipo e\n"
         "                  origem, separados por tabulação\n"
-        "  mostrar ID      a receita de número ID como texto\n"
+        "  mostrar ID [--json]\n"
+        "                  a receita de número ID como texto; com --json, como um objeto\n"
+        "                  Recipe do schema.org (JSON-LD, UTF-8)\n"
         "  backup ARQUIVO  grava o livro e suas fotos em ARQUIVO (.bck)\n"
         "  restaurar ARQUIVO [--sim]\n"
         "                  põe no lugar o livro e as fotos de ARQUIVO, guardando o livro\n"
@@ -114,6 +126,10 @@ QString TextoUso() {
         "  importar ARQUIVO [--duplicadas sim|nao]\n"
         "                  cadastra as receitas do pacote ARQUIVO; sem a opção, pergunta no\n"
         "                  terminal por cada nome já cadastrado (sem terminal: sim)\n"
+        "  importar-receita ENTRADA...\n"
+        "                  cadastra as receitas de cada página (arquivo .html, .htm ou\n"
+        "                  .json, ou endereço http/https), com a foto; escreve o número e o\n"
+        "                  nome de cada receita cadastrada\n"
         "  email ID ARQUIVO\n"
         "                  grava em ARQUIVO (.eml) a mensagem de e-mail da receita ID, com\n"
         "                  sua foto, sem abrir o programa de e-mail\n"

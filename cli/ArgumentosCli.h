@@ -8,19 +8,32 @@
 
 namespace panelora {
 
-enum class ComandoCli { Ajuda, Versao, Listar, Mostrar, Backup, Restaurar, Exportar, Importar,
-                        Imprimir, Email };
+enum class ComandoCli {
+    Ajuda,
+    Versao,
+    Listar,
+    Mostrar,
+    Backup,
+    Restaurar,
+    Exportar,
+    Importar,
+    Imprimir,
+    Email,
+    ImportarReceita
+};
 
 // What the command line asks for; `erroUso` says why it is wrong, empty when it is not.
 struct ArgumentosCli {
     ComandoCli comando = ComandoCli::Ajuda;
     std::optional<QString> pasta;            // --pasta; absent means the program's own choice
     qint64 idReceita = 0;                    // for mostrar and email
+    bool json = false;                       // mostrar --json: a schema.org Recipe
     QString arquivo;                         // for backup and restaurar
     bool sim = false;                        // restaurar --sim: the question answered beforehand
     std::optional<std::vector<qint64>> ids;  // exportar's recipes; absent for the list's own
     QString email;                           // exportar --email: the package's message
     std::optional<bool> duplicadas;          // importar --duplicadas; absent: ask
+    QStringList entradas;                    // importar-receita's pages: files or addresses
     QString erroUso;
 };
 

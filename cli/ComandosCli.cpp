@@ -12,10 +12,12 @@
 #include "livro/ErroBanco.h"
 #include "livro/EsquemaBanco.h"
 #include "livro/LivroReceitas.h"
+#include "livro/ReceitaSchemaOrg.h"
 #include "panelora/config.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 
 #include <unistd.h>
 
@@ -62,7 +64,10 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
     if (!receita)
         return Falhar(erros,
                       QStringLiteral("Receita não encontrada: %1").arg(argumentos.idReceita));
-    saida << TextoReceita(*receita, separadorDecimal);
+    if (argumentos.json)
+        saida << QString::fromUtf8(QJsonDocument(EscreverReceitaSchemaOrg(*receita)).toJson());
+    else
+        saida << TextoReceita(*receita, separadorDecimal);
     return kSaidaSucesso;
 }
 
@@ -91,6 +96,7 @@ int ExecutarCli(const QStringList& linha, const QString& pastaPrograma, QChar se
         case ComandoCli::Importar:
         case ComandoCli::Imprimir:
         case ComandoCli::Email:
+        case ComandoCli::ImportarReceita:
             break;
     }
 

@@ -13,6 +13,10 @@ cmake --install "$build" --prefix "$tmp/prefixo" > /dev/null
 [ -x "$tmp/prefixo/bin/panelora" ] || falhar "panelora not installed"
 [ -x "$tmp/prefixo/bin/panelora-cli" ] || falhar "panelora-cli not installed"
 [ -s "$tmp/prefixo/share/icons/hicolor/scalable/apps/panelora.svg" ] || falhar "no icon"
+for tamanho in 16 22 24 32 48 64 128 256; do
+  icone="$tmp/prefixo/share/icons/hicolor/${tamanho}x${tamanho}/apps/panelora.png"
+  [ "$(identify -format %wx%h "$icone")" = "${tamanho}x${tamanho}" ] || falhar "no ${tamanho}px icon"
+done
 
 export XDG_DATA_HOME="$tmp/prefixo/share" XDG_DATA_DIRS="$tmp/prefixo/share:/usr/share"
 export XDG_CONFIG_HOME="$tmp/config"

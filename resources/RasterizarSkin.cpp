@@ -1,6 +1,7 @@
 // Build tool: draws the skin's SVG pictures at the size the window shows them and stores
 // their pixels raw (width and height as two little-endian 32-bit numbers, then premultiplied
 // ARGB32 rows), so start-up neither parses vector art nor loads image plugins to decode.
+// A destination ending in ".png" is written as PNG instead: the desktop's icons.
 // Arguments: pairs of "picture.svg" "picture.argb", each optionally followed by "WxH".
 #include <QFile>
 #include <QGuiApplication>
@@ -55,7 +56,10 @@ int main(int argc, char** argv) {
         pintor.setRenderHint(QPainter::Antialiasing);
         desenho.render(&pintor);
         pintor.end();
-        if (!GravarPixels(imagem, destino)) {
+        const bool gravado = destino.endsWith(QStringLiteral(".png"))
+                                 ? imagem.convertToFormat(QImage::Format_ARGB32).save(destino)
+                                 : GravarPixels(imagem, destino);
+        if (!gravado) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(destino));
             return 1;
         }

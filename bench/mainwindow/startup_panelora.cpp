@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
     panelora::DialogosQt dialogos;
-    const auto janela = panelora::IniciarPrograma(dialogos);
+    const auto janela = panelora::IniciarPrograma(dialogos, {});
     QTimer::singleShot(0, &aplicacao, &QApplication::quit);
     return QApplication::exec();
 }

@@ -5,7 +5,7 @@
 #include "editor/QuadroFigura.h"
 #include "editor/QuadroIngredientes.h"
 #include "editor/QuadroValores.h"
-#include "editor/ValoresCampos.h"
+#include "livro/ValoresCampos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,6 +45,7 @@ void PainelDetalheReceita::LimparReceita() {
     txtOrigem_->setText(QStringLiteral("Minhas Receitas"));
     cmdExcluirRct_->hide();
     CarregarValoresDetalheReceita(0);
+    DescartarAlteracoes();
 }
 
 void PainelDetalheReceita::FocarNome() {
@@ -73,6 +74,7 @@ void PainelDetalheReceita::CarregarReceita(qint64 lngReceita) {
         (comFigura ? optImagem_ : optIngredientes_)->setChecked(true);
         fraIngredientes_->MostrarIngredientes(receita.ingredientes);
     });
+    DescartarAlteracoes();
 }
 
 void PainelDetalheReceita::cmdAlterarReceita_Click() {

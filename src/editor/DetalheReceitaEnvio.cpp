@@ -2,7 +2,7 @@
 #include "editor/PainelDetalheReceita.h"
 #include "editor/QuadroIngredientes.h"
 #include "editor/QuadroValores.h"
-#include "editor/ValoresCampos.h"
+#include "livro/ValoresCampos.h"
 
 #include <QComboBox>
 #include <QLineEdit>

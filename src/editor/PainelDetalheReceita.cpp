@@ -98,6 +98,7 @@ PainelDetalheReceita::PainelDetalheReceita(ContextoTela& contexto, QWidget* pai)
             &PainelDetalheReceita::cmdExcluirRct_Click);
     connect(cmdAlterarReceita_, &QPushButton::clicked, this,
             &PainelDetalheReceita::cmdAlterarReceita_Click);
+    DescartarAlteracoes();
 }
 
 void PainelDetalheReceita::CriarCamposReceita() {

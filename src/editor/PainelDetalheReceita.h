@@ -34,8 +34,14 @@ class PainelDetalheReceita : public PainelTela {
     void CarregarValoresDetalheReceita(int bytTipo);
     // From the page view to the editable fields of the loaded recipe.
     void cmdAlterarReceita_Click();
-    // Checks and stores the recipe.
+    // Checks and stores the recipe, then reports it stored.
     void cmdSalvarRct_Click();
+    // Checks and stores the recipe, the editor staying on it; false when refused or failed.
+    bool SalvarReceita();
+    // Whether the fields differ from the recipe as last loaded, cleared or stored.
+    bool TemAlteracoes() const;
+    // The fields as they are become the ones that hold no changes.
+    void DescartarAlteracoes();
     // Deletes the recipe once confirmed.
     void cmdExcluirRct_Click();
     // The cursor in the first field.
@@ -63,6 +69,11 @@ class PainelDetalheReceita : public PainelTela {
     // A save or delete under the busy mark; a failure is shown and the editor stays.
     bool Gravar(const std::function<void()>& gravacao);
     void MostrarNumeroReceita(std::optional<qint64> id);
+    // A line typed but not added goes in when the user agrees; false when it was to go in
+    // and could not.
+    bool IncluirLinhaPendente();
+    // Every field's text, the lines and the picture, compared to tell a change.
+    QStringList Retrato() const;
     void CriarCamposReceita();
     void DefinirOrdemTab();
     void optIngredientes_Click();
@@ -72,6 +83,7 @@ class PainelDetalheReceita : public PainelTela {
     ContextoTela& contexto_;
     // Absent while a new recipe is being typed.
     std::optional<qint64> idReceita_;
+    QStringList retratoGuardado_;
     // Shared by the three editable lists: the next change of a list's text is not completed.
     bool suprimirAutoCompletar_ = false;
 

@@ -1,10 +1,10 @@
 #include "livro/LivroBackup.h"
 
 #include "livro/ConexaoSqlite.h"
+#include "livro/ContadorAlteracoes.h"
 #include "livro/ErroBanco.h"
 #include "livro/LivroReceitas.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -15,12 +15,6 @@ namespace {
 struct FinalizarBackup {
     void operator()(sqlite3_backup* backup) const { sqlite3_backup_finish(backup); }
 };
-
-QByteArray ContadorAlteracoes(const QString& caminho) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly) || !arquivo.seek(24)) return {};
-    return arquivo.read(4);
-}
 
 // The first column of the first row, or nothing when the statement fails.
 std::optional<QString> Valor(sqlite3* conexao, const char* sql) {
@@ -82,7 +76,7 @@ void PrepararSubstituicaoLivro(const QString& novo, const QString& atual) {
             // A book the engine cannot read has no journal of its own to finish.
         }
     }
-    if (ContadorAlteracoes(novo) != ContadorAlteracoes(atual)) return;
+    if (LerContadorAlteracoes(novo) != LerContadorAlteracoes(atual)) return;
     const ConexaoSqlite conexao = AbrirConexao(novo);
     const QString versao =
         ConsultarNaConexao(conexao.get(), QStringLiteral("PRAGMA user_version"), {})

@@ -3,7 +3,6 @@
 #include "livro/AlteracaoFiguras.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/FigurasEmParalelo.h"
-#include "livro/IndiceTexto.h"
 #include "livro/Progresso.h"
 #include "livro/ValoresColunas.h"
 
@@ -12,19 +11,8 @@ namespace {
 
 qint64 InserirReceita(BancoDados& banco, Transacao& transacao, FigurasEmParalelo& figuras,
                       const ReceitaNova& nova, const QDate& hoje) {
-    const Receita& r = nova.receita;
-    banco.ExecutarSQL(
-        QStringLiteral("Insert into Receitas (Nome, Data, Classificacao, Modo, Tipo, Origem, "
-                       "Porcoes, Preparo, Tipo_Calorias, Calorias, Observacao, Figura) "
-                       "Values (?, CDATE(?), ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)"),
-        {r.nome.trimmed(), r.data.isValid() ? r.data : hoje, TextoOuNulo(r.classificacao),
-         r.modo.trimmed(), NumeroOuNulo(r.tipo), TextoOuNulo(r.origem),
-         NumeroOuNulo(r.porcoes.value_or(0)), TextoOuNulo(r.preparo), TextoOuNulo(r.tipoCalorias),
-         NumeroOuNulo(r.calorias.value_or(0)), TextoOuNulo(r.observacao)});
-    const qint64 id = transacao.UltimoIdInserido();
+    const qint64 id = panelora::InserirReceita(banco, transacao, nova.receita, hoje);
     if (nova.figura) figuras.Gravar(id, nova.figura);
-    InserirIngredientes(banco, id, r.ingredientes);
-    IndexarReceita(banco, id);
     return id;
 }
 

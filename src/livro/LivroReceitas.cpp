@@ -3,15 +3,13 @@
 #include "livro/AlteracaoFiguras.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/ConsultaCriterios.h"
+#include "livro/ContadorAlteracoes.h"
 #include "livro/ErroBanco.h"
 #include "livro/IndiceTexto.h"
 #include "livro/Progresso.h"
 #include "livro/ReceitasLista.h"
 #include "livro/SugestaoTexto.h"
 #include "livro/ValoresColunas.h"
-
-#include <QFile>
-#include <QtEndian>
 
 namespace panelora {
 
@@ -32,22 +30,6 @@ QVariant Numero(std::optional<double> numero) {
 
 QString Texto(const Recordset& rs, const char16_t* coluna) {
     return ValorSemNulo(rs.Campo(QString::fromUtf16(coluna))).toString();
-}
-
-// The file change counter of the book's header, which every commit by any connection
-// moves on. Read only while no connection of ours is open: closing a descriptor of the
-// file would drop the locks a connection holds.
-qint64 LerContadorAlteracoes(const QString& caminho) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly) || !arquivo.seek(24)) return -1;
-    const QByteArray bytes = arquivo.read(4);
-    if (bytes.size() != 4) return -1;
-    return qFromBigEndian<quint32>(bytes.constData());
-}
-
-void DefinirFigura(BancoDados& banco, qint64 id, const QVariant& figura) {
-    banco.ExecutarSQL(QStringLiteral("Update Receitas set Figura = ? Where id_receitas = ?"),
-                      {figura, id});
 }
 
 // Stores the picture state; its files change with the commit.
@@ -167,14 +149,7 @@ LivroReceitas::ValoresListas LivroReceitas::LerValoresListas(qint64 id) {
 
 qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& figura,
                                     const QDate& hoje) {
-    const QVariant nome = receita.nome.trimmed();
     const QVariant classificacao = TextoOuNulo(receita.classificacao);
-    const QVariant modo = receita.modo.trimmed();
-    const QVariant porcoes = Numero(receita.porcoes);
-    const QVariant preparo = TextoOuNulo(receita.preparo);
-    const QVariant tipoCalorias = TextoOuNulo(receita.tipoCalorias);
-    const QVariant calorias = Numero(receita.calorias);
-    const QVariant observacao = TextoOuNulo(receita.observacao);
     std::vector<ValoresListas> antes;
     ValoresListas depois;
     qint64 contadorAntes = -1;
@@ -187,14 +162,10 @@ qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& 
         Transacao transacao(banco_);
         AlteracaoFiguras figuras(banco_, PastaFotos(pastaAplicacao_));
         if (!receita.id) {
-            banco_.ExecutarSQL(
-                QStringLiteral("Insert into Receitas (Nome, Data, Classificacao, Modo, Tipo, "
-                               "Origem, Porcoes, Preparo, Tipo_Calorias, Calorias, Observacao, "
-                               "Figura) Values (?, CDATE(?), ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)"),
-                {nome, receita.data.isValid() ? receita.data : hoje, classificacao, modo,
-                 Numero(receita.tipo), TextoOuNulo(receita.origem), porcoes, preparo, tipoCalorias,
-                 calorias, observacao});
-            id = transacao.UltimoIdInserido();
+            // The editor's new recipe has type 0, not none.
+            Receita nova = receita;
+            nova.tipo = receita.tipo.value_or(0);
+            id = InserirReceita(banco_, transacao, nova, hoje);
             depois.origem = receita.origem.trimmed();
         } else {
             id = *receita.id;
@@ -204,14 +175,15 @@ qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& 
                 QStringLiteral("Update Receitas set Nome = ?, Classificacao = ?, Modo = ?, "
                                "Porcoes = ?, Preparo = ?, Calorias = ?, Observacao = ?, "
                                "Tipo_Calorias = ? Where id_receitas = ?"),
-                {nome, classificacao, modo, porcoes, preparo, calorias, observacao, tipoCalorias,
-                 id});
+                {receita.nome.trimmed(), classificacao, receita.modo.trimmed(),
+                 Numero(receita.porcoes), TextoOuNulo(receita.preparo), Numero(receita.calorias),
+                 TextoOuNulo(receita.observacao), TextoOuNulo(receita.tipoCalorias), id});
             banco_.ExecutarSQL(QStringLiteral("Delete from Ingredientes Where id_receitas = ?"),
                                {id});
+            InserirIngredientes(banco_, id, receita.ingredientes);
+            IndexarReceita(banco_, id);
         }
         GravarFigura(*this, figuras, id, figura);
-        InserirIngredientes(banco_, id, receita.ingredientes);
-        IndexarReceita(banco_, id);
         for (const LinhaIngrediente& linha : receita.ingredientes) {
             depois.ingredientes << linha.nome.trimmed();
             depois.unidades << TextoOuNulo(linha.unidade).toString();
@@ -324,6 +296,18 @@ QString LivroReceitas::PegarNomeArquivo(qint64 id) {
 
 QString LivroReceitas::CaminhoFigura(const QString& nomeFigura) const {
     return CaminhoNaPasta(PastaFotos(pastaAplicacao_), nomeFigura);
+}
+
+QString LivroReceitas::CaminhoFiguraMostrada(std::optional<qint64> id, const EstadoFigura& estado) {
+    switch (estado.tipo()) {
+        case EstadoFigura::Tipo::Nenhuma:
+            return {};
+        case EstadoFigura::Tipo::Arquivo:
+            return estado.caminho();
+        case EstadoFigura::Tipo::Guardada:
+            break;
+    }
+    return id ? CaminhoFigura(PegarNomeArquivo(*id)) : QString();
 }
 
 void LivroReceitas::ConcluirFigurasPendentes() {

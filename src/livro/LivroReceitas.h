@@ -64,6 +64,9 @@ class LivroReceitas {
     QString PegarNomeArquivo(qint64 id);
     // The stored picture's path; empty for a name that would reach outside Fotos.
     QString CaminhoFigura(const QString& nomeFigura) const;
+    // The picture a recipe shows while its picture state is `estado`: a file chosen and not
+    // saved yet, or the stored one of recipe `id`; empty for none.
+    QString CaminhoFiguraMostrada(std::optional<qint64> id, const EstadoFigura& estado);
 
     // At start-up: what a crash left of the picture changes is finished or undone.
     void ConcluirFigurasPendentes();

@@ -8,12 +8,11 @@
 #include "mainwindow/EnderecoSite.h"
 #include "mainwindow/InicioPacote.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 namespace panelora {
 
-std::unique_ptr<frmPrincipal> IniciarPrograma(DialogosQt& dialogos) {
+std::unique_ptr<frmPrincipal> IniciarPrograma(DialogosQt& dialogos, const QStringList& argumentos) {
     const QString pasta = CaminhoAplicacao();
     ExecutarProtegido(dialogos, [&] {
         const QString livro = pasta + QString::fromUtf16(kNomeArquivoBanco);
@@ -21,7 +20,7 @@ std::unique_ptr<frmPrincipal> IniciarPrograma(DialogosQt& dialogos) {
         BancoDados banco(livro);
         ConcluirFigurasPendentes(banco, PastaFotos(pasta));
     });
-    auto instancia = AplicarInstanciaUnica(dialogos, pasta, QCoreApplication::arguments().mid(1));
+    auto instancia = AplicarInstanciaUnica(dialogos, pasta, argumentos);
     auto janela = std::make_unique<frmPrincipal>(DependenciasPrincipal{
         pasta, dialogos, static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()), QLocale(),
         EnderecoSite()});

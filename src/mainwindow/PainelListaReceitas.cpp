@@ -71,6 +71,7 @@ PainelListaReceitas::PainelListaReceitas(ContextoTela& contexto, QWidget* pai)
 }
 
 void PainelListaReceitas::Mostrar(const CriteriosPesquisa& consulta) {
+    consulta_ = consulta;
     // The old rows go first, and the query's snapshot once read: a book's worth of rows each.
     modelo_->Limpar();
     modelo_->Carregar(contexto_.livro.LinhasLista(consulta, contexto_.separadorDecimal));

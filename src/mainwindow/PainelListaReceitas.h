@@ -22,6 +22,8 @@ class PainelListaReceitas : public PainelTela {
 
     // The recipes the consulta finds: the whole book, or a search's result.
     void Mostrar(const CriteriosPesquisa& consulta);
+    // The last consulta read again, after recipes changed behind the list.
+    void Atualizar() { Mostrar(consulta_); }
     // The cursor in the list.
     void FocarLista();
     // The selected rows' recipes, top to bottom.
@@ -50,6 +52,7 @@ class PainelListaReceitas : public PainelTela {
     void EmitirComAtual(void (PainelListaReceitas::*sinal)(qint64));
 
     ContextoTela& contexto_;
+    CriteriosPesquisa consulta_;
     ModeloListaReceitas* modelo_;
     QTreeView* lstVwReceitas_;
     frmMenu* frmMenu_;

@@ -38,15 +38,18 @@ PainelListaReceitas* frmPrincipal::Lista() {
     connect(picLstReceitas_, &PainelListaReceitas::ReceitasExcluidas, this,
             &frmPrincipal::imgLstRcta_Click);
     connect(picLstReceitas_, &PainelListaReceitas::AlterarReceita, this, [this](qint64 id) {
+        if (!DeixarEditor()) return;
         CarregarValoresDetalheReceita(0);
         CarregarDetalheReceita(id, false);
     });
     connect(picLstReceitas_, &PainelListaReceitas::AbrirReceitaLeitura, this, [this](qint64 id) {
+        if (!DeixarEditor()) return;
         Detalhe()->fraIngredientes()->LimparCamposIngrediente();
         CarregarDetalheReceita(id, true);
         CarregarPreviewReceita(id);
     });
     connect(picLstReceitas_, &PainelListaReceitas::ConsultarReceita, this, [this](qint64 id) {
+        if (!DeixarEditor()) return;
         CarregarDetalheReceita(id, true);
         CarregarPreviewReceita(id);
     });
@@ -107,6 +110,7 @@ void frmPrincipal::MostrarConsulta(const CriteriosPesquisa& consulta) {
 }
 
 void frmPrincipal::imgDetRcta_Click() {
+    if (processamento_.blnProcessando() || !DeixarEditor()) return;
     PainelDetalheReceita* detalhe = Detalhe();
     if (AbrirTela(detalhe, QStringLiteral("DetalheReceitas"), HistoricoTelas::kAlturaCheia,
                   Crescimento::SeFechada, [&] { detalhe->LimparReceita(); }))
@@ -161,6 +165,22 @@ void frmPrincipal::CarregarDetalheReceita(qint64 lngReceita, bool BlnAbrir) {
 
 void frmPrincipal::CarregarValoresDetalheReceita(int bytTipo) {
     Detalhe()->CarregarValoresDetalheReceita(bytTipo);
+}
+
+bool frmPrincipal::DeixarEditor() {
+    if (!picDetReceita_ || !picDetReceita_->TemAlteracoes()) return true;
+    switch (dialogos_.PerguntarSimNaoCancelar(QStringLiteral("Salvar as alterações da receita?"))) {
+        case Resposta::Sim:
+            if (!picDetReceita_->SalvarReceita()) return false;
+            if (picLstReceitas_) picLstReceitas_->Atualizar();
+            return true;
+        case Resposta::Nao:
+            picDetReceita_->DescartarAlteracoes();
+            return true;
+        case Resposta::Cancelar:
+            break;
+    }
+    return false;
 }
 
 PainelTela* frmPrincipal::Painel(TipoTela tipo) {

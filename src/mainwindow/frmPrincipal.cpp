@@ -9,7 +9,8 @@
 #include "core/RegiaoJanela.h"
 #include "core/SeparadorDecimal.h"
 #include "core/Twips.h"
-#include "editor/ListaEditor.h"
+#include "editor/PainelDetalheReceita.h"
+#include "editor/QuadroFigura.h"
 #include "exchange/EnvioEmailReceita.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/EsquemaBanco.h"
@@ -18,8 +19,8 @@
 #include "mainwindow/FaixaTitulo.h"
 #include "mainwindow/FundoPrincipal.h"
 
+#include <QCloseEvent>
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -70,7 +71,11 @@ frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
     connect(picToolBar_, &BarraFerramentas::BotaoClicado, this, &frmPrincipal::AoClicarBotao);
     copiaSeguranca_ = new CopiaSeguranca(contexto_, this);
     connect(copiaSeguranca_, &CopiaSeguranca::LivroRestaurado, this, &frmPrincipal::EsquecerTelas);
-    connect(picTitulo_, &FaixaTitulo::Voltar, this, &frmPrincipal::VoltarTela);
+    connect(picTitulo_, &FaixaTitulo::Voltar, this, [this] {
+        // Going back from the editor leaves its recipe; from any other screen it does not.
+        if (historico_.TipoAtual() == TipoTela::Detalhe && !DeixarEditor()) return;
+        VoltarTela();
+    });
     connect(picFundo_, &FundoPrincipal::CreditosClicados, this,
             [this] { dialogos_.AbrirNoSistema(enderecoSite_); });
 
@@ -128,6 +133,13 @@ void frmPrincipal::changeEvent(QEvent* evento) {
     QWidget::changeEvent(evento);
 }
 
+void frmPrincipal::closeEvent(QCloseEvent* evento) {
+    if (DeixarEditor())
+        evento->accept();
+    else
+        evento->ignore();
+}
+
 void frmPrincipal::resizeEvent(QResizeEvent* evento) {
     AjustarRegiaoJanela();
     QWidget::resizeEvent(evento);
@@ -137,21 +149,6 @@ void frmPrincipal::showEvent(QShowEvent* evento) {
     AjustarRegiaoJanela();
     if (TimerWeb_ && !TimerWeb_->isActive()) TimerWeb_->start();
     QWidget::showEvent(evento);
-}
-
-bool frmPrincipal::LocalizarValorCombo(const QComboBox* combo, const QString& valor) const {
-    return panelora::LocalizarValorCombo(combo, valor);
-}
-
-QString frmPrincipal::PegarNomeArquivo(const QString& codReceita) {
-    QString nome;
-    ExecutarProtegido(dialogos_, [&] { nome = livro_.PegarNomeArquivo(codReceita.toLongLong()); });
-    return nome;
-}
-
-void frmPrincipal::ApagarFigura(qint64 lngReceita) {
-    const QString caminho = livro_.CaminhoFigura(PegarNomeArquivo(QString::number(lngReceita)));
-    if (!caminho.isEmpty()) QFile::remove(caminho);
 }
 
 void frmPrincipal::AoClicarBotao(AcaoBarra acao) {
@@ -176,15 +173,21 @@ void frmPrincipal::AoClicarBotao(AcaoBarra acao) {
             RestaurarBotoes();
             return showMinimized();
         case AcaoBarra::Sair:
+            if (!DeixarEditor()) return;
             return dialogos_.EncerrarPrograma();
         case AcaoBarra::EnviarReceita:
             RestaurarBotoes();
-            return imgEmail_Click(
-                contexto_, historico_.TipoAtual() == TipoTela::Detalhe ? picDetReceita_ : nullptr);
+            return imgEmail_Click(contexto_, ReceitaNoDetalhe());
         case AcaoBarra::EnviarPacote:
             RestaurarBotoes();
             return imgTransmit_Click();
     }
+}
+
+std::optional<ReceitaMostrada> frmPrincipal::ReceitaNoDetalhe() const {
+    if (historico_.TipoAtual() != TipoTela::Detalhe || !picDetReceita_) return std::nullopt;
+    return ReceitaMostrada{picDetReceita_->ReceitaDosCampos(),
+                           picDetReceita_->fraFigura()->EstadoFigura()};
 }
 
 void frmPrincipal::EsquecerTelas() {

@@ -13,9 +13,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
-class QComboBox;
 class QPagedPaintDevice;
 class QTimer;
 
@@ -79,10 +79,6 @@ class frmPrincipal : public QWidget {
     // The package of the list's selected recipes.
     void imgTransmit_Click();
     void mnuImprimirReceita_Click(qint64 idReceita);
-    // True when `valor` is one of the list's items, ignoring case; always for "".
-    bool LocalizarValorCombo(const QComboBox* combo, const QString& valor) const;
-    QString PegarNomeArquivo(const QString& codReceita);
-    void ApagarFigura(qint64 lngReceita);
 
     void PintarDegrade();
     void AjustarRegiaoJanela();
@@ -90,12 +86,17 @@ class frmPrincipal : public QWidget {
     LivroReceitas& Livro() { return livro_; }
     const HistoricoTelas& Historico() const { return historico_; }
 
+    // Before the editor's work is dropped: asks whether to store changes not saved. False
+    // when the user stays, by cancelling or because the save was refused.
+    bool DeixarEditor();
+
   Q_SIGNALS:
     // An opening of the online page ended, with the page shown or the panel closed.
     void PaginaInternetConcluida();
 
   protected:
     void changeEvent(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -124,6 +125,8 @@ class frmPrincipal : public QWidget {
     void ImprimirDocumento(const QString& texto, int passos,
                            const std::function<void(QPagedPaintDevice&)>& desenhar);
     void ImprimirReceitasLivro(const QString& texto, const std::vector<qint64>& ids);
+    // The recipe of the detail screen when it is the current one.
+    std::optional<ReceitaMostrada> ReceitaNoDetalhe() const;
     // After a restore: no screen shown and none to go back to.
     void EsquecerTelas();
     EstadoTelas LerEstadoTelas() const;

@@ -203,6 +203,8 @@ TEST_F(CaminhoReceita, SavingRefusesWhatIsMissingOrNoNumber) {
          "txtCalorias"},
     };
     for (const auto& c : casos) {
+        // Each case starts on an empty recipe, without the question about the last one.
+        C<PainelDetalheReceita>("picDetReceita")->DescartarAlteracoes();
         t.janela->imgDetRcta_Click();
         C<QLineEdit>("txtNome")->setText(QString::fromUtf8(c.nome));
         C<QPlainTextEdit>("txtModo")->setPlainText(QString::fromUtf8(c.modo));

@@ -1,4 +1,4 @@
-#include "editor/ValoresCampos.h"
+#include "livro/ValoresCampos.h"
 
 #include <gtest/gtest.h>
 
