@@ -69,6 +69,8 @@ void ConstruirIndiceTexto(BancoDados& banco, Progresso* progresso) {
     const qint64 primeiro = faixa.Campo(0).toLongLong();
     const qint64 ultimo = faixa.Campo(1).toLongLong();
     if (faixa.Campo(2).toLongLong() == 0) return;
+    // A small book is done before a panel could be read.
+    if (ultimo - primeiro < kBloco) progresso = nullptr;
     if (progresso)
         progresso->Iniciar(QStringLiteral("Preparando a Pesquisa por Texto..."),
                            static_cast<int>((ultimo - primeiro) / kBloco + 1));

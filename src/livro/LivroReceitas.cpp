@@ -272,7 +272,9 @@ TabelaReceitas LivroReceitas::LinhasLista(const CriteriosPesquisa& criterios,
                                 consulta.limiteCalorias, separadorDecimal);
     };
     if (consulta.juncao.isEmpty()) return ler();
-    return ComIndice(ler);
+    TabelaReceitas tabela = ComIndice(ler);
+    tabela.MarcarPorRelevancia();
+    return tabela;
 }
 
 bool LivroReceitas::ExisteReceita(const CriteriosPesquisa& criterios) {

@@ -60,6 +60,8 @@ class frmPrincipal : public QWidget {
     bool blnProcessando() const { return processamento_.blnProcessando(); }
     Processamento& processamento() { return processamento_; }
 
+    // Once shown: the book's text index made where it lacks one, the progress panel telling.
+    void PrepararLivro();
     // The list refresh: opens the list on every stored recipe.
     void imgLstRcta_Click();
     // The list opened on the recipes a search found.

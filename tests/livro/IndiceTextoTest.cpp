@@ -78,17 +78,11 @@ TEST_F(IndiceTextoTest, RanksANameAboveAMention) {
 
 class Passos : public Progresso {
   public:
-    void Iniciar(const QString& texto, int total) override {
-        this->texto = texto;
-        passos = total;
-    }
+    void Iniciar(const QString&, int) override {}
     void Avancar() override { ++avancos; }
-    void Concluir() override { concluido = true; }
+    void Concluir() override {}
 
-    QString texto;
-    int passos = 0;
     int avancos = 0;
-    bool concluido = false;
 };
 
 TEST_F(IndiceTextoTest, ABookWithoutItOrChangedBehindItGetsItOnOpening) {
@@ -109,8 +103,7 @@ TEST_F(IndiceTextoTest, ABookWithoutItOrChangedBehindItGetsItOnOpening) {
         Passos progresso;
         aberto.PrepararIndice(&progresso);
         EXPECT_TRUE(IndiceTextoConfere(banco));
-        EXPECT_EQ(progresso.avancos, progresso.passos);
-        EXPECT_TRUE(progresso.concluido);
+        EXPECT_EQ(progresso.avancos, 0) << "a small book is done before a panel could be read";
         EXPECT_EQ(aberto.LinhasLista({.texto = QStringLiteral("cuscuz")}, u',').Id(0), id);
     }
     EXPECT_EQ(Achadas(QStringLiteral("quindim")).size(), 1u);
