@@ -19,7 +19,8 @@ enum class ComandoCli {
     Importar,
     Imprimir,
     Email,
-    ImportarReceita
+    ImportarReceita,
+    Buscar
 };
 
 // What the command line asks for; `erroUso` says why it is wrong, empty when it is not.
@@ -34,6 +35,8 @@ struct ArgumentosCli {
     QString email;                           // exportar --email: the package's message
     std::optional<bool> duplicadas;          // importar --duplicadas; absent: ask
     QStringList entradas;                    // importar-receita's pages: files or addresses
+    QString texto;                           // buscar's words
+    std::optional<int> limite;               // buscar --limite: at most this many lines
     QString erroUso;
 };
 

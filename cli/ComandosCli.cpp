@@ -1,6 +1,7 @@
 #include "cli/ComandosCli.h"
 
 #include "cli/ArgumentosCli.h"
+#include "cli/ComandoBuscar.h"
 #include "cli/ComandoEmail.h"
 #include "cli/ComandoImprimir.h"
 #include "cli/ComandosBackup.h"
@@ -50,6 +51,10 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         return ComandoImportar(livro, argumentos.arquivo, argumentos.duplicadas, entrada,
                                isatty(STDIN_FILENO), saida, erros);
     }
+    if (argumentos.comando == ComandoCli::Buscar) {
+        ProgressoTerminal progresso(erros, isatty(STDERR_FILENO));
+        return ComandoBuscar(livro, argumentos.texto, argumentos.limite, progresso, saida, erros);
+    }
     if (argumentos.comando == ComandoCli::Imprimir)
         return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, separadorDecimal, saida,
                                erros);
@@ -97,6 +102,7 @@ int ExecutarCli(const QStringList& linha, const QString& pastaPrograma, QChar se
         case ComandoCli::Imprimir:
         case ComandoCli::Email:
         case ComandoCli::ImportarReceita:
+        case ComandoCli::Buscar:
             break;
     }
 

@@ -1,3 +1,4 @@
+#include "LivroCli.h"
 #include "cli/ArgumentosCli.h"
 #include "livro/LivroReceitas.h"
 #include "support/ArquivosTeste.h"
@@ -13,37 +14,18 @@ namespace panelora {
 namespace {
 
 using teste::BytesArquivo;
+using teste::LivroCli;
 using teste::PastaTeste;
+using teste::Saida;
 
-struct Saida {
-    int status;
-    QString saida;
-    QString erros;
-};
-
-// The tool on a book, its input given and then closed, as a script would run it.
-struct LivroCli {
-    Saida Rodar(const QStringList& argumentos, const QByteArray& entrada = {}) {
-        QProcess processo;
-        processo.start(QStringLiteral(PANELORA_CLI),
-                       QStringList{QStringLiteral("--pasta"), pasta.Caminho()} + argumentos);
-        processo.write(entrada);
-        processo.closeWriteChannel();
-        EXPECT_TRUE(processo.waitForFinished(60000));
-        return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
-                QString::fromUtf8(processo.readAllStandardError())};
-    }
-    QString Backup() const { return pasta.Caminho() + QStringLiteral("copia.bck"); }
-
-    PastaTeste pasta;
-    BancoDados banco{pasta.CaminhoBanco()};
-    LivroReceitas livro{banco, pasta.Caminho()};
-};
+QString Backup(const LivroCli& t) {
+    return t.pasta.Caminho() + QStringLiteral("copia.bck");
+}
 
 TEST(BackupCli, BacksUpAndRestoresOnlyWhenTheQuestionIsAnsweredYes) {
     LivroCli t;
     teste::Guardar(t.livro, teste::ReceitaTeste(QStringLiteral("Bolo"), {QStringLiteral("ovo")}));
-    const Saida backup = t.Rodar({QStringLiteral("backup"), t.Backup()});
+    const Saida backup = t.Rodar({QStringLiteral("backup"), Backup(t)});
     EXPECT_EQ(backup.status, 0) << backup.erros.toStdString();
     EXPECT_EQ(backup.saida, u"Cópia de Segurança Realizada com Sucesso!\n");
     EXPECT_EQ(backup.erros, u"") << "no progress when standard error is not a terminal";
@@ -51,13 +33,13 @@ TEST(BackupCli, BacksUpAndRestoresOnlyWhenTheQuestionIsAnsweredYes) {
     teste::Guardar(t.livro, teste::ReceitaTeste(QStringLiteral("Torta"), {QStringLiteral("ovo")}));
     const QByteArray depois = BytesArquivo(t.pasta.CaminhoBanco());
     for (const QByteArray& resposta : {QByteArray("n\n"), QByteArray(), QByteArray("\n")}) {
-        const Saida nao = t.Rodar({QStringLiteral("restaurar"), t.Backup()}, resposta);
+        const Saida nao = t.Rodar({QStringLiteral("restaurar"), Backup(t)}, resposta);
         EXPECT_EQ(nao.status, 1) << resposta.toStdString();
         EXPECT_TRUE(nao.erros.startsWith(u"Você Confirma Restauração da Cópia de Segurança?"));
         EXPECT_EQ(BytesArquivo(t.pasta.CaminhoBanco()), depois) << resposta.toStdString();
     }
 
-    const Saida sim = t.Rodar({QStringLiteral("restaurar"), t.Backup()}, "s\n");
+    const Saida sim = t.Rodar({QStringLiteral("restaurar"), Backup(t)}, "s\n");
     EXPECT_EQ(sim.status, 0) << sim.erros.toStdString();
     EXPECT_EQ(sim.saida, u"Restauração da Cópia de Segurança Realizada com Sucesso!\n");
     EXPECT_EQ(t.livro.LinhasLista({}, u',').Tamanho(), 1u);
@@ -67,14 +49,14 @@ TEST(BackupCli, BacksUpAndRestoresOnlyWhenTheQuestionIsAnsweredYes) {
 TEST(BackupCli, ABadBackupFailsWithThePartsTextAndReplacesNothing) {
     LivroCli t;
     const QByteArray livro = BytesArquivo(t.pasta.CaminhoBanco());
-    QFile lixo(t.Backup());
+    QFile lixo(Backup(t));
     ASSERT_TRUE(lixo.open(QIODevice::WriteOnly));
     lixo.write("lixo");
     lixo.close();
     const struct {
         QString arquivo;
         const char16_t* erro;
-    } casos[] = {{t.Backup(), u"Arquivo de Cópia de Segurança Inválida!\n"},
+    } casos[] = {{Backup(t), u"Arquivo de Cópia de Segurança Inválida!\n"},
                  {t.pasta.Caminho() + QStringLiteral("nao.bck"),
                   u"Arquivo de Cópia de Segurança Não Localizado!\n"}};
     for (const auto& caso : casos) {
