@@ -45,7 +45,7 @@ class HistoricoTelas {
     // An entry as title + tab + kind ("Listagem", "Detalhe", "Pesquisa"); empty when unused.
     QString strTelas(int slot) const;
     // The kind of the current screen; none with no screen open.
-    std::optional<TipoTela> TipoAtual() const { return strTelas_[intTelas_].tipo; }
+    std::optional<TipoTela> TipoAtual() const { return entradas_[intTelas_].tipo; }
 
   private:
     struct EntradaTela {
@@ -56,7 +56,7 @@ class HistoricoTelas {
     void RegistrarTela(const QString& titulo, TipoTela tipo);
     std::optional<TipoTela> RetirarTopo();
 
-    std::array<EntradaTela, kMaximo + 1> strTelas_;
+    std::array<EntradaTela, kMaximo + 1> entradas_;
     std::uint8_t intTelas_ = 0;
 };
 

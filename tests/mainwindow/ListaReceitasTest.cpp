@@ -3,6 +3,7 @@
 #include "mainwindow/ModeloListaReceitas.h"
 #include "mainwindow/PainelListaReceitas.h"
 #include "mainwindow/ReceitasTeste.h"
+#include "support/AberturasLivro.h"
 #include "support/JanelaTeste.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -401,6 +403,25 @@ TEST_F(ListaReceitasTest, PopUpMenuWithholdsEditingFromMarkedRecipes) {
         EXPECT_TRUE(Entrada("mnuConsultarReceita")->isEnabled());
         Menu()->hide();
     }
+}
+
+TEST_F(ListaReceitasTest, ADoubleClickReadsTheRecipeOnceForItsFieldsAndItsPage) {
+    const qint64 id = Inserir("Bolo de Fubá");
+    Atualizar();
+    int umaLeitura = 0;
+    {
+        const teste::AberturasLivro aberturas;
+        ASSERT_TRUE(t.janela->Livro().LerReceita(id));
+        umaLeitura = aberturas.Contagem();
+    }
+    ASSERT_GT(umaLeitura, 0);
+
+    const teste::AberturasLivro aberturas;
+    ClicarDuasVezes(Centro(LinhaDe("Bolo de Fubá")));
+    EXPECT_EQ(aberturas.Contagem(), umaLeitura);
+    EXPECT_TRUE(t.Controle(QStringLiteral("picView"))->isVisible());
+    EXPECT_EQ(t.Controle<QLineEdit>(QStringLiteral("txtNome"))->text(),
+              QStringLiteral("Bolo de Fubá"));
 }
 
 TEST_F(ListaReceitasTest, ReadingEditingAndPrintingAreAskedForTheCurrentRecipe) {

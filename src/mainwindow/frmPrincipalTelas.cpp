@@ -45,13 +45,11 @@ PainelListaReceitas* frmPrincipal::Lista() {
     connect(picLstReceitas_, &PainelListaReceitas::AbrirReceitaLeitura, this, [this](qint64 id) {
         if (!DeixarEditor()) return;
         Detalhe()->fraIngredientes()->LimparCamposIngrediente();
-        CarregarDetalheReceita(id, true);
-        CarregarPreviewReceita(id);
+        AbrirReceitaLida(id);
     });
     connect(picLstReceitas_, &PainelListaReceitas::ConsultarReceita, this, [this](qint64 id) {
         if (!DeixarEditor()) return;
-        CarregarDetalheReceita(id, true);
-        CarregarPreviewReceita(id);
+        AbrirReceitaLida(id);
     });
     connect(picLstReceitas_, &PainelListaReceitas::ImprimirReceita, this,
             &frmPrincipal::mnuImprimirReceita_Click);
@@ -244,6 +242,26 @@ void frmPrincipal::VoltarTela() {
     EstadoTelas estado = LerEstadoTelas();
     historico_.VoltarTela(estado);
     AplicarEstadoTelas(estado);
+}
+
+void frmPrincipal::CarregarPreviewReceita(qint64 lngReceita) {
+    std::optional<Receita> receita;
+    ExecutarProtegido(dialogos_, [&] { receita = livro_.LerReceita(lngReceita); });
+    AbrirPagina(receita);
+}
+
+void frmPrincipal::AbrirPagina(const std::optional<Receita>& receita) {
+    PainelDetalheReceita* detalhe = Detalhe();
+    if (AbrirTela(detalhe, QStringLiteral("NovaReceita"), HistoricoTelas::kAlturaCheia,
+                  Crescimento::SeFechada, [&] { detalhe->MostrarPagina(receita); }))
+        detalhe->FocarPagina();
+}
+
+void frmPrincipal::AbrirReceitaLida(qint64 lngReceita) {
+    std::optional<Receita> receita;
+    ExecutarProtegido(dialogos_, [&] { receita = livro_.LerReceita(lngReceita); });
+    Detalhe()->MostrarReceita(lngReceita, receita);
+    AbrirPagina(receita);
 }
 
 }  // namespace panelora
