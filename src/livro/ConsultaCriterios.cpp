@@ -82,15 +82,21 @@ ConsultaCriterios MontarConsulta(const CriteriosPesquisa& criterios) {
     }
     m.Adicionar(criterios.nome.trimmed(), u"like_sem_acento(?, Nome, '\\')",
                 Contem(criterios.nome.trimmed()));
-    m.Adicionar(criterios.tipo.trimmed(), u"like_sem_acento(?, Classificacao, '\\')",
-                Literal(criterios.tipo.trimmed()));
-    m.Adicionar(criterios.origem.trimmed(), u"like_sem_acento(?, Origem, '\\')",
-                Literal(criterios.origem.trimmed()));
+    m.Adicionar(criterios.tipo.trimmed(), u"Classificacao = ? Collate SEM_ACENTO",
+                criterios.tipo.trimmed());
+    m.Adicionar(criterios.origem.trimmed(), u"Origem = ? Collate SEM_ACENTO",
+                criterios.origem.trimmed());
     const QString ingrediente = criterios.ingrediente.trimmed();
-    m.Adicionar(ingrediente,
-                u"id_receitas In (Select id_receitas From Ingredientes Where "
-                u"like_sem_acento(?, Ingrediente, '\\'))",
-                criterios.ingredienteDigitado ? Contem(ingrediente) : Literal(ingrediente));
+    if (criterios.ingredienteDigitado)
+        m.Adicionar(ingrediente,
+                    u"id_receitas In (Select id_receitas From Ingredientes Where "
+                    u"like_sem_acento(?, Ingrediente, '\\'))",
+                    Contem(ingrediente));
+    else
+        m.Adicionar(ingrediente,
+                    u"id_receitas In (Select id_receitas From Ingredientes Where Ingrediente = ? "
+                    u"Collate SEM_ACENTO)",
+                    ingrediente);
     m.Adicionar(criterios.preparo.trimmed(), u"like_sem_acento(?, Preparo, '\\')",
                 Contem(criterios.preparo.trimmed()));
     // An empty name means no picture, as much as NULL does.

@@ -9,17 +9,17 @@ namespace panelora {
 // Which recipes the list shows; nothing given means the whole book. Texts are matched
 // trimmed and without regard to accents or case.
 struct CriteriosPesquisa {
-    QString nome;  // a part of the name
-    QString tipo;  // a category as listed
-    QString origem;
+    QString nome{};  // a part of the name
+    QString tipo{};  // a category as listed
+    QString origem{};
     // An ingredient as listed, or typed: then a part of any line's words.
-    QString ingrediente;
+    QString ingrediente{};
     bool ingredienteDigitado = false;
     // The whole recipe's calories at most this; per-serving recipes are weighed by the list.
-    std::optional<double> calorias;
-    QString preparo;  // a part of the preparation time
+    std::optional<double> calorias{};
+    QString preparo{};  // a part of the preparation time
     // Words anywhere in the recipe, each a word's beginning; the rows come by relevance.
-    QString texto;
+    QString texto{};
     bool somenteComImagem = false;
 };
 

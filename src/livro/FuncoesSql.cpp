@@ -83,6 +83,12 @@ int ColacaoSemCaixa(void*, int n1, const void* s1, int n2, const void* s2) {
         std::string_view(static_cast<const char*>(s2), static_cast<size_t>(n2)));
 }
 
+int ColacaoSemAcentos(void*, int n1, const void* s1, int n2, const void* s2) {
+    return CompararSemAcentos(
+        std::string_view(static_cast<const char*>(s1), static_cast<size_t>(n1)),
+        std::string_view(static_cast<const char*>(s2), static_cast<size_t>(n2)));
+}
+
 }  // namespace
 
 void RegistrarFuncoesSql(sqlite3* conexao) {
@@ -96,6 +102,8 @@ void RegistrarFuncoesSql(sqlite3* conexao) {
     sqlite3_create_function(conexao, "like_sem_acento", 3, kFlags, &semAcentos, FuncaoLike, nullptr,
                             nullptr);
     sqlite3_create_collation(conexao, "NOCASE", SQLITE_UTF8, nullptr, ColacaoSemCaixa);
+    // For a search's comparisons only: no column is declared with it.
+    sqlite3_create_collation(conexao, "SEM_ACENTO", SQLITE_UTF8, nullptr, ColacaoSemAcentos);
 }
 
 }  // namespace panelora

@@ -63,6 +63,10 @@ void ConstruirIndiceTexto(BancoDados& banco, Progresso* progresso) {
     banco.ExecutarSQL(QStringLiteral("Drop Table If Exists IndiceTexto"));
     banco.ExecutarSQL(Sql(kCriar));
     banco.ExecutarSQL(Sql(kPesos));
+    // Merging a little after every save would cost each save more than its own entry; pieces
+    // are merged sixteen at a time instead, and the built index starts as one.
+    banco.ExecutarSQL(
+        QStringLiteral("Insert Into IndiceTexto (IndiceTexto, rank) Values ('automerge', 0)"));
     const Recordset faixa =
         banco.AbrirRecordset(QStringLiteral("Select min(id_receitas), max(id_receitas), "
                                             "count(*) From Receitas"));
@@ -79,6 +83,7 @@ void ConstruirIndiceTexto(BancoDados& banco, Progresso* progresso) {
                           {inicio, inicio + kBloco - 1});
         if (progresso) progresso->Avancar();
     }
+    banco.ExecutarSQL(QStringLiteral("Insert Into IndiceTexto (IndiceTexto) Values ('optimize')"));
     if (progresso) progresso->Concluir();
 }
 

@@ -76,8 +76,9 @@ bool RestoLatin1(const TabelaCaracteres& tabela, std::string_view s, size_t i) {
 }
 
 // CompararSemCaixa for texts of Latin-1 characters with one key each; empty for any other.
-// The first key that differs decides; else the first folded form that differs.
-std::optional<int> CompararLatin1(std::string_view a, std::string_view b) {
+// The first key that differs decides; else, when accents count, the first folded form that
+// differs.
+std::optional<int> CompararLatin1(std::string_view a, std::string_view b, bool acentos = true) {
     const TabelaCaracteres& tabela = TabelaLatin1();
     size_t ia = 0, ib = 0;
     int secundaria = 0;
@@ -86,7 +87,7 @@ std::optional<int> CompararLatin1(std::string_view a, std::string_view b) {
         const CaractereLatin1* cb = ProximoLatin1(tabela, b, ib);
         if (!ca || !cb) return std::nullopt;
         if (ca->chave != cb->chave) return ca->chave < cb->chave ? -1 : 1;
-        if (secundaria == 0 && ca->dobrado != cb->dobrado)
+        if (acentos && secundaria == 0 && ca->dobrado != cb->dobrado)
             secundaria = ca->dobrado < cb->dobrado ? -1 : 1;
     }
     if (ia < a.size()) return RestoLatin1(tabela, a, ia) ? std::optional(1) : std::nullopt;
@@ -208,6 +209,13 @@ int CompararSemCaixa(std::string_view a, std::string_view b) {
     if (const std::optional<int> latin1 = CompararLatin1(a, b)) return *latin1;
     return CompararSemCaixa(QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size())),
                             QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())));
+}
+
+int CompararSemAcentos(std::string_view a, std::string_view b) {
+    if (const std::optional<int> latin1 = CompararLatin1(a, b, false)) return *latin1;
+    return Sinal(
+        ChaveSemCaixa(QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size())))
+            .compare(ChaveSemCaixa(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())))));
 }
 
 PadraoLike::PadraoLike(std::string_view padraoUtf8, char32_t escape, bool semAcentos)

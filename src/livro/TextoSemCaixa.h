@@ -14,6 +14,9 @@ namespace panelora {
 int CompararSemCaixa(std::string_view utf8A, std::string_view utf8B);
 int CompararSemCaixa(QStringView a, QStringView b);
 
+// CompararSemCaixa's first order alone: "Açúcar" equals "acucar".
+int CompararSemAcentos(std::string_view utf8A, std::string_view utf8B);
+
 // The form CompararSemCaixa orders by first: case folded, accents dropped. Sorting many texts
 // by these keys, with CompararSemCaixa breaking ties, gives its order at a fraction of the cost.
 QString ChaveSemCaixa(QStringView texto);
