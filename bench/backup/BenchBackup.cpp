@@ -9,11 +9,13 @@
 #include "livro/LivroReceitas.h"
 #include "livro/Progresso.h"
 #include "search/LivroGrande.h"
+#include "search/LivroMilhao.h"
 #include "support/Medicao.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -30,7 +32,8 @@ constexpr int kReceitas = 100000;
 constexpr int kIngredientes = 16;
 constexpr int kFiguras = 2000;
 constexpr qint64 kTamanhoFigura = 100 * 1024;
-constexpr double kMetaBackup = 1.1;
+// Against one core's compress2, with every core of the machine deflating.
+constexpr double kMetaBackup = 0.35;
 constexpr double kMetaRestauracao = 1.5;
 constexpr double kMetaPicoMb = 64;
 // Level 9 on 300 MB takes tens of seconds: few runs.
@@ -119,6 +122,32 @@ double MedirNosso(const std::function<void()>& trabalho, double& picoMb) {
     return tempo;
 }
 
+// The million-recipe book, without pictures, against one core's compress2 of its content.
+void MedirMilhao(const QString& temporaria) {
+    const QString pasta = PastaLivroMilhao();
+    BancoDados banco(pasta + QStringLiteral("dadosr.lst"));
+    LivroReceitas livro(banco, pasta);
+    const QString backup = temporaria + QStringLiteral("/milhao.bck");
+    SemProgresso progresso;
+    double pico = 0;
+    const double nosso = MedirNosso(
+        [&] {
+            if (!RealizarBackup(livro, backup, progresso)) std::abort();
+        },
+        pico);
+    const qint64 tamanhoNosso = QFileInfo(backup).size();
+    QFile::remove(backup);
+    const QByteArray conteudo = ConteudoBackup(livro, temporaria + QStringLiteral("/copia"));
+    const QString referencia = temporaria + QStringLiteral("/milhao-referencia.bck");
+    const double umaVez = MelhorTempo([&] { CompactarUmaVez(conteudo, referencia); }, 1);
+    std::printf(
+        "info backup_1m_size_ratio %.4f\n",
+        static_cast<double>(tamanhoNosso) / static_cast<double>(QFileInfo(referencia).size()));
+    QFile::remove(referencia);
+    ImprimirRazao("backup_1m", nosso, umaVez, kMetaBackup);
+    ImprimirPicoMb("backup_1m", pico, kMetaPicoMb);
+}
+
 }  // namespace
 }  // namespace panelora::bench
 
@@ -127,6 +156,8 @@ int main(int argc, char** argv) {
     using namespace panelora::bench;
     QCoreApplication aplicacao(argc, argv);
     QTemporaryDir temporaria;
+    // First, while no buffer of the other figures is held.
+    if (PedidoMilhao(argc, argv)) MedirMilhao(temporaria.path());
     const QString pasta = temporaria.filePath(QStringLiteral("livro/"));
     const QString restauracao = temporaria.filePath(QStringLiteral("restauracao/"));
     QDir().mkpath(pasta);

@@ -3,8 +3,10 @@
 #include "backup/EntradasBackup.h"
 #include "backup/FluxoEntradas.h"
 #include "backup/FluxoZlib.h"
+#include "backup/PastaTrabalho.h"
 #include "backup/RodapeContainer.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/ArquivoTrabalho.h"
 #include "livro/ErroBanco.h"
 #include "livro/LivroBackup.h"
 #include "livro/LivroReceitas.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <zlib.h>
 
@@ -39,21 +42,28 @@ bool RealizarBackup(LivroReceitas& livro, const QString& destino, Progresso& pro
     const QStringList figuras = FigurasLivro(livro);
     progresso.Iniciar(QStringLiteral("Realizando Backup do Sistema..."),
                       figuras.isEmpty() ? 2 : static_cast<int>(figuras.size()) + 1);
-    QDir(pasta).mkdir(QStringLiteral("Backup"));
-    const QString copia = pasta + QStringLiteral("Backup/~temp.bck");
-    QFile::remove(copia);
+    if (!PastaDeTrabalho(pasta, QStringLiteral("Backup"))) return false;
     bool certo = false;
-    try {
-        FotografarLivro(livro.Banco().strConexao(), copia);
-        std::vector<ArquivoEntrada> arquivos{{QString::fromUtf16(kNomeEntradaLivro), copia}};
-        for (const QString& figura : figuras)
-            arquivos.push_back({figura, CaminhoFigura(pasta, figura.trimmed())});
-        certo = Empacotar(std::move(arquivos), destino, progresso);
-    } catch (const ErroBanco&) {
-        // The snapshot could not be written where the book lives: as unavailable as a
-        // destination that cannot be.
+    {
+        QTemporaryFile copia(pasta + QStringLiteral("Backup/~temp.bck.XXXXXX"));
+        try {
+            if (copia.open() && TravarTrabalho(copia.handle())) {
+                FotografarLivro(livro.Banco().strConexao(), copia.fileName());
+                std::vector<ArquivoEntrada> arquivos{
+                    {QString::fromUtf16(kNomeEntradaLivro), copia.fileName()}};
+                // A name no restore could write back would make the whole backup useless: it
+                // is left out as a missing file is.
+                for (const QString& figura : figuras)
+                    arquivos.push_back({figura, NomeFiguraGravavel(figura.trimmed())
+                                                    ? CaminhoFigura(pasta, figura.trimmed())
+                                                    : QString()});
+                certo = Empacotar(std::move(arquivos), destino, progresso);
+            }
+        } catch (const ErroBanco&) {
+            // The snapshot could not be written where the book lives: as unavailable as a
+            // destination that cannot be.
+        }
     }
-    QFile::remove(copia);
     QDir(pasta).rmdir(QStringLiteral("Backup"));
     return certo;
 }

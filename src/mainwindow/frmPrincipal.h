@@ -31,6 +31,7 @@ class PainelListaReceitas;
 class PainelMensagem;
 class PainelPesquisa;
 class PainelTela;
+class SuperficieDesenho;
 enum class AcaoBarra;
 
 struct DependenciasPrincipal {
@@ -111,6 +112,7 @@ class frmPrincipal : public QWidget {
     bool AbrirTela(PainelTela* painel, const QString& chave, int altura, Crescimento crescimento,
                    const std::function<void()>& preparar);
     PainelListaReceitas* Lista();
+    void AbrirLista(const CriteriosPesquisa& consulta, bool resultadoPesquisa);
     PainelPesquisa* Pesquisa();
     PainelDetalheReceita* Detalhe();
     PainelInternet* Internet();

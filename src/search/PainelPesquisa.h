@@ -23,6 +23,8 @@ class PainelPesquisa : public PainelTela {
     void cmdPesquisa_Click();
     // The offered text in place of the typed one, searched at once.
     void cmdPesSugestao_Click();
+    // Every criterion emptied, so that none left from the last search narrows the next.
+    void cmdLimparPesquisa_Click();
     // The cursor in the first field.
     void FocarNome();
 
@@ -48,6 +50,7 @@ class PainelPesquisa : public PainelTela {
     QPushButton* cmdPesSugestao_;
     QLineEdit* txtPesTexto_;
     QPushButton* cmdPesquisa_;
+    QPushButton* cmdLimparPesquisa_;
     QString sugestao_;  // what cmdPesSugestao_ offers
 };
 
