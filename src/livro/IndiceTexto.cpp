@@ -54,7 +54,9 @@ bool IndiceTextoConfere(BancoDados& banco) {
             "(Select total(id) From IndiceTexto_docsize)"));
         return linhas.Campo(0) == linhas.Campo(2) && linhas.Campo(1) == linhas.Campo(3);
     } catch (const ErroBanco& erro) {
-        if (erro.numero() == SQLITE_BUSY || erro.numero() == SQLITE_CANTOPEN) throw;
+        // A shadow table gone or unreadable; a book that can't be read at all is no index's
+        // fault.
+        if ((erro.numero() & 0xFF) != SQLITE_ERROR && !IndiceDanificado(erro)) throw;
         return false;
     }
 }

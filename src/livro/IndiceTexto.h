@@ -15,8 +15,8 @@ inline constexpr char16_t kIndiceTexto[] = u"IndiceTexto";
 void IndexarReceita(BancoDados& banco, qint64 idReceita);
 void RemoverDoIndice(BancoDados& banco, qint64 idReceita);
 
-// Whether the index is there and holds the same recipes as the table. Never throws for a
-// missing or damaged index: it just does not agree.
+// Whether the index is there and holds the same recipes as the table. A missing or damaged
+// index just does not agree; a book that can't be read throws.
 bool IndiceTextoConfere(BancoDados& banco);
 // The index made anew from the rows, inside the caller's transaction; with `progresso`, one
 // step per block of recipes.
