@@ -1,15 +1,38 @@
 #include "cli/ComandoImportarReceita.h"
 
 #include "cli/ComandosCli.h"
+#include "formatos/LeitorMealMaster.h"
 #include "livro/LivroPacotes.h"
 #include "web/LeitorReceitasWeb.h"
 
 #include <QEventLoop>
+#include <QFile>
+
+#include <optional>
 
 namespace panelora {
 namespace {
 
-EntradaLida LerEntrada(LeitorReceitasWeb& leitor, const QString& entrada) {
+// A MealMaster file's recipes, or absent for a file in no such form.
+std::optional<EntradaLida> LerMealMaster(const QString& entrada, const QString& codificacao) {
+    QFile arquivo(entrada);
+    if (EhEnderecoWeb(entrada) || !arquivo.open(QIODevice::ReadOnly) ||
+        !PareceMealMaster(arquivo.peek(16 * 1024)))
+        return std::nullopt;
+    ReceitasMealMaster lidas = panelora::LerMealMaster(arquivo, codificacao);
+    EntradaLida lida;
+    for (Receita& receita : lidas.receitas) lida.receitas.push_back({std::move(receita), {}, {}});
+    if (!lida.receitas.empty() && !lidas.avisos.isEmpty())
+        lida.receitas.front().avisos = lidas.avisos;
+    else if (lida.receitas.empty() && !lidas.avisos.isEmpty())
+        lida.erro = lidas.avisos.join(u' ');
+    return lida;
+}
+
+EntradaLida LerEntrada(LeitorReceitasWeb& leitor, const QString& entrada,
+                       const QString& codificacao) {
+    if (std::optional<EntradaLida> mealMaster = LerMealMaster(entrada, codificacao))
+        return std::move(*mealMaster);
     EntradaLida lida;
     QEventLoop laco;
     leitor.Ler(entrada, [&](EntradaLida resultado) {
@@ -26,12 +49,12 @@ QString UmaLinha(QString texto) {
 
 }  // namespace
 
-int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas, QTextStream& saida,
-                           QTextStream& erros) {
+int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
+                           const QString& codificacao, QTextStream& saida, QTextStream& erros) {
     LeitorReceitasWeb leitor;
     int status = kSaidaSucesso;
     for (const QString& entrada : entradas) {
-        EntradaLida lida = LerEntrada(leitor, entrada);
+        EntradaLida lida = LerEntrada(leitor, entrada, codificacao);
         if (lida.erro.isEmpty() && lida.receitas.empty())
             lida.erro = QStringLiteral("Nenhuma receita encontrada nesta página.");
         if (!lida.erro.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "backup/AcertoPastaLivro.h"
 #include "cli/ArgumentosCli.h"
 #include "cli/ComandoBuscar.h"
+#include "cli/ComandoCompras.h"
 #include "cli/ComandoEmail.h"
 #include "cli/ComandoImportarReceita.h"
 #include "cli/ComandoImprimir.h"
@@ -10,6 +11,7 @@
 #include "cli/ComandosPacote.h"
 #include "cli/ListagemReceitas.h"
 #include "cli/ProgressoTerminal.h"
+#include "cli/ReceitaEscalada.h"
 #include "cli/TextoReceita.h"
 #include "livro/BancoDados.h"
 #include "livro/ErroBanco.h"
@@ -60,10 +62,13 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         return ComandoBuscar(livro, argumentos.texto, argumentos.limite, progresso, saida, erros);
     }
     if (argumentos.comando == ComandoCli::ImportarReceita)
-        return ComandoImportarReceita(livro, argumentos.entradas, saida, erros);
+        return ComandoImportarReceita(livro, argumentos.entradas, argumentos.codificacao, saida,
+                                      erros);
     if (argumentos.comando == ComandoCli::Imprimir)
-        return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, separadorDecimal, saida,
-                               erros);
+        return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, argumentos.escala,
+                               separadorDecimal, saida, erros);
+    if (argumentos.comando == ComandoCli::Compras)
+        return ComandoCompras(livro, argumentos.compras, argumentos.json, saida, erros);
     if (argumentos.comando == ComandoCli::Email)
         return ComandoEmail(livro, argumentos.idReceita, argumentos.arquivo, separadorDecimal,
                             erros);
@@ -71,10 +76,12 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         saida << TextoListagem(livro.LinhasLista(CriteriosPesquisa{}, separadorDecimal));
         return kSaidaSucesso;
     }
-    const std::optional<Receita> receita = livro.LerReceita(argumentos.idReceita);
-    if (!receita)
-        return Falhar(erros,
-                      QStringLiteral("Receita não encontrada: %1").arg(argumentos.idReceita));
+    std::optional<Receita> receita = livro.LerReceita(argumentos.idReceita);
+    if (const QString erro = ErroEscala(receita, argumentos.idReceita, argumentos.escala);
+        !erro.isEmpty())
+        return Falhar(erros, erro);
+    const double fator = *FatorDaEscala(*receita, argumentos.escala);
+    receita = EscalarReceita(std::move(*receita), fator);
     if (argumentos.json)
         saida << QString::fromUtf8(QJsonDocument(EscreverReceitaSchemaOrg(*receita)).toJson());
     else
@@ -109,6 +116,7 @@ int ExecutarCli(const QStringList& linha, const QString& pastaPrograma, QChar se
         case ComandoCli::Email:
         case ComandoCli::ImportarReceita:
         case ComandoCli::Buscar:
+        case ComandoCli::Compras:
             break;
     }
 

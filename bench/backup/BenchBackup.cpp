@@ -3,6 +3,7 @@
 #include "backup/BackupLivro.h"
 #include "backup/EntradasBackup.h"
 #include "backup/RestauracaoBackup.h"
+#include "core/PainelMensagem.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/BancoDados.h"
 #include "livro/LivroBackup.h"
@@ -12,8 +13,9 @@
 #include "search/LivroMilhao.h"
 #include "support/Medicao.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -21,6 +23,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -36,6 +39,7 @@ constexpr qint64 kTamanhoFigura = 100 * 1024;
 constexpr double kMetaBackup = 0.35;
 constexpr double kMetaRestauracao = 1.5;
 constexpr double kMetaPicoMb = 64;
+constexpr double kMetaPausaMs = 200;
 // Level 9 on 300 MB takes tens of seconds: few runs.
 constexpr int kRepeticoes = 2;
 
@@ -115,6 +119,47 @@ void Restaurar(const QString& backup, const QString& pasta) {
         std::abort();
 }
 
+// The message panel as the window has it, timing the stretches between its steps: each
+// step processes the window's events, so between two the window cannot repaint.
+struct PainelCronometrado : Progresso {
+    explicit PainelCronometrado(PainelMensagem& painel) : painel_(painel) {}
+    void Iniciar(const QString& texto, int passos) override {
+        Marcar();
+        painel_.Iniciar(texto, passos);
+    }
+    void Avancar() override {
+        Marcar();
+        painel_.Avancar();
+    }
+    void Concluir() override {
+        Marcar();
+        painel_.Concluir();
+    }
+    void Manter() override {
+        Marcar();
+        painel_.Manter();
+    }
+    void Marcar() { maior = std::max(maior, relogio.restart()); }
+
+    PainelMensagem& painel_;
+    QElapsedTimer relogio;
+    qint64 maior = 0;
+};
+
+// The backup as the window runs it, from the click to the panel's end.
+double MaiorPausaMs(LivroReceitas& livro, const QString& destino) {
+    QWidget janela;
+    janela.resize(800, 600);
+    PainelMensagem painel(&janela);
+    janela.show();
+    QCoreApplication::processEvents();
+    PainelCronometrado cronometrado(painel);
+    cronometrado.relogio.start();
+    if (!RealizarBackup(livro, destino, cronometrado)) std::abort();
+    cronometrado.Concluir();
+    return static_cast<double>(cronometrado.maior);
+}
+
 double MedirNosso(const std::function<void()>& trabalho, double& picoMb) {
     ZerarPicoMemoria();
     const double tempo = MelhorTempo(trabalho, kRepeticoes);
@@ -154,7 +199,7 @@ void MedirMilhao(const QString& temporaria) {
 int main(int argc, char** argv) {
     using namespace panelora;
     using namespace panelora::bench;
-    QCoreApplication aplicacao(argc, argv);
+    QApplication aplicacao(argc, argv);
     QTemporaryDir temporaria;
     // First, while no buffer of the other figures is held.
     if (PedidoMilhao(argc, argv)) MedirMilhao(temporaria.path());
@@ -191,6 +236,7 @@ int main(int argc, char** argv) {
     ImprimirRazao("backup", nossoBackup, backupUmaVez, kMetaBackup);
     ImprimirRazao("restore", nossaRestauracao, restauracaoUmaVez, kMetaRestauracao);
     ImprimirPicoMb("backup", picoBackup, kMetaPicoMb);
+    ImprimirPausaMs("backup", MaiorPausaMs(livro, backup), kMetaPausaMs);
     ImprimirPicoMb("restore", picoRestauracao, kMetaPicoMb);
     return 0;
 }
