@@ -23,6 +23,7 @@ enum class ComandoCli {
     Email,
     ImportarReceita,
     Buscar,
+    ExportarPasta,
     Compras
 };
 

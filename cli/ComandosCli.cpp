@@ -64,6 +64,8 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
     if (argumentos.comando == ComandoCli::ImportarReceita)
         return ComandoImportarReceita(livro, argumentos.entradas, argumentos.codificacao, saida,
                                       erros);
+    if (argumentos.comando == ComandoCli::ExportarPasta)
+        return ComandoExportarPasta(livro, argumentos.arquivo, *argumentos.ids, saida, erros);
     if (argumentos.comando == ComandoCli::Imprimir)
         return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, argumentos.escala,
                                separadorDecimal, saida, erros);
@@ -116,6 +118,7 @@ int ExecutarCli(const QStringList& linha, const QString& pastaPrograma, QChar se
         case ComandoCli::Email:
         case ComandoCli::ImportarReceita:
         case ComandoCli::Buscar:
+        case ComandoCli::ExportarPasta:
         case ComandoCli::Compras:
             break;
     }
