@@ -81,13 +81,18 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
     } else if (comando == u"importar-receita") {
         lidos.comando = ComandoCli::ImportarReceita;
         for (qsizetype j = i; j < argumentos.size(); ++j) {
-            if (argumentos[j] != u"--codificacao") {
+            if (argumentos[j] == u"--duplicadas") {
+                if (++j == argumentos.size() ||
+                    (argumentos[j] != u"sim" && argumentos[j] != u"nao"))
+                    return ErroUso(QStringLiteral("--duplicadas aceita sim ou nao."));
+                lidos.duplicadas = argumentos[j] == u"sim";
+            } else if (argumentos[j] == u"--codificacao") {
+                if (++j == argumentos.size())
+                    return ErroUso(QStringLiteral("Falta o nome da codificação."));
+                lidos.codificacao = argumentos[j];
+            } else {
                 lidos.entradas << argumentos[j];
-                continue;
             }
-            if (++j == argumentos.size())
-                return ErroUso(QStringLiteral("Falta o nome da codificação."));
-            lidos.codificacao = argumentos[j];
         }
         if (lidos.entradas.isEmpty())
             return ErroUso(QStringLiteral("Falta a página da receita (arquivo ou endereço)."));
@@ -179,10 +184,12 @@ QString TextoUso() {
         "  importar ARQUIVO [--duplicadas sim|nao]\n"
         "                  cadastra as receitas do pacote ARQUIVO; sem a opção, pergunta no\n"
         "                  terminal por cada nome já cadastrado (sem terminal: sim)\n"
-        "  importar-receita ENTRADA... [--codificacao NOME]\n"
+        "  importar-receita ENTRADA... [--codificacao NOME] [--duplicadas sim|nao]\n"
         "                  cadastra as receitas de cada página (arquivo .html, .htm ou\n"
         "                  .json, ou endereço http/https) ou arquivo MealMaster, com a\n"
-        "                  foto; escreve o número e o nome de cada receita cadastrada;\n"
+        "                  foto, ou de arquivos do Paprika e pastas do Nextcloud Cookbook;\n"
+        "                  escreve o número e o nome de cada receita cadastrada; nomes já\n"
+        "                  cadastrados como no importar;\n"
         "                  NOME força a codificação de um arquivo de texto (UTF-8,\n"
         "                  WINDOWS-1252, ISO-8859-1, CP850)\n"
         "  email ID ARQUIVO\n"

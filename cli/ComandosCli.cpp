@@ -61,9 +61,17 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         ProgressoTerminal progresso(erros, isatty(STDERR_FILENO));
         return ComandoBuscar(livro, argumentos.texto, argumentos.limite, progresso, saida, erros);
     }
-    if (argumentos.comando == ComandoCli::ImportarReceita)
-        return ComandoImportarReceita(livro, argumentos.entradas, argumentos.codificacao, saida,
-                                      erros);
+    if (argumentos.comando == ComandoCli::ImportarReceita) {
+        QTextStream entrada(stdin);
+        const bool terminal = isatty(STDIN_FILENO);
+        return ComandoImportarReceita(
+            livro, argumentos.entradas, argumentos.codificacao,
+            [&](const QString& nome) {
+                if (argumentos.duplicadas) return *argumentos.duplicadas;
+                return !terminal || AceitarNoTerminal(nome, entrada, erros);
+            },
+            saida, erros);
+    }
     if (argumentos.comando == ComandoCli::ExportarPasta)
         return ComandoExportarPasta(livro, argumentos.arquivo, *argumentos.ids, saida, erros);
     if (argumentos.comando == ComandoCli::Imprimir)
