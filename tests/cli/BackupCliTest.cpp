@@ -61,8 +61,7 @@ TEST(BackupCli, UndoingARestoreBringsTheReplacedBookBackAndUndoingAgainRedoesIt)
     teste::Guardar(t.livro, teste::ReceitaTeste(QStringLiteral("Bolo"), {QStringLiteral("ovo")}));
     ASSERT_EQ(t.Rodar({QStringLiteral("backup"), Backup(t)}).status, 0);
     teste::Guardar(t.livro, teste::ReceitaTeste(QStringLiteral("Torta"), {QStringLiteral("ovo")}));
-    ASSERT_EQ(t.Rodar({QStringLiteral("restaurar"), Backup(t), QStringLiteral("--sim")}).status,
-              0);
+    ASSERT_EQ(t.Rodar({QStringLiteral("restaurar"), Backup(t), QStringLiteral("--sim")}).status, 0);
     ASSERT_EQ(t.livro.LinhasLista({}, u',').Tamanho(), 1u);
 
     const Saida desfeita = t.Rodar({QStringLiteral("restaurar"), QStringLiteral("--desfazer")});
@@ -141,8 +140,7 @@ TEST(BackupCli, EveryVerbFirstFinishesThePictureChangesACrashLeftPending) {
     EXPECT_EQ(BytesArquivo(fotos + QStringLiteral("F0000001.img")), "figura");
     EXPECT_FALSE(QFileInfo::exists(fotos + QStringLiteral(".pendentes")));
     ASSERT_TRUE(QFile::remove(fotos + QStringLiteral("F0000001.img")));
-    ASSERT_EQ(t.Rodar({QStringLiteral("restaurar"), Backup(t), QStringLiteral("--sim")}).status,
-              0);
+    ASSERT_EQ(t.Rodar({QStringLiteral("restaurar"), Backup(t), QStringLiteral("--sim")}).status, 0);
     EXPECT_EQ(BytesArquivo(fotos + QStringLiteral("F0000001.img")), "figura") << "in the backup";
 }
 
