@@ -80,13 +80,18 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
     } else if (comando == u"importar-receita") {
         lidos.comando = ComandoCli::ImportarReceita;
         for (qsizetype j = i; j < argumentos.size(); ++j) {
-            if (argumentos[j] != u"--codificacao") {
+            if (argumentos[j] == u"--duplicadas") {
+                if (++j == argumentos.size() ||
+                    (argumentos[j] != u"sim" && argumentos[j] != u"nao"))
+                    return ErroUso(QStringLiteral("--duplicadas aceita sim ou nao."));
+                lidos.duplicadas = argumentos[j] == u"sim";
+            } else if (argumentos[j] == u"--codificacao") {
+                if (++j == argumentos.size())
+                    return ErroUso(QStringLiteral("Falta o nome da codificação."));
+                lidos.codificacao = argumentos[j];
+            } else {
                 lidos.entradas << argumentos[j];
-                continue;
             }
-            if (++j == argumentos.size())
-                return ErroUso(QStringLiteral("Falta o nome da codificação."));
-            lidos.codificacao = argumentos[j];
         }
         if (lidos.entradas.isEmpty())
             return ErroUso(QStringLiteral("Falta a página da receita (arquivo ou endereço)."));
@@ -107,6 +112,18 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
             lidos.sim = true;
             esperados = 2;
         }
+    } else if (comando == u"exportar-pasta") {
+        lidos.comando = ComandoCli::ExportarPasta;
+        if (i == argumentos.size()) return ErroUso(QStringLiteral("Falta a pasta."));
+        lidos.arquivo = argumentos[i];
+        std::vector<qint64> ids;
+        for (qsizetype j = i + 1; j < argumentos.size(); ++j) {
+            const std::optional<qint64> id = LerId(argumentos[j]);
+            if (!id) return ErroUso(QStringLiteral("Número de receita inválido: ") + argumentos[j]);
+            ids.push_back(*id);
+        }
+        lidos.ids = std::move(ids);
+        esperados = argumentos.size() - i;
     } else if (comando == u"email") {
         lidos.comando = ComandoCli::Email;
         if (i + 1 >= argumentos.size())
@@ -156,13 +173,19 @@ QString TextoUso() {
         "                  grava em ARQUIVO (.pn$) um pacote das receitas ID, ou de todas as\n"
         "                  que a lista envia (tipo abaixo de 2); com --email, também a\n"
         "                  mensagem de e-mail do pacote em MENSAGEM (.eml)\n"
+        "  exportar-pasta PASTA [ID...]\n"
+        "                  grava as receitas ID, ou todas, em PASTA, uma pasta por receita\n"
+        "                  com recipe.json (schema.org) e full.jpg, como o Nextcloud Cookbook\n"
+        "                  lê; uma exportação anterior em PASTA é atualizada\n"
         "  importar ARQUIVO [--duplicadas sim|nao]\n"
         "                  cadastra as receitas do pacote ARQUIVO; sem a opção, pergunta no\n"
         "                  terminal por cada nome já cadastrado (sem terminal: sim)\n"
-        "  importar-receita ENTRADA... [--codificacao NOME]\n"
+        "  importar-receita ENTRADA... [--codificacao NOME] [--duplicadas sim|nao]\n"
         "                  cadastra as receitas de cada página (arquivo .html, .htm ou\n"
         "                  .json, ou endereço http/https) ou arquivo MealMaster, com a\n"
-        "                  foto; escreve o número e o nome de cada receita cadastrada;\n"
+        "                  foto, ou de arquivos do Paprika e pastas do Nextcloud Cookbook;\n"
+        "                  escreve o número e o nome de cada receita cadastrada; nomes já\n"
+        "                  cadastrados como no importar;\n"
         "                  NOME força a codificação de um arquivo de texto (UTF-8,\n"
         "                  WINDOWS-1252, ISO-8859-1, CP850)\n"
         "  email ID ARQUIVO\n"

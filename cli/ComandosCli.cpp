@@ -56,9 +56,19 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         return ComandoImportar(livro, argumentos.arquivo, argumentos.duplicadas, entrada,
                                isatty(STDIN_FILENO), saida, erros);
     }
-    if (argumentos.comando == ComandoCli::ImportarReceita)
-        return ComandoImportarReceita(livro, argumentos.entradas, argumentos.codificacao, saida,
-                                      erros);
+    if (argumentos.comando == ComandoCli::ImportarReceita) {
+        QTextStream entrada(stdin);
+        const bool terminal = isatty(STDIN_FILENO);
+        return ComandoImportarReceita(
+            livro, argumentos.entradas, argumentos.codificacao,
+            [&](const QString& nome) {
+                if (argumentos.duplicadas) return *argumentos.duplicadas;
+                return !terminal || AceitarNoTerminal(nome, entrada, erros);
+            },
+            saida, erros);
+    }
+    if (argumentos.comando == ComandoCli::ExportarPasta)
+        return ComandoExportarPasta(livro, argumentos.arquivo, *argumentos.ids, saida, erros);
     if (argumentos.comando == ComandoCli::Imprimir)
         return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, argumentos.escala,
                                separadorDecimal, saida, erros);
@@ -110,6 +120,7 @@ int ExecutarCli(const QStringList& linha, const QString& pastaPrograma, QChar se
         case ComandoCli::Imprimir:
         case ComandoCli::Email:
         case ComandoCli::ImportarReceita:
+        case ComandoCli::ExportarPasta:
         case ComandoCli::Compras:
             break;
     }

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,36 @@ QString PaginaDecodificada(const QByteArray& mensagem) {
 TEST(EmailLayout, RecipeWithPictureMatchesTheExpectedFile) {
     EXPECT_EQ(EmailReceita(BoloDeMilho(), ArquivoEsperado("figura.jpg")),
               LerArquivo(ArquivoEsperado("receita_com_figura.eml")));
+}
+
+TEST(EmailLayout, ThePictureGoesWithTheTypeAndExtensionItsContentHas) {
+    QTemporaryDir pasta;
+    // Qt writes no GIF: a 1 x 1 one by hand.
+    const QByteArray gif = QByteArray::fromHex(
+        "47494638396101000100800000000000ffffff21f90401000000002c00000000010001000002024401003b");
+    const struct {
+        const char* formato;
+        const char* tipo;
+        const char* nome;
+    } casos[] = {{"PNG", "image/png", "figura.png"},
+                 {"GIF", "image/gif", "figura.gif"},
+                 {"JPEG", "image/jpeg", "figura.jpg"},
+                 {"BMP", "image/bmp", "figura.bmp"}};
+    for (const auto& c : casos) {
+        // Stored pictures are all named .img: the content tells what each is.
+        const QString figura = pasta.filePath(QString::fromLatin1(c.formato) + u".img"_qs);
+        QImage imagem(8, 6, QImage::Format_RGB32);
+        imagem.fill(Qt::blue);
+        QFile arquivo(figura);
+        if (QByteArray(c.formato) == "GIF")
+            ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly) && arquivo.write(gif) == gif.size());
+        else
+            ASSERT_TRUE(imagem.save(figura, c.formato)) << c.formato;
+        arquivo.close();
+        const QByteArray parte = QByteArray("Content-Type: ") + c.tipo + ";\r\n        name=\"" +
+                                 c.nome + "\"\r\nContent-Transfer-Encoding: base64\r\n";
+        EXPECT_TRUE(EmailReceita(BoloDeMilho(), figura).contains(parte)) << c.formato;
+    }
 }
 
 TEST(EmailLayout, RecipeWithoutPictureEndsAfterTheTextPart) {
@@ -168,7 +199,14 @@ INSTANTIATE_TEST_SUITE_P(
                        r.modo = QStringLiteral("x<y");
                        r.observacao = QStringLiteral("a=b");
                    },
-                   QStringLiteral("(A&amp;B)"), QStringLiteral("<1")}),
+                   QStringLiteral("(A&amp;B)"), QStringLiteral("<1")},
+        CasoPagina{"UnitEscaped",
+                   [](Receita& r) {
+                       r.ingredientes = {{QStringLiteral("2"), QStringLiteral("<xíc & meia>"),
+                                          QStringLiteral("fubá")}};
+                   },
+                   QStringLiteral("<BR>2 &lt;xíc &amp; meia&gt; fubá<BR>"),
+                   QStringLiteral("<xíc")}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 TEST(EmailPagina, ValuesReachTheReaderWhole) {
