@@ -1,38 +1,33 @@
 #include "cli/ComandoImportarReceita.h"
 
 #include "cli/ComandosCli.h"
-#include "formatos/LeitorMealMaster.h"
+#include "formatos/ExportacaoPasta.h"
+#include "formatos/ImportacaoOutrosProgramas.h"
 #include "livro/LivroPacotes.h"
 #include "web/LeitorReceitasWeb.h"
 
 #include <QEventLoop>
-#include <QFile>
 
 #include <optional>
 
 namespace panelora {
 namespace {
 
-// A MealMaster file's recipes, or absent for a file in no such form.
-std::optional<EntradaLida> LerMealMaster(const QString& entrada, const QString& codificacao) {
-    QFile arquivo(entrada);
-    if (EhEnderecoWeb(entrada) || !arquivo.open(QIODevice::ReadOnly) ||
-        !PareceMealMaster(arquivo.peek(16 * 1024)))
-        return std::nullopt;
-    ReceitasMealMaster lidas = panelora::LerMealMaster(arquivo, codificacao);
+// Another program's recipes in the web reader's terms.
+EntradaLida ComoEntrada(ReceitasImportadas importadas) {
     EntradaLida lida;
-    for (Receita& receita : lidas.receitas) lida.receitas.push_back({std::move(receita), {}, {}});
-    if (!lida.receitas.empty() && !lidas.avisos.isEmpty())
-        lida.receitas.front().avisos = lidas.avisos;
-    else if (lida.receitas.empty() && !lidas.avisos.isEmpty())
-        lida.erro = lidas.avisos.join(u' ');
+    lida.erro = importadas.erro;
+    for (ReceitaImportada& receita : importadas.receitas)
+        lida.receitas.push_back({std::move(receita.receita), std::move(receita.figura), {}});
+    if (!lida.receitas.empty()) lida.receitas.front().avisos = importadas.avisos;
     return lida;
 }
 
 EntradaLida LerEntrada(LeitorReceitasWeb& leitor, const QString& entrada,
                        const QString& codificacao) {
-    if (std::optional<EntradaLida> mealMaster = LerMealMaster(entrada, codificacao))
-        return std::move(*mealMaster);
+    if (!EhEnderecoWeb(entrada))
+        if (std::optional<ReceitasImportadas> outro = LerOutroPrograma(entrada, codificacao))
+            return ComoEntrada(std::move(*outro));
     EntradaLida lida;
     QEventLoop laco;
     leitor.Ler(entrada, [&](EntradaLida resultado) {
@@ -75,6 +70,18 @@ int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
         saida.flush();
     }
     return status;
+}
+
+int ComandoExportarPasta(LivroReceitas& livro, const QString& pasta, const std::vector<qint64>& ids,
+                         QTextStream& saida, QTextStream& erros) {
+    const ResultadoExportacaoPasta resultado =
+        ExportarPasta(livro, pasta, ids, QDateTime::currentDateTime());
+    for (const QString& erro : resultado.erros) erros << UmaLinha(erro) << u'\n';
+    saida << QStringLiteral("%1 receitas gravadas, %2 sem alteração, %3 pastas removidas\n")
+                 .arg(resultado.gravadas)
+                 .arg(resultado.iguais)
+                 .arg(resultado.removidas);
+    return resultado.erros.isEmpty() ? kSaidaSucesso : kSaidaFalha;
 }
 
 }  // namespace panelora

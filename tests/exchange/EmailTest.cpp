@@ -324,6 +324,30 @@ TEST(EnvioEmailPacote, WritesTheMessageFinishesTheProgressAndOpensIt) {
                     .contains("<LI>Bolo<LI>P=E9 &lt;de&gt; moleque</TBODY></TABLE>\r\n"));
 }
 
+TEST(EnvioEmailPacote, AMessageNoProgramOpensIsToldByItsPathAndItsFolderOffered) {
+    QTemporaryDir pasta;
+    const QString programa = pasta.path() + u'/';
+    for (const bool abrirPasta : {true, false}) {
+        teste::DialogosRoteirizados dialogos;
+        dialogos.aberturasFalham = true;
+        dialogos.respostas = {abrirPasta};
+        teste::ProgressoGravado progresso;
+        EnviarEmailPacote(dialogos, progresso, programa, ArquivoEsperado("PacoteReceita.pn$"),
+                          QStringLiteral("<LI>Bolo"));
+        ASSERT_EQ(dialogos.caixas.size(), 1u);
+        EXPECT_TRUE(dialogos.caixas[0].pergunta);
+        EXPECT_EQ(dialogos.caixas[0].texto,
+                  QStringLiteral("Não foi possível abrir a mensagem em um programa de e-mail.\r\n"
+                                 "\r\nA mensagem está gravada em:\r\n") +
+                      programa +
+                      QStringLiteral("~temppct.eml\r\n\r\nDeseja abrir a pasta onde "
+                                     "ela está?"));
+        QStringList abertos{programa + QStringLiteral("~temppct.eml")};
+        if (abrirPasta) abertos << pasta.path();
+        EXPECT_EQ(dialogos.abertosNoSistema, abertos);
+    }
+}
+
 TEST(EnvioEmailPacote, AMessageThatCannotBeWrittenIsToldAndNotOpened) {
     QTemporaryDir pasta;
     const QString programa = pasta.path() + u'/';
