@@ -45,7 +45,9 @@ QString UmaLinha(QString texto) {
 }  // namespace
 
 int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
-                           const QString& codificacao, QTextStream& saida, QTextStream& erros) {
+                           const QString& codificacao,
+                           const std::function<bool(const QString&)>& aceitarDuplicada,
+                           QTextStream& saida, QTextStream& erros) {
     LeitorReceitasWeb leitor;
     int status = kSaidaSucesso;
     for (const QString& entrada : entradas) {
@@ -57,17 +59,40 @@ int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
             status = kSaidaFalha;
             continue;
         }
-        std::vector<ReceitaNova> novas;
-        for (ReceitaWeb& receita : lida.receitas) {
+        for (const ReceitaWeb& receita : lida.receitas)
             for (const QString& aviso : receita.avisos)
                 erros << entrada << QStringLiteral(": ") << UmaLinha(aviso) << u'\n';
-            novas.push_back({std::move(receita.receita),
-                             [figura = std::move(receita.figura)] { return figura; }});
-        }
-        const std::vector<qint64> ids = InserirReceitas(livro, novas, QDate::currentDate());
+        // The names are read under the write lock, as the package import reads them.
+        std::vector<QString> nomes;
+        int duplicadas = 0;
+        const auto escolher = [&] {
+            QSet<QString> guardados = NomesGuardados(livro);
+            std::vector<ReceitaNova> novas;
+            for (ReceitaWeb& receita : lida.receitas) {
+                const QString chave = NomeComparavel(receita.receita.nome.trimmed());
+                if (guardados.contains(chave) &&
+                    !aceitarDuplicada(receita.receita.nome.trimmed())) {
+                    ++duplicadas;
+                    continue;
+                }
+                guardados.insert(chave);
+                nomes.push_back(receita.receita.nome.trimmed());
+                novas.push_back({std::move(receita.receita),
+                                 [figura = std::move(receita.figura)] { return figura; }});
+            }
+            return novas;
+        };
+        const std::vector<qint64> ids = InserirEscolhidas(livro, escolher, QDate::currentDate());
         for (size_t i = 0; i < ids.size(); ++i)
-            saida << ids[i] << u'\t' << UmaLinha(novas[i].receita.nome.trimmed()) << u'\n';
+            saida << ids[i] << u'\t' << UmaLinha(nomes[i]) << u'\n';
         saida.flush();
+        if (duplicadas > 0)
+            erros << entrada
+                  << QStringLiteral(
+                         ": %1 receita(s) cadastrada(s), %2 já cadastrada(s) deixada(s) de fora")
+                         .arg(ids.size())
+                         .arg(duplicadas)
+                  << u'\n';
     }
     return status;
 }
