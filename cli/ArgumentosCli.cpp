@@ -2,6 +2,7 @@
 
 #include "cli/ArgumentosEscala.h"
 #include "cli/ArgumentosPacote.h"
+#include "cli/ComandoBuscar.h"
 #include "cli/ComandoImprimir.h"
 
 namespace panelora {
@@ -136,6 +137,9 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
     } else if (comando == u"exportar" || comando == u"importar") {
         esperados = LerArgumentosPacote(lidos, comando, argumentos, i);
         if (!lidos.erroUso.isEmpty()) return lidos;
+    } else if (comando == u"buscar") {
+        esperados = LerArgumentosBusca(lidos, argumentos, i);
+        if (!lidos.erroUso.isEmpty()) return lidos;
     } else if (comando == u"imprimir") {
         esperados = LerArgumentosImpressao(lidos, argumentos, i);
         if (!lidos.erroUso.isEmpty()) return lidos;
@@ -191,6 +195,11 @@ QString TextoUso() {
         "  email ID ARQUIVO\n"
         "                  grava em ARQUIVO (.eml) a mensagem de e-mail da receita ID, com\n"
         "                  sua foto, sem abrir o programa de e-mail\n"
+        "  buscar TEXTO [--limite N]\n"
+        "                  as receitas com as palavras de TEXTO em qualquer parte (sem\n"
+        "                  importar acentos ou maiúsculas; o começo de uma palavra basta),\n"
+        "                  as mais próximas primeiro: número e nome, separados por\n"
+        "                  tabulação; com --limite, no máximo N; sem nenhuma, sai com 1\n"
         "  imprimir --pdf ARQUIVO ID... [--porcoes N | --fator F]\n"
         "                  imprime as receitas ID em um só arquivo PDF, como a impressão\n"
         "                  em lote, cada uma a partir da página 1; --porcoes e --fator\n"
