@@ -31,8 +31,9 @@ class ImpressaoJanela {
     void ImprimirListaCompras(const QString& texto);
 
   private:
-    // One job with its progress under `texto` when `passos` > 0.
-    void ImprimirDocumento(const QString& texto, int passos,
+    // One job with its progress under `texto` when `passos` > 0; the options offer servings
+    // only `comPorcoes`.
+    void ImprimirDocumento(const QString& texto, int passos, bool comPorcoes,
                            const std::function<void(SuperficieDesenho&)>& desenhar);
     ControleImpressao& Controle();
 
