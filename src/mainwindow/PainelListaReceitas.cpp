@@ -7,7 +7,10 @@
 #include "mainwindow/IconeFigura.h"
 #include "mainwindow/ModeloListaReceitas.h"
 #include "mainwindow/frmMenu.h"
+#include "web/LeitorReceitasWeb.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -68,6 +71,8 @@ PainelListaReceitas::PainelListaReceitas(ContextoTela& contexto, QWidget* pai)
             [this] { EmitirComAtual(&PainelListaReceitas::ImprimirReceita); });
     connect(frmMenu_->mnuExcluirReceita(), &QAction::triggered, this,
             &PainelListaReceitas::mnuExcluirReceita_Click);
+    connect(frmMenu_->mnuImportarReceitaWeb(), &QAction::triggered, this,
+            [this] { Q_EMIT ImportarReceitaWeb({}); });
 }
 
 void PainelListaReceitas::Mostrar(const ConsultaLista& consulta) {
@@ -82,6 +87,13 @@ void PainelListaReceitas::FocarLista() {
 }
 
 bool PainelListaReceitas::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == lstVwReceitas_ && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Paste)) {
+        // Only an address: any other text on the clipboard is no page.
+        const QString colado = QGuiApplication::clipboard()->text().trimmed();
+        if (EhEnderecoWeb(colado)) Q_EMIT ImportarReceitaWeb(colado);
+        return true;
+    }
     if (objeto == lstVwReceitas_ && evento->type() == QEvent::KeyRelease) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         if (!tecla->isAutoRepeat()) lstVwReceitas_KeyUp(tecla->key());

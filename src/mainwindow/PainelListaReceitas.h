@@ -38,6 +38,8 @@ class PainelListaReceitas : public PainelTela {
     // Recipes were deleted with the Delete key: the list is to be shown again.
     void ReceitasExcluidas();
     void MouseMovido();
+    // A web page's recipe asked for: pasted address, or empty from the menu, to be asked.
+    void ImportarReceitaWeb(const QString& entrada);
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

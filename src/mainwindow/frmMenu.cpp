@@ -26,6 +26,9 @@ frmMenu::frmMenu(QWidget* pai) : QWidget(pai), mnuPopUp_(new QMenu(this)) {
     mnuImprimirReceita_ = Entrada(mnuPopUp_, u"mnuImprimirReceita", u"&Imprimir Receita");
     Separador(mnuPopUp_, u"mnuNada");
     mnuExcluirReceita_ = Entrada(mnuPopUp_, u"mnuExcluirReceita", u"&Excluir Receita");
+    Separador(mnuPopUp_, u"mnuNada3");
+    mnuImportarReceitaWeb_ =
+        Entrada(mnuPopUp_, u"mnuImportarReceitaWeb", u"Importar Receita da &Internet…");
     hide();
 }
 

@@ -53,6 +53,8 @@ PainelListaReceitas* frmPrincipal::Lista() {
     });
     connect(picLstReceitas_, &PainelListaReceitas::ImprimirReceita, this,
             &frmPrincipal::mnuImprimirReceita_Click);
+    connect(picLstReceitas_, &PainelListaReceitas::ImportarReceitaWeb, this,
+            &frmPrincipal::ImportarReceitaWeb);
     return picLstReceitas_;
 }
 
