@@ -9,19 +9,34 @@
 namespace panelora {
 namespace {
 
-EntradaLida LerEntrada(LeitorReceitasWeb& leitor, const QString& entrada) {
-    EntradaLida lida;
-    QEventLoop laco;
-    leitor.Ler(entrada, [&](EntradaLida resultado) {
-        lida = std::move(resultado);
-        laco.quit();
-    });
-    laco.exec();
-    return lida;
-}
+// Inputs read ahead of the one being stored: their pages parse on other threads meanwhile.
+constexpr size_t kLidasAdiante = 4;
 
 QString UmaLinha(QString texto) {
     return texto.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
+// One input's recipes in one transaction; false when it gave none.
+bool Guardar(LivroReceitas& livro, const QString& entrada, EntradaLida lida, QTextStream& saida,
+             QTextStream& erros) {
+    if (lida.erro.isEmpty() && lida.receitas.empty())
+        lida.erro = QStringLiteral("Nenhuma receita encontrada nesta página.");
+    if (!lida.erro.isEmpty()) {
+        erros << entrada << QStringLiteral(": ") << UmaLinha(lida.erro) << u'\n';
+        return false;
+    }
+    std::vector<ReceitaNova> novas;
+    for (ReceitaWeb& receita : lida.receitas) {
+        for (const QString& aviso : receita.avisos)
+            erros << entrada << QStringLiteral(": ") << UmaLinha(aviso) << u'\n';
+        novas.push_back(
+            {std::move(receita.receita), [figura = std::move(receita.figura)] { return figura; }});
+    }
+    const std::vector<qint64> ids = InserirReceitas(livro, novas, QDate::currentDate());
+    for (size_t i = 0; i < ids.size(); ++i)
+        saida << ids[i] << u'\t' << UmaLinha(novas[i].receita.nome.trimmed()) << u'\n';
+    saida.flush();
+    return true;
 }
 
 }  // namespace
@@ -29,27 +44,25 @@ QString UmaLinha(QString texto) {
 int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas, QTextStream& saida,
                            QTextStream& erros) {
     LeitorReceitasWeb leitor;
+    const size_t total = static_cast<size_t>(entradas.size());
+    std::vector<std::optional<EntradaLida>> lidas(total);
+    size_t iniciadas = 0;
+    QEventLoop laco;
+    const auto iniciar = [&](size_t guardadas) {
+        for (; iniciadas < total && iniciadas < guardadas + kLidasAdiante; ++iniciadas)
+            leitor.Ler(entradas[qsizetype(iniciadas)], [&, i = iniciadas](EntradaLida lida) {
+                lidas[i] = std::move(lida);
+                laco.quit();
+            });
+    };
     int status = kSaidaSucesso;
-    for (const QString& entrada : entradas) {
-        EntradaLida lida = LerEntrada(leitor, entrada);
-        if (lida.erro.isEmpty() && lida.receitas.empty())
-            lida.erro = QStringLiteral("Nenhuma receita encontrada nesta página.");
-        if (!lida.erro.isEmpty()) {
-            erros << entrada << QStringLiteral(": ") << UmaLinha(lida.erro) << u'\n';
+    // Stored in the order given, whatever order they are read in.
+    for (size_t i = 0; i < total; ++i) {
+        iniciar(i);
+        while (!lidas[i]) laco.exec();
+        if (!Guardar(livro, entradas[qsizetype(i)], std::move(*lidas[i]), saida, erros))
             status = kSaidaFalha;
-            continue;
-        }
-        std::vector<ReceitaNova> novas;
-        for (ReceitaWeb& receita : lida.receitas) {
-            for (const QString& aviso : receita.avisos)
-                erros << entrada << QStringLiteral(": ") << UmaLinha(aviso) << u'\n';
-            novas.push_back({std::move(receita.receita),
-                             [figura = std::move(receita.figura)] { return figura; }});
-        }
-        const std::vector<qint64> ids = InserirReceitas(livro, novas, QDate::currentDate());
-        for (size_t i = 0; i < ids.size(); ++i)
-            saida << ids[i] << u'\t' << UmaLinha(novas[i].receita.nome.trimmed()) << u'\n';
-        saida.flush();
+        lidas[i].reset();
     }
     return status;
 }

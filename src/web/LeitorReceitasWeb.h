@@ -7,11 +7,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <functional>
 #include <vector>
 
 namespace panelora {
+
+struct PaginaLida;
 
 // A recipe of a page, ready for the book: its picture fetched and checked.
 struct ReceitaWeb {
@@ -26,8 +29,9 @@ struct EntradaLida {
 };
 
 // Reads the recipes of an input: a saved page or JSON-LD file, or an http/https address,
-// fetched with the downloader's limits, and each recipe's picture. Answers through the
-// event loop.
+// fetched with the downloader's limits, and each recipe's picture. Pages are parsed on a
+// few threads of their own, so several inputs read at once and a window never waits;
+// answers come through the event loop.
 class LeitorReceitasWeb : public QObject {
     Q_OBJECT
   public:
@@ -41,14 +45,16 @@ class LeitorReceitasWeb : public QObject {
     void Ler(const QString& entrada, Resposta pronta);
 
   private:
-    void LerPagina(const QByteArray& bytes, const QString& endereco, const QString& tipo,
-                   Resposta pronta);
+    void LerPagina(QByteArray bytes, QString endereco, QString tipo, Resposta pronta);
+    void ReceberPagina(PaginaLida pagina, Resposta pronta);
     void BaixarFiguras(std::shared_ptr<EntradaLida> entrada,
                        std::shared_ptr<std::vector<QStringList>> figuras, size_t proxima,
                        Resposta pronta);
 
     BaixadorArquivos paginas_;
     BaixadorArquivos figuras_;
+    // Last, so it is the first to go: it waits for the pages still being parsed.
+    QThreadPool analise_;
 };
 
 // Whether the input names a web address rather than a file.
