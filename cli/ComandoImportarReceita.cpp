@@ -1,16 +1,29 @@
 #include "cli/ComandoImportarReceita.h"
 
 #include "cli/ComandosCli.h"
+#include "formatos/ImportacaoOutrosProgramas.h"
 #include "livro/LivroPacotes.h"
 #include "web/LeitorReceitasWeb.h"
 
 #include <QEventLoop>
+
+#include <optional>
 
 namespace panelora {
 namespace {
 
 // Inputs read ahead of the one being stored: their pages parse on other threads meanwhile.
 constexpr size_t kLidasAdiante = 4;
+
+// Another program's recipes in the web reader's terms.
+EntradaLida ComoEntrada(ReceitasImportadas importadas) {
+    EntradaLida lida;
+    lida.erro = importadas.erro;
+    for (ReceitaImportada& receita : importadas.receitas)
+        lida.receitas.push_back({std::move(receita.receita), std::move(receita.figura), {}});
+    if (!lida.receitas.empty()) lida.receitas.front().avisos = importadas.avisos;
+    return lida;
+}
 
 QString UmaLinha(QString texto) {
     return texto.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
@@ -41,19 +54,27 @@ bool Guardar(LivroReceitas& livro, const QString& entrada, EntradaLida lida, QTe
 
 }  // namespace
 
-int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas, QTextStream& saida,
-                           QTextStream& erros) {
+int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
+                           const QString& codificacao, QTextStream& saida, QTextStream& erros) {
     LeitorReceitasWeb leitor;
     const size_t total = static_cast<size_t>(entradas.size());
     std::vector<std::optional<EntradaLida>> lidas(total);
     size_t iniciadas = 0;
     QEventLoop laco;
     const auto iniciar = [&](size_t guardadas) {
-        for (; iniciadas < total && iniciadas < guardadas + kLidasAdiante; ++iniciadas)
-            leitor.Ler(entradas[qsizetype(iniciadas)], [&, i = iniciadas](EntradaLida lida) {
+        for (; iniciadas < total && iniciadas < guardadas + kLidasAdiante; ++iniciadas) {
+            const QString& entrada = entradas[qsizetype(iniciadas)];
+            if (!EhEnderecoWeb(entrada))
+                if (std::optional<ReceitasImportadas> outro =
+                        LerOutroPrograma(entrada, codificacao)) {
+                    lidas[iniciadas] = ComoEntrada(std::move(*outro));
+                    continue;
+                }
+            leitor.Ler(entrada, [&, i = iniciadas](EntradaLida lida) {
                 lidas[i] = std::move(lida);
                 laco.quit();
             });
+        }
     };
     int status = kSaidaSucesso;
     // Stored in the order given, whatever order they are read in.

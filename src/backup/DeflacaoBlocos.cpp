@@ -16,7 +16,7 @@ namespace panelora {
 namespace {
 
 // Fixed, never derived from the thread count, so the bytes do not depend on the machine.
-constexpr qsizetype kTamanhoBloco = 512 * 1024;
+constexpr qsizetype kTamanhoBloco = kTamanhoBlocoDeflacao;
 constexpr qsizetype kTamanhoDicionario = 32 * 1024;
 
 struct BlocoDeflado {
@@ -88,7 +88,8 @@ bool LerBloco(QIODevice& entrada, QByteArray& bloco) {
 // while at most a few blocks per thread are held.
 class FilaBlocos {
   public:
-    FilaBlocos(QIODevice& saida, int linhas) : saida_(saida) {
+    FilaBlocos(QIODevice& saida, int linhas, Progresso* progresso)
+        : saida_(saida), progresso_(progresso) {
         fila_.setMaxThreadCount(linhas);
         limite_ = 2 * static_cast<size_t>(linhas);
     }
@@ -113,10 +114,11 @@ class FilaBlocos {
     qint32 GravarMaisAntigo() {
         auto [tamanho, futuro] = std::move(emCurso_.front());
         emCurso_.pop_front();
-        const BlocoDeflado bloco = futuro.get();
+        const BlocoDeflado bloco = AguardarMantendo(futuro, progresso_);
         if (bloco.resultado != Z_OK) return erro_ = bloco.resultado;
         adler_ = adler32_combine(adler_, bloco.adler, tamanho);
         if (saida_.write(bloco.bytes) != bloco.bytes.size()) return erro_ = kErroAcessoArquivo;
+        if (progresso_) progresso_->Avancar();
         return Z_OK;
     }
 
@@ -129,6 +131,7 @@ class FilaBlocos {
         std::future<BlocoDeflado> bloco;
     };
     QIODevice& saida_;
+    Progresso* progresso_;
     std::deque<EmCurso> emCurso_;
     size_t limite_ = 2;
     uLong adler_ = adler32(0, nullptr, 0);
@@ -139,13 +142,14 @@ class FilaBlocos {
 
 }  // namespace
 
-qint32 DeflarFluxo(QIODevice& entrada, QIODevice& saida, int nivel, qint64& lidos, int linhas) {
+qint32 DeflarFluxo(QIODevice& entrada, QIODevice& saida, int nivel, qint64& lidos,
+                   Progresso* progresso, int linhas) {
     lidos = 0;
     if (nivel < Z_DEFAULT_COMPRESSION || nivel > Z_BEST_COMPRESSION) return Z_STREAM_ERROR;
     if (linhas <= 0) linhas = std::max(1, QThread::idealThreadCount());
     const QByteArray cabecalho = CabecalhoZlib(nivel);
     if (saida.write(cabecalho) != cabecalho.size()) return kErroAcessoArquivo;
-    FilaBlocos fila(saida, linhas);
+    FilaBlocos fila(saida, linhas, progresso);
     QByteArray atual, proximo, dicionario;
     if (!LerBloco(entrada, atual)) return kErroAcessoArquivo;
     // One block read ahead tells whether the current one is the last.

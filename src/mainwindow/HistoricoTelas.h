@@ -38,6 +38,8 @@ class HistoricoTelas {
     std::optional<TipoTela> MostrarTela(const QString& chave, EstadoTelas& estado);
     // Closes the current screen and uncovers the previous one still shown.
     void VoltarTela(EstadoTelas& estado);
+    // The current screen's title, once its content is known; kept for going back to it.
+    void DefinirTituloAtual(const QString& titulo) { entradas_[intTelas_].titulo = titulo; }
     // The online page takes the whole window and forgets the screens.
     void Esvaziar();
 

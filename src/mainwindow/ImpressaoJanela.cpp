@@ -4,7 +4,6 @@
 #include "render/ControleImpressao.h"
 #include "render/ImpressaoReceita.h"
 #include "render/LoteImpressao.h"
-#include "render/SuperficiePintor.h"
 
 namespace panelora {
 
@@ -19,7 +18,7 @@ ControleImpressao& ImpressaoJanela::Controle() {
 }
 
 void ImpressaoJanela::ImprimirDocumento(const QString& texto, int passos,
-                                        const std::function<void(QPagedPaintDevice&)>& desenhar) {
+                                        const std::function<void(SuperficieDesenho&)>& desenhar) {
     Dialogos& dialogos = contexto_.dialogos;
     if (!Controle().EscolherImpressora()) return;
     bool gravado = true;
@@ -36,15 +35,14 @@ void ImpressaoJanela::ImprimirDocumento(const QString& texto, int passos,
 }
 
 void ImpressaoJanela::ImprimirReceitas(const QString& texto, const std::vector<qint64>& ids) {
-    const DadosLote dados{enderecoSite_, contexto_.separadorDecimal, &contexto_.progresso};
-    ImprimirDocumento(texto, static_cast<int>(ids.size()), [&](QPagedPaintDevice& dispositivo) {
-        panelora::ImprimirReceitas(dispositivo, contexto_.livro, ids, dados);
+    const DadosLote dados{enderecoSite_, contexto_.separadorDecimal, &contexto_.progresso, {}};
+    ImprimirDocumento(texto, static_cast<int>(ids.size()), [&](SuperficieDesenho& superficie) {
+        panelora::ImprimirReceitas(superficie, contexto_.livro, ids, dados);
     });
 }
 
 void ImpressaoJanela::ImprimirReceita(const ReceitaImpressa& receita) {
-    ImprimirDocumento({}, 0, [&](QPagedPaintDevice& dispositivo) {
-        SuperficiePintor superficie(dispositivo);
+    ImprimirDocumento({}, 0, [&](SuperficieDesenho& superficie) {
         panelora::ImprimirReceita(superficie, receita, enderecoSite_);
     });
 }

@@ -2,7 +2,6 @@
 
 #include "core/ContextoTela.h"
 
-#include <QPagedPaintDevice>
 #include <QString>
 
 #include <functional>
@@ -14,6 +13,7 @@ class QWidget;
 namespace panelora {
 
 class ControleImpressao;
+class SuperficieDesenho;
 struct ReceitaImpressa;
 
 // Printing from the main window: the options window, then one job under the busy mark with
@@ -31,7 +31,7 @@ class ImpressaoJanela {
   private:
     // One job with its progress under `texto` when `passos` > 0.
     void ImprimirDocumento(const QString& texto, int passos,
-                           const std::function<void(QPagedPaintDevice&)>& desenhar);
+                           const std::function<void(SuperficieDesenho&)>& desenhar);
     ControleImpressao& Controle();
 
     ContextoTela& contexto_;

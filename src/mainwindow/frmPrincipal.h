@@ -117,6 +117,7 @@ class frmPrincipal : public QWidget {
     bool AbrirTela(PainelTela* painel, const QString& chave, int altura, Crescimento crescimento,
                    const std::function<void()>& preparar);
     PainelListaReceitas* Lista();
+    void AbrirLista(const ConsultaLista& consulta, bool resultadoPesquisa);
     PainelPesquisa* Pesquisa();
     PainelDetalheReceita* Detalhe();
     PainelInternet* Internet();

@@ -9,6 +9,7 @@
 #include "mainwindow/FundoPrincipal.h"
 #include "mainwindow/PainelInternet.h"
 #include "mainwindow/PainelListaReceitas.h"
+#include "mainwindow/TextosLista.h"
 #include "mainwindow/frmPrincipal.h"
 #include "search/PainelPesquisa.h"
 
@@ -36,6 +37,8 @@ PainelListaReceitas* frmPrincipal::Lista() {
     connect(picLstReceitas_, &PainelListaReceitas::MouseMovido, this,
             &frmPrincipal::RestaurarBotoes);
     connect(picLstReceitas_, &PainelListaReceitas::ReceitasExcluidas, this,
+            &frmPrincipal::imgLstRcta_Click);
+    connect(picLstReceitas_, &PainelListaReceitas::TodasReceitas, this,
             &frmPrincipal::imgLstRcta_Click);
     connect(picLstReceitas_, &PainelListaReceitas::AlterarReceita, this, [this](qint64 id) {
         if (!DeixarEditor()) return;
@@ -99,14 +102,24 @@ bool frmPrincipal::AbrirTela(PainelTela* painel, const QString& chave, int altur
 }
 
 void frmPrincipal::imgLstRcta_Click() {
-    MostrarConsulta({});
+    AbrirLista({}, false);
 }
 
 void frmPrincipal::MostrarConsulta(const ConsultaLista& consulta) {
+    AbrirLista(consulta, true);
+}
+
+void frmPrincipal::AbrirLista(const ConsultaLista& consulta, bool resultadoPesquisa) {
     PainelListaReceitas* lista = Lista();
-    if (AbrirTela(lista, QStringLiteral("ListaReceitas"), HistoricoTelas::kAlturaCheia,
-                  Crescimento::SeFechada, [&] { lista->Mostrar(consulta); }))
-        lista->FocarLista();
+    if (!AbrirTela(lista, QStringLiteral("ListaReceitas"), HistoricoTelas::kAlturaCheia,
+                   Crescimento::SeFechada, [&] { lista->Mostrar(consulta, resultadoPesquisa); }))
+        return;
+    if (resultadoPesquisa) {
+        const QString titulo = TituloResultadoPesquisa(lista->QuantidadeReceitas());
+        historico_.DefinirTituloAtual(titulo);
+        picTitulo_->DefinirTitulo(titulo);
+    }
+    lista->FocarLista();
 }
 
 void frmPrincipal::imgDetRcta_Click() {

@@ -25,7 +25,7 @@ QByteArray Deflar(const QByteArray& dados, int linhas, int nivel = 9) {
     QBuffer saida(&fluxo);
     saida.open(QIODevice::WriteOnly);
     qint64 lidos = -1;
-    EXPECT_EQ(DeflarFluxo(entrada, saida, nivel, lidos, linhas), Z_OK);
+    EXPECT_EQ(DeflarFluxo(entrada, saida, nivel, lidos, nullptr, linhas), Z_OK);
     EXPECT_EQ(lidos, dados.size());
     return fluxo;
 }

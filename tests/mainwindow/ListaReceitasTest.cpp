@@ -168,6 +168,20 @@ TEST_F(ListaReceitasTest, EmptyBookShowsTheHeadersAndIgnoresEveryCommand) {
     EXPECT_EQ(leitura.count(), 0);
 }
 
+TEST_F(ListaReceitasTest, AnEmptyBookSaysWhatToDoFirstUntilItHoldsARecipe) {
+    Atualizar();
+    auto* dica = t.Controle<QLabel>(QStringLiteral("lblLivroVazio"));
+    EXPECT_TRUE(dica->isVisible());
+    EXPECT_EQ(
+        dica->text(),
+        QStringLiteral("Seu livro de receitas ainda está vazio.\n\nClique em \"Nova Receita\" "
+                       "na barra de ferramentas para escrever a primeira, ou abra um pacote "
+                       "de receitas (.pn$) recebido por e-mail para trazê-las de um amigo."));
+    Inserir("Canjica");
+    Atualizar();
+    EXPECT_TRUE(dica->isHidden());
+}
+
 TEST_F(ListaReceitasTest, RowsShowTheirColumnsKeyTagAndPicture) {
     const qint64 id = Inserir({QStringLiteral("Pão de Queijo"), QStringLiteral("Salgados"),
                                QStringLiteral("Pacote Mineiro"), QStringLiteral("40 min"),
