@@ -112,8 +112,15 @@ void LeitorReceitasWeb::BaixarFiguras(std::shared_ptr<EntradaLida> entrada,
     if (candidatas.isEmpty()) return BaixarFiguras(entrada, figuras, proxima + 1, pronta);
     // The first address is the page's main picture; the others are its other sizes.
     const QString endereco = candidatas.first();
-    figuras_.Baixar(endereco, [this, entrada, figuras, proxima, endereco,
+    const QString host = QUrl(endereco).host();
+    if (hostsMudos_.contains(host)) {
+        entrada->receitas[proxima].avisos
+            << QStringLiteral("Receita sem foto (o servidor não respondeu a tempo): ") + endereco;
+        return BaixarFiguras(entrada, figuras, proxima + 1, pronta);
+    }
+    figuras_.Baixar(endereco, [this, entrada, figuras, proxima, endereco, host,
                                pronta = std::move(pronta)](ArquivoBaixado figura) {
+        if (figura.semResposta) hostsMudos_.insert(host);
         ReceitaWeb& receita = entrada->receitas[proxima];
         if (!figura.erro.isEmpty())
             receita.avisos

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
@@ -38,7 +39,8 @@ class LeitorReceitasWeb : public QObject {
     using Resposta = std::function<void(EntradaLida)>;
 
     explicit LeitorReceitasWeb(LimitesDownload limitesPagina = {},
-                               LimitesDownload limitesFigura = {.bytes = 10 * 1024 * 1024},
+                               LimitesDownload limitesFigura = {std::chrono::seconds(8),
+                                                                10 * 1024 * 1024},
                                QObject* pai = nullptr);
 
     // Calls `pronta` once, always later, never from inside this call.
@@ -53,6 +55,8 @@ class LeitorReceitasWeb : public QObject {
 
     BaixadorArquivos paginas_;
     BaixadorArquivos figuras_;
+    // Hosts whose picture let the time limit pass: the next pictures there are not waited for.
+    QSet<QString> hostsMudos_;
     // Last, so it is the first to go: it waits for the pages still being parsed.
     QThreadPool analise_;
 };
