@@ -135,7 +135,7 @@ PaginaLida LerPaginaReceitas(const QByteArray& bytes, const QString& endereco,
     if (bytes.size() > kTamanhoMaximoPagina)
         return {{}, QStringLiteral("A página passa de %1 MB.").arg(kTamanhoMaximoPagina >> 20)};
     if (!PareceTexto(bytes)) return {{}, QStringLiteral("Não é uma página da web.")};
-    const QByteArray texto = DecodificarPagina(bytes, charsetServidor).toUtf8();
+    const QByteArray texto = PaginaEmUtf8(bytes, charsetServidor);
     QUrl base(endereco);
     if (const QByteArray inicio = texto.left(16).trimmed();
         inicio.startsWith('{') || inicio.startsWith('[')) {
