@@ -107,6 +107,18 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
             lidos.sim = true;
             esperados = 2;
         }
+    } else if (comando == u"exportar-pasta") {
+        lidos.comando = ComandoCli::ExportarPasta;
+        if (i == argumentos.size()) return ErroUso(QStringLiteral("Falta a pasta."));
+        lidos.arquivo = argumentos[i];
+        std::vector<qint64> ids;
+        for (qsizetype j = i + 1; j < argumentos.size(); ++j) {
+            const std::optional<qint64> id = LerId(argumentos[j]);
+            if (!id) return ErroUso(QStringLiteral("Número de receita inválido: ") + argumentos[j]);
+            ids.push_back(*id);
+        }
+        lidos.ids = std::move(ids);
+        esperados = argumentos.size() - i;
     } else if (comando == u"email") {
         lidos.comando = ComandoCli::Email;
         if (i + 1 >= argumentos.size())
@@ -156,6 +168,10 @@ QString TextoUso() {
         "                  grava em ARQUIVO (.pn$) um pacote das receitas ID, ou de todas as\n"
         "                  que a lista envia (tipo abaixo de 2); com --email, também a\n"
         "                  mensagem de e-mail do pacote em MENSAGEM (.eml)\n"
+        "  exportar-pasta PASTA [ID...]\n"
+        "                  grava as receitas ID, ou todas, em PASTA, uma pasta por receita\n"
+        "                  com recipe.json (schema.org) e full.jpg, como o Nextcloud Cookbook\n"
+        "                  lê; uma exportação anterior em PASTA é atualizada\n"
         "  importar ARQUIVO [--duplicadas sim|nao]\n"
         "                  cadastra as receitas do pacote ARQUIVO; sem a opção, pergunta no\n"
         "                  terminal por cada nome já cadastrado (sem terminal: sim)\n"

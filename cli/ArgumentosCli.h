@@ -22,6 +22,7 @@ enum class ComandoCli {
     Imprimir,
     Email,
     ImportarReceita,
+    ExportarPasta,
     Compras
 };
 

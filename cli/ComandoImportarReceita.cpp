@@ -1,6 +1,7 @@
 #include "cli/ComandoImportarReceita.h"
 
 #include "cli/ComandosCli.h"
+#include "formatos/ExportacaoPasta.h"
 #include "formatos/ImportacaoOutrosProgramas.h"
 #include "livro/LivroPacotes.h"
 #include "web/LeitorReceitasWeb.h"
@@ -86,6 +87,18 @@ int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
         lidas[i].reset();
     }
     return status;
+}
+
+int ComandoExportarPasta(LivroReceitas& livro, const QString& pasta, const std::vector<qint64>& ids,
+                         QTextStream& saida, QTextStream& erros) {
+    const ResultadoExportacaoPasta resultado =
+        ExportarPasta(livro, pasta, ids, QDateTime::currentDateTime());
+    for (const QString& erro : resultado.erros) erros << UmaLinha(erro) << u'\n';
+    saida << QStringLiteral("%1 receitas gravadas, %2 sem alteração, %3 pastas removidas\n")
+                 .arg(resultado.gravadas)
+                 .arg(resultado.iguais)
+                 .arg(resultado.removidas);
+    return resultado.erros.isEmpty() ? kSaidaSucesso : kSaidaFalha;
 }
 
 }  // namespace panelora

@@ -14,4 +14,9 @@ namespace panelora {
 int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
                            const QString& codificacao, QTextStream& saida, QTextStream& erros);
 
+// Writes the recipes `ids` (every one when empty) as a Nextcloud Cookbook folder tree in
+// `pasta`, updating an earlier export there, and says how many folders changed.
+int ComandoExportarPasta(LivroReceitas& livro, const QString& pasta, const std::vector<qint64>& ids,
+                         QTextStream& saida, QTextStream& erros);
+
 }  // namespace panelora

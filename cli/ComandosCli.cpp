@@ -59,6 +59,8 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
     if (argumentos.comando == ComandoCli::ImportarReceita)
         return ComandoImportarReceita(livro, argumentos.entradas, argumentos.codificacao, saida,
                                       erros);
+    if (argumentos.comando == ComandoCli::ExportarPasta)
+        return ComandoExportarPasta(livro, argumentos.arquivo, *argumentos.ids, saida, erros);
     if (argumentos.comando == ComandoCli::Imprimir)
         return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, argumentos.escala,
                                separadorDecimal, saida, erros);
@@ -110,6 +112,7 @@ int ExecutarCli(const QStringList& linha, const QString& pastaPrograma, QChar se
         case ComandoCli::Imprimir:
         case ComandoCli::Email:
         case ComandoCli::ImportarReceita:
+        case ComandoCli::ExportarPasta:
         case ComandoCli::Compras:
             break;
     }

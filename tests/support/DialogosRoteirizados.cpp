@@ -64,8 +64,10 @@ std::optional<int> DialogosRoteirizados::Escolher(const QString& texto, const QS
     return escolha;
 }
 
-void DialogosRoteirizados::AbrirNoSistema(const QString& enderecoOuArquivo) {
+void DialogosRoteirizados::AbrirNoSistema(const QString& enderecoOuArquivo,
+                                          std::function<void()> seFalhar) {
     abertosNoSistema << enderecoOuArquivo;
+    if (aberturasFalham && seFalhar) seFalhar();
 }
 
 void DialogosRoteirizados::EncerrarPrograma() {

@@ -42,7 +42,8 @@ class DialogosRoteirizados : public Dialogos {
     QString PedirTexto(const QString& texto, const QString& titulo) override;
     std::optional<int> Escolher(const QString& texto, const QStringList& opcoes,
                                 const QString& titulo) override;
-    void AbrirNoSistema(const QString& enderecoOuArquivo) override;
+    // Fails, as a desktop without the program would, while `aberturasFalham` holds.
+    void AbrirNoSistema(const QString& enderecoOuArquivo, std::function<void()> seFalhar) override;
     [[noreturn]] void EncerrarPrograma() override;
     // Ends as EncerrarPrograma does: the test sees the end, not the exit status.
     [[noreturn]] void EncerrarPorErro() override { DialogosRoteirizados::EncerrarPrograma(); }
@@ -56,6 +57,7 @@ class DialogosRoteirizados : public Dialogos {
     QList<QStringList> opcoesMostradas;
     QStringList titulosArquivo, filtrosArquivo, pastasArquivo;
     QStringList abertosNoSistema;
+    bool aberturasFalham = false;
     bool encerrado = false;
 };
 
