@@ -30,8 +30,10 @@ QString UmaLinha(QString texto) {
     return texto.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
 }
 
-// One input's recipes in one transaction; false when it gave none.
-bool Guardar(LivroReceitas& livro, const QString& entrada, EntradaLida lida, QTextStream& saida,
+// One input's recipes in one transaction, those whose names are stored already only when
+// `aceitarDuplicada` agrees; false when the input gave none.
+bool Guardar(LivroReceitas& livro, const QString& entrada, EntradaLida lida,
+             const std::function<bool(const QString&)>& aceitarDuplicada, QTextStream& saida,
              QTextStream& erros) {
     if (lida.erro.isEmpty() && lida.receitas.empty())
         lida.erro = QStringLiteral("Nenhuma receita encontrada nesta página.");
@@ -39,24 +41,47 @@ bool Guardar(LivroReceitas& livro, const QString& entrada, EntradaLida lida, QTe
         erros << entrada << QStringLiteral(": ") << UmaLinha(lida.erro) << u'\n';
         return false;
     }
-    std::vector<ReceitaNova> novas;
-    for (ReceitaWeb& receita : lida.receitas) {
+    for (const ReceitaWeb& receita : lida.receitas)
         for (const QString& aviso : receita.avisos)
             erros << entrada << QStringLiteral(": ") << UmaLinha(aviso) << u'\n';
-        novas.push_back(
-            {std::move(receita.receita), [figura = std::move(receita.figura)] { return figura; }});
-    }
-    const std::vector<qint64> ids = InserirReceitas(livro, novas, QDate::currentDate());
-    for (size_t i = 0; i < ids.size(); ++i)
-        saida << ids[i] << u'\t' << UmaLinha(novas[i].receita.nome.trimmed()) << u'\n';
+    // The names are read under the write lock, as the package import reads them.
+    std::vector<QString> nomes;
+    int duplicadas = 0;
+    const auto escolher = [&] {
+        QSet<QString> guardados = NomesGuardados(livro);
+        std::vector<ReceitaNova> novas;
+        for (ReceitaWeb& receita : lida.receitas) {
+            const QString chave = NomeComparavel(receita.receita.nome.trimmed());
+            if (guardados.contains(chave) && !aceitarDuplicada(receita.receita.nome.trimmed())) {
+                ++duplicadas;
+                continue;
+            }
+            guardados.insert(chave);
+            nomes.push_back(receita.receita.nome.trimmed());
+            novas.push_back({std::move(receita.receita),
+                             [figura = std::move(receita.figura)] { return figura; }});
+        }
+        return novas;
+    };
+    const std::vector<qint64> ids = InserirEscolhidas(livro, escolher, QDate::currentDate());
+    for (size_t i = 0; i < ids.size(); ++i) saida << ids[i] << u'\t' << UmaLinha(nomes[i]) << u'\n';
     saida.flush();
+    if (duplicadas > 0)
+        erros << entrada
+              << QStringLiteral(
+                     ": %1 receita(s) cadastrada(s), %2 já cadastrada(s) deixada(s) de fora")
+                     .arg(ids.size())
+                     .arg(duplicadas)
+              << u'\n';
     return true;
 }
 
 }  // namespace
 
 int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
-                           const QString& codificacao, QTextStream& saida, QTextStream& erros) {
+                           const QString& codificacao,
+                           const std::function<bool(const QString&)>& aceitarDuplicada,
+                           QTextStream& saida, QTextStream& erros) {
     LeitorReceitasWeb leitor;
     const size_t total = static_cast<size_t>(entradas.size());
     std::vector<std::optional<EntradaLida>> lidas(total);
@@ -82,7 +107,8 @@ int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
     for (size_t i = 0; i < total; ++i) {
         iniciar(i);
         while (!lidas[i]) laco.exec();
-        if (!Guardar(livro, entradas[qsizetype(i)], std::move(*lidas[i]), saida, erros))
+        if (!Guardar(livro, entradas[qsizetype(i)], std::move(*lidas[i]), aceitarDuplicada, saida,
+                     erros))
             status = kSaidaFalha;
         lidas[i].reset();
     }

@@ -158,17 +158,18 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) {
         const QString nossoLivro = livroVazio();
         nosso = std::min(
-            nosso,
-            MelhorTempo(
-                [&] {
-                    BancoDados banco(nossoLivro + QString::fromUtf16(kNomeArquivoBanco));
-                    LivroReceitas livro(banco, nossoLivro);
-                    QString saida, erros;
-                    QTextStream fluxoSaida(&saida), fluxoErros(&erros);
-                    if (ComandoImportarReceita(livro, arquivos, {}, fluxoSaida, fluxoErros) != 0)
-                        Falhar(erros);
-                },
-                1));
+            nosso, MelhorTempo(
+                       [&] {
+                           BancoDados banco(nossoLivro + QString::fromUtf16(kNomeArquivoBanco));
+                           LivroReceitas livro(banco, nossoLivro);
+                           QString saida, erros;
+                           QTextStream fluxoSaida(&saida), fluxoErros(&erros);
+                           if (ComandoImportarReceita(
+                                   livro, arquivos, {}, [](const QString&) { return true; },
+                                   fluxoSaida, fluxoErros) != 0)
+                               Falhar(erros);
+                       },
+                       1));
         const QString livroDireto = livroVazio();
         referencia = std::min(
             referencia, MelhorTempo(

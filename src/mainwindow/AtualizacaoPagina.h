@@ -28,7 +28,6 @@ class AtualizacaoPagina : public QObject {
     // Starts the download; Concluida follows once, whatever was fetched. Nothing while one
     // runs.
     void AtualizarPaginaInternet();
-    bool EmCurso() const { return emCurso_; }
     // The folder the files land in.
     QString PastaTemporaria() const;
     // Whether the last refresh found `temporario` to be no real folder of the book.

@@ -112,7 +112,7 @@ PainelInternet::PainelInternet(const ContextoTela& contexto, const QString& past
 PainelInternet::~PainelInternet() = default;
 
 bool PainelInternet::Abrir() {
-    if (contexto_.processamento.blnProcessando() || atualizacao_->EmCurso()) return false;
+    if (contexto_.processamento.blnProcessando()) return false;
     if (isHidden()) DefinirAlturaTwips(kAlturaFechada);
     show();
     return true;

@@ -24,12 +24,12 @@ class PainelInternet : public PainelTela {
 
     static constexpr int kAltura = 6930;
 
-    // Shows the panel, closed when it was hidden; false while another action or a fetch
-    // runs.
+    // Shows the panel, closed when it was hidden; false while another action runs.
     bool Abrir();
-    // Grows the panel open and fetches the page, then shows the stored copy or closes again,
-    // telling of the missing connection unless `silenciosa`. The fetch holds no busy mark:
-    // a screen opened meanwhile closes the panel, and the page arriving later leaves it so.
+    // Grows the panel open and fetches the page (or waits for the fetch under way), then
+    // shows the stored copy or closes again, telling of the missing connection unless
+    // `silenciosa`. The fetch holds no busy mark: a screen opened meanwhile closes the panel,
+    // and the page arriving later leaves it so.
     void Atualizar(bool silenciosa);
     // Hides the panel and its browser, as every screen switch does.
     void Fechar();

@@ -82,6 +82,18 @@ TEST_F(OutrosProgramasCli, StoresEveryRecipeOfAMealMasterFileToldApartByItsConte
               u"Mexa até desgrudar."_qs);
 }
 
+TEST_F(OutrosProgramasCli, NamesTheBookHoldsFollowTheDuplicateRule) {
+    const QString arquivo = Arquivo(u"receitas.mmf"_qs, kMealMaster850);
+    ASSERT_EQ(Importar({arquivo}), 0);
+    ASSERT_EQ(Importar({arquivo, u"--duplicadas"_qs, u"nao"_qs}), 0) << erros.toStdString();
+    EXPECT_TRUE(saida.isEmpty()) << saida.toStdString();
+    EXPECT_TRUE(erros.contains(u"0 receita(s) cadastrada(s), 2 já cadastrada(s)"_qs))
+        << erros.toStdString();
+    ASSERT_EQ(Importar({arquivo, u"--duplicadas"_qs, u"sim"_qs}), 0);
+    EXPECT_EQ(livro.LinhasLista({}, u',').Tamanho(), 4u);
+    EXPECT_EQ(Importar({arquivo, u"--duplicadas"_qs, u"talvez"_qs}), 2);
+}
+
 TEST_F(OutrosProgramasCli, TakesTheEncodingTheCookForcesAndRefusesAWrongUsage) {
     ASSERT_EQ(Importar({u"--codificacao"_qs, u"ISO-8859-1"_qs,
                         Arquivo(u"latin1.mmf"_qs,

@@ -1,9 +1,9 @@
 #include "core/PainelTela.h"
 #include "core/Twips.h"
-#include "support/ServidorHttpTeste.h"
 #include "mainwindow/frmPrincipal.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/PastaTeste.h"
+#include "support/ServidorHttpTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,6 +154,23 @@ TEST(PaginaInternet, EveryButtonWorksWhileTheSiteKeepsUsWaitingAndTheScreenOpene
     EXPECT_FALSE(t.Controle("picDetReceita")->isHidden()) << "and stays when the page comes";
     EXPECT_TRUE(t.Controle("picWeb")->isHidden());
     EXPECT_TRUE(t.dialogos.caixas.empty());
+
+    // Back to the page while the next fetch waits: the one fetch shows it when it comes.
+    servidor.DefinirResposta(
+        u"/panelora/index.file"_qs,
+        {"index.file\r\n" + servidor.Endereco().toLatin1() + "/panelora/p.htm\r\n", 200,
+         ServidorHttpTeste::Modo::Retido});
+    servidor.pedidos.clear();
+    t.Clicar("imgInternet");
+    while (servidor.pedidos.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    t.Clicar("imgDetRcta");
+    t.Clicar("imgInternet");
+    servidor.Liberar();
+    ASSERT_TRUE(t.Concluidas(2));
+    EXPECT_EQ(servidor.pedidos.count(u"/panelora/index.file"_qs), 1);
+    EXPECT_FALSE(t.Controle("picWeb")->isHidden());
+    EXPECT_TRUE(t.Navegador()->toPlainText().contains(u"Chegou"_qs));
 }
 
 TEST(PaginaInternet, AHostilePageShowsOnlyTheFilesOfItsFolder) {
