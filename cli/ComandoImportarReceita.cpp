@@ -58,8 +58,11 @@ bool Guardar(LivroReceitas& livro, const QString& entrada, EntradaLida lida,
             }
             guardados.insert(chave);
             nomes.push_back(receita.receita.nome.trimmed());
-            novas.push_back({std::move(receita.receita),
-                             [figura = std::move(receita.figura)] { return figura; }});
+            // No picture, no work for the pool that stages them.
+            std::function<QByteArray()> figura;
+            if (!receita.figura.isEmpty())
+                figura = [bytes = std::move(receita.figura)] { return bytes; };
+            novas.push_back({std::move(receita.receita), std::move(figura)});
         }
         return novas;
     };
