@@ -403,11 +403,13 @@ TEST_F(ListaReceitasTest, PopUpMenuWithholdsEditingFromMarkedRecipes) {
     QStringList entradas;
     for (QAction* acao : Menu()->actions())
         entradas << (acao->isSeparator() ? acao->objectName() : acao->text());
-    EXPECT_EQ(entradas, (QStringList{QStringLiteral("&Consultar Receita"),
-                                     QStringLiteral("&Alterar Receita"), QStringLiteral("mnuNada2"),
-                                     QStringLiteral("&Imprimir Receita"), QStringLiteral("mnuNada"),
-                                     QStringLiteral("&Excluir Receita"), QStringLiteral("mnuNada3"),
-                                     QStringLiteral("Importar Receita da &Internet…")}));
+    EXPECT_EQ(entradas,
+              (QStringList{QStringLiteral("&Consultar Receita"), QStringLiteral("&Alterar Receita"),
+                           QStringLiteral("mnuNada2"), QStringLiteral("&Imprimir Receita"),
+                           QStringLiteral("mnuNada"), QStringLiteral("&Excluir Receita"),
+                           QStringLiteral("mnuNada3"), QStringLiteral("Lista de &Compras"),
+                           QStringLiteral("mnuNada4"),
+                           QStringLiteral("Importar Receita da &Internet…")}));
 
     const bool podeAlterar[] = {true, false, false, false};
     for (int linha = 0; linha < 4; ++linha) {
