@@ -46,6 +46,8 @@ class PainelListaReceitas : public PainelTela {
     // From a search's result back to every recipe.
     void TodasReceitas();
     void MouseMovido();
+    // A web page's recipe asked for: pasted address, or empty from the menu, to be asked.
+    void ImportarReceitaWeb(const QString& entrada);
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

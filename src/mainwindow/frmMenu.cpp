@@ -28,6 +28,9 @@ frmMenu::frmMenu(QWidget* pai) : QWidget(pai), mnuPopUp_(new QMenu(this)) {
     mnuExcluirReceita_ = Entrada(mnuPopUp_, u"mnuExcluirReceita", u"&Excluir Receita");
     Separador(mnuPopUp_, u"mnuNada3");
     mnuListaCompras_ = Entrada(mnuPopUp_, u"mnuListaCompras", u"Lista de &Compras");
+    Separador(mnuPopUp_, u"mnuNada4");
+    mnuImportarReceitaWeb_ =
+        Entrada(mnuPopUp_, u"mnuImportarReceitaWeb", u"Importar Receita da &Internet…");
     hide();
 }
 

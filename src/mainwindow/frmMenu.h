@@ -19,6 +19,7 @@ class frmMenu : public QWidget {
     QAction* mnuImprimirReceita() const { return mnuImprimirReceita_; }
     QAction* mnuExcluirReceita() const { return mnuExcluirReceita_; }
     QAction* mnuListaCompras() const { return mnuListaCompras_; }
+    QAction* mnuImportarReceitaWeb() const { return mnuImportarReceitaWeb_; }
 
   private:
     QMenu* mnuPopUp_;
@@ -27,6 +28,7 @@ class frmMenu : public QWidget {
     QAction* mnuImprimirReceita_;
     QAction* mnuExcluirReceita_;
     QAction* mnuListaCompras_;
+    QAction* mnuImportarReceitaWeb_;
 };
 
 }  // namespace panelora

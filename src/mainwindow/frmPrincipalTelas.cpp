@@ -66,6 +66,8 @@ PainelListaReceitas* frmPrincipal::Lista() {
                     this);
                 janela.exec();
             });
+    connect(picLstReceitas_, &PainelListaReceitas::ImportarReceitaWeb, this,
+            &frmPrincipal::ImportarReceitaWeb);
     return picLstReceitas_;
 }
 

@@ -407,7 +407,9 @@ TEST_F(ListaReceitasTest, PopUpMenuWithholdsEditingFromMarkedRecipes) {
               (QStringList{QStringLiteral("&Consultar Receita"), QStringLiteral("&Alterar Receita"),
                            QStringLiteral("mnuNada2"), QStringLiteral("&Imprimir Receita"),
                            QStringLiteral("mnuNada"), QStringLiteral("&Excluir Receita"),
-                           QStringLiteral("mnuNada3"), QStringLiteral("Lista de &Compras")}));
+                           QStringLiteral("mnuNada3"), QStringLiteral("Lista de &Compras"),
+                           QStringLiteral("mnuNada4"),
+                           QStringLiteral("Importar Receita da &Internet…")}));
 
     const bool podeAlterar[] = {true, false, false, false};
     for (int linha = 0; linha < 4; ++linha) {
