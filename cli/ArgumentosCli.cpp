@@ -75,6 +75,12 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
     } else if (comando == u"backup" || comando == u"restaurar") {
         lidos.comando = comando == u"backup" ? ComandoCli::Backup : ComandoCli::Restaurar;
         if (i == argumentos.size()) return ErroUso(QStringLiteral("Falta o arquivo de backup."));
+        if (lidos.comando == ComandoCli::Restaurar && argumentos[i] == u"--desfazer") {
+            lidos.desfazer = true;
+            if (i + 1 < argumentos.size())
+                return ErroUso(QStringLiteral("Argumento a mais: ") + argumentos[i + 1]);
+            return lidos;
+        }
         lidos.arquivo = argumentos[i];
         esperados = 1;
         if (lidos.comando == ComandoCli::Restaurar && i + 1 < argumentos.size() &&
@@ -118,7 +124,9 @@ QString TextoUso() {
         "  backup ARQUIVO  grava o livro e suas fotos em ARQUIVO (.bck)\n"
         "  restaurar ARQUIVO [--sim]\n"
         "                  põe no lugar o livro e as fotos de ARQUIVO, guardando o livro\n"
-        "                  substituído em dadosr.lst.anterior; --sim dispensa a pergunta\n"
+        "                  e as fotos substituídos; --sim dispensa a pergunta\n"
+        "  restaurar --desfazer\n"
+        "                  volta ao livro e às fotos que a última restauração substituiu\n"
         "  exportar ARQUIVO [--email MENSAGEM] [ID...]\n"
         "                  grava em ARQUIVO (.pn$) um pacote das receitas ID, ou de todas as\n"
         "                  que a lista envia (tipo abaixo de 2); com --email, também a\n"

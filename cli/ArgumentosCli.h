@@ -30,6 +30,7 @@ struct ArgumentosCli {
     bool json = false;                       // mostrar --json: a schema.org Recipe
     QString arquivo;                         // for backup and restaurar
     bool sim = false;                        // restaurar --sim: the question answered beforehand
+    bool desfazer = false;                   // restaurar --desfazer: no file, the last one undone
     std::optional<std::vector<qint64>> ids;  // exportar's recipes; absent for the list's own
     QString email;                           // exportar --email: the package's message
     std::optional<bool> duplicadas;          // importar --duplicadas; absent: ask

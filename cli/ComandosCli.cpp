@@ -1,7 +1,9 @@
 #include "cli/ComandosCli.h"
 
+#include "backup/AcertoPastaLivro.h"
 #include "cli/ArgumentosCli.h"
 #include "cli/ComandoEmail.h"
+#include "cli/ComandoImportarReceita.h"
 #include "cli/ComandoImprimir.h"
 #include "cli/ComandosBackup.h"
 #include "cli/ComandosPacote.h"
@@ -36,6 +38,8 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         ProgressoTerminal progresso(erros, isatty(STDERR_FILENO));
         if (argumentos.comando == ComandoCli::Backup)
             return ComandoBackup(livro, argumentos.arquivo, progresso, saida, erros);
+        if (argumentos.desfazer)
+            return ComandoDesfazerRestauracao(livro.PastaAplicacao(), saida, erros);
         // The question is the one thing the tool reads from its input.
         QTextStream entrada(stdin);
         return ComandoRestaurar(livro.PastaAplicacao(), argumentos.arquivo, argumentos.sim,
@@ -50,6 +54,8 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         return ComandoImportar(livro, argumentos.arquivo, argumentos.duplicadas, entrada,
                                isatty(STDIN_FILENO), saida, erros);
     }
+    if (argumentos.comando == ComandoCli::ImportarReceita)
+        return ComandoImportarReceita(livro, argumentos.entradas, saida, erros);
     if (argumentos.comando == ComandoCli::Imprimir)
         return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, separadorDecimal, saida,
                                erros);
@@ -107,6 +113,7 @@ int ExecutarCli(const QStringList& linha, const QString& pastaPrograma, QChar se
     if (!QFileInfo(caminhoBanco).isFile())
         return Falhar(erros, QStringLiteral("Livro de receitas não encontrado: ") + caminhoBanco);
     try {
+        AcertarPastaLivro(pasta.absolutePath() + u'/');
         BancoDados banco(caminhoBanco);
         LivroReceitas livro(banco, pasta.absolutePath() + u'/');
         return ExecutarNoLivro(argumentos, livro, separadorDecimal, saida, erros);

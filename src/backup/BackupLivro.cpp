@@ -3,8 +3,10 @@
 #include "backup/EntradasBackup.h"
 #include "backup/FluxoEntradas.h"
 #include "backup/FluxoZlib.h"
+#include "backup/PastaTrabalho.h"
 #include "backup/RodapeContainer.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/ArquivoTrabalho.h"
 #include "livro/ErroBanco.h"
 #include "livro/LivroBackup.h"
 #include "livro/LivroReceitas.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <zlib.h>
 
@@ -53,26 +56,35 @@ bool Empacotar(std::vector<ArquivoEntrada> arquivos, const QString& destino, Pro
 
 bool RealizarBackup(LivroReceitas& livro, const QString& destino, Progresso& progresso) {
     const QString pasta = livro.PastaAplicacao();
-    QDir(pasta).mkdir(QStringLiteral("Backup"));
-    const QString copia = pasta + QStringLiteral("Backup/~temp.bck");
-    std::vector<ArquivoEntrada> arquivos{{QString::fromUtf16(kNomeEntradaLivro), copia}};
+    // A name no restore could write back would make the whole backup useless: it is left
+    // out as a missing file is.
+    std::vector<ArquivoEntrada> figuras;
     for (const QString& figura : FigurasLivro(livro))
-        arquivos.push_back({figura, CaminhoFigura(pasta, figura.trimmed())});
-    const qint64 passos =
-        PassosFotografia(livro) + BlocosConteudo(QFileInfo(livro.Banco().strConexao()).size(),
-                                                 {std::next(arquivos.begin()), arquivos.end()});
+        figuras.push_back({figura, NomeFiguraGravavel(figura.trimmed())
+                                       ? CaminhoFigura(pasta, figura.trimmed())
+                                       : QString()});
+    const qint64 passos = PassosFotografia(livro) +
+                          BlocosConteudo(QFileInfo(livro.Banco().strConexao()).size(), figuras);
     progresso.Iniciar(QStringLiteral("Realizando Backup do Sistema..."),
                       static_cast<int>(std::min<qint64>(passos, INT_MAX)));
-    QFile::remove(copia);
+    if (!PastaDeTrabalho(pasta, QStringLiteral("Backup"))) return false;
     bool certo = false;
-    try {
-        FotografarLivro(livro.Banco().strConexao(), copia, [&progresso] { progresso.Avancar(); });
-        certo = Empacotar(std::move(arquivos), destino, progresso);
-    } catch (const ErroBanco&) {
-        // The snapshot could not be written where the book lives: as unavailable as a
-        // destination that cannot be.
+    {
+        QTemporaryFile copia(pasta + QStringLiteral("Backup/~temp.bck.XXXXXX"));
+        try {
+            if (copia.open() && TravarTrabalho(copia.handle())) {
+                FotografarLivro(livro.Banco().strConexao(), copia.fileName(),
+                                [&progresso] { progresso.Avancar(); });
+                std::vector<ArquivoEntrada> arquivos{
+                    {QString::fromUtf16(kNomeEntradaLivro), copia.fileName()}};
+                arquivos.insert(arquivos.end(), figuras.begin(), figuras.end());
+                certo = Empacotar(std::move(arquivos), destino, progresso);
+            }
+        } catch (const ErroBanco&) {
+            // The snapshot could not be written where the book lives: as unavailable as a
+            // destination that cannot be.
+        }
     }
-    QFile::remove(copia);
     QDir(pasta).rmdir(QStringLiteral("Backup"));
     return certo;
 }

@@ -4,6 +4,7 @@
 #include "backup/RestauracaoBackup.h"
 #include "core/Ampulheta.h"
 #include "core/MostrarErro.h"
+#include "livro/ArquivoTrabalho.h"
 
 #include <QFileInfo>
 
@@ -74,10 +75,13 @@ void CopiaSeguranca::Restaurar(const QString& arquivo) {
         case Preparo::Indisponivel:
             RestaurarPonteiro();
             return dialogos.Mensagem(kFalhaUnidade, IconeMensagem::Critico);
+        case Preparo::PastaInsegura:
+            RestaurarPonteiro();
+            return dialogos.Mensagem(TextoPastaInsegura(restauracao.PastaRecusada()),
+                                     IconeMensagem::Critico);
     }
     RestaurarPonteiro();
-    if (!dialogos.Perguntar(QStringLiteral("Você Confirma Restauração da Cópia de Segurança?")))
-        return;
+    if (!dialogos.Perguntar(PerguntaRestauracao(restauracao.Resumo()))) return;
     MostrarAmpulheta();
     const bool certo = restauracao.Aplicar(contexto_.progresso);
     contexto_.progresso.Concluir();
@@ -85,9 +89,7 @@ void CopiaSeguranca::Restaurar(const QString& arquivo) {
     // Even a restore cut short may have replaced the book.
     Q_EMIT LivroRestaurado();
     if (certo)
-        dialogos.Mensagem(
-            QStringLiteral("Restauração da Cópia de Segurança Realizada com Sucesso!"),
-            IconeMensagem::Nenhum);
+        dialogos.Mensagem(SucessoRestauracao(), IconeMensagem::Nenhum);
     else
         dialogos.Mensagem(kFalhaUnidade, IconeMensagem::Critico);
 }

@@ -5,7 +5,6 @@
 #include "editor/QuadroFigura.h"
 #include "editor/QuadroIngredientes.h"
 #include "editor/QuadroValores.h"
-#include "livro/ValoresCampos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -60,31 +59,15 @@ bool PainelDetalheReceita::SalvarReceita() {
                        fraIngredientes_->cmbIngrediente());
     }
     // Pasting lets any text into the number fields; a number column must get a number.
-    const QChar separador = contexto_.separadorDecimal;
-    const std::optional<double> porcoes =
-        LerNumeroCampo(fraValores_->txtPorcoes()->text(), separador);
-    if (!porcoes)
+    const Receita receita = ReceitaDosCampos();
+    if (!receita.porcoes)
         return recusar(QStringLiteral("Por Favor, Informe um Número Válido!"),
                        fraValores_->txtPorcoes());
-    const std::optional<double> calorias =
-        LerNumeroCampo(fraValores_->txtCalorias()->text(), separador);
-    if (!calorias)
+    if (!receita.calorias)
         return recusar(QStringLiteral("Por Favor, Informe um Número Válido!"),
                        fraValores_->txtCalorias());
-
     if (!LocalizarValorCombo(cmbTipo_, cmbTipo_->currentText().trimmed()))
         AdicionarItensLista(cmbTipo_, {cmbTipo_->currentText()});
-    Receita receita;
-    receita.id = idReceita_;
-    receita.nome = txtNome_->text();
-    receita.classificacao = cmbTipo_->currentText();
-    receita.modo = QuebrasParaBanco(txtModo_->toPlainText());
-    receita.observacao = QuebrasParaBanco(txtObs_->toPlainText());
-    receita.preparo = fraValores_->txtPreparo()->text();
-    receita.porcoes = porcoes;
-    receita.calorias = calorias;
-    receita.tipoCalorias = fraValores_->TipoCalorias();
-    receita.ingredientes = fraIngredientes_->Linhas();
     qint64 id = 0;
     if (!Gravar([&] {
             id = contexto_.livro.GravarReceita(receita, fraFigura_->EstadoFigura(),

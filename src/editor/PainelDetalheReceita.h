@@ -18,6 +18,7 @@ class QuadroFigura;
 class QuadroIngredientes;
 class QuadroValores;
 struct ReceitaImpressa;
+class VisaoPaginaReceita;
 
 // `picDetReceita`: the recipe detail screen, editor and page view. The window opens it;
 // the screen reports a stored or deleted recipe with its signals.
@@ -51,6 +52,13 @@ class PainelDetalheReceita : public PainelTela {
     QuadroFigura* fraFigura() const { return fraFigura_; }
     // The read-only page of a recipe, laid over the editable fields.
     QWidget* picView() const { return picView_; }
+    // Fills the fields with stored recipe `id` as read; absent (deleted meanwhile) leaves
+    // them empty.
+    void MostrarReceita(qint64 id, const std::optional<Receita>& receita);
+    // The stored recipe as a page over the fields; absent shows an empty page.
+    void MostrarPagina(const std::optional<Receita>& receita);
+    // The keyboard on the page's scroll bar.
+    void FocarPagina();
     QPushButton* cmdAlterarReceita() const { return cmdAlterarReceita_; }
     // The recipe as the fields show it, saved or not, ready to print.
     ReceitaImpressa ReceitaNaTela();
@@ -102,6 +110,7 @@ class PainelDetalheReceita : public PainelTela {
     QLineEdit* txtOrigem_;
     QLineEdit* txtTipoRect_;
     QWidget* picView_;
+    VisaoPaginaReceita* pagina_;
     QPushButton* cmdAlterarReceita_;
 };
 

@@ -1,5 +1,7 @@
 #include "livro/ArquivoTrabalho.h"
 
+#include "livro/SaidaDescritor.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -59,23 +61,30 @@ ArquivoTrabalho::ArquivoTrabalho(QString final) : final_(std::move(final)) {
         descritor_ = CriarExclusivo(provisorio_);
         if (descritor_ < 0 && errno != EEXIST) break;
     }
-    if (descritor_ < 0 ||
-        !dispositivo_.open(descritor_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+    if (descritor_ < 0) {
         Descartar();
+        return;
+    }
+    dispositivo_ = std::make_unique<SaidaDescritor>(descritor_);
+    dispositivo_->open(QIODevice::WriteOnly);
 }
 
 ArquivoTrabalho::~ArquivoTrabalho() {
     Descartar();
 }
 
+QIODevice& ArquivoTrabalho::Dispositivo() {
+    return *dispositivo_;
+}
+
 bool ArquivoTrabalho::Escrever(QByteArrayView bytes) {
-    return Aberto() && dispositivo_.write(bytes.data(), bytes.size()) == bytes.size();
+    return Aberto() && dispositivo_->write(bytes.data(), bytes.size()) == bytes.size();
 }
 
 bool ArquivoTrabalho::Confirmar() {
     if (!Aberto()) return false;
-    bool certo = dispositivo_.error() == QFileDevice::NoError && dispositivo_.flush();
-    dispositivo_.close();
+    bool certo = dispositivo_->Descarregar();
+    dispositivo_.reset();
     certo = ::fsync(descritor_) == 0 && certo;
     certo = ::close(descritor_) == 0 && certo;
     descritor_ = -1;
@@ -87,12 +96,40 @@ bool ArquivoTrabalho::Confirmar() {
     return false;
 }
 
+bool ArquivoTrabalho::Descarregar() {
+    return Aberto() && dispositivo_->Descarregar();
+}
+
 void ArquivoTrabalho::Descartar() {
-    if (dispositivo_.isOpen()) dispositivo_.close();
+    dispositivo_.reset();
     if (descritor_ >= 0) ::close(descritor_);
     descritor_ = -1;
     if (!provisorio_.isEmpty()) ::unlink(Nativo(provisorio_).constData());
     provisorio_.clear();
+}
+
+int CriarArquivoNovo(const QString& caminho) {
+    int descritor = CriarExclusivo(caminho);
+    // Removing a link removes the link alone; one planted again at once fails us.
+    if (descritor < 0 && errno == EEXIST && ::unlink(Nativo(caminho).constData()) == 0)
+        descritor = CriarExclusivo(caminho);
+    return descritor;
+}
+
+bool AbrirArquivoRascunho(QFile& arquivo, const QString& pasta) {
+    int descritor = ::open(Nativo(pasta).constData(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
+    if (descritor < 0) {
+        // A file system without unnamed files: a name nobody guesses, dropped at once.
+        const QString caminho =
+            QDir(pasta).filePath(QStringLiteral(".rascunho-") + SufixoAleatorio());
+        descritor = ::open(Nativo(caminho).constData(),
+                           O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (descritor >= 0) ::unlink(Nativo(caminho).constData());
+    }
+    if (descritor < 0) return false;
+    if (arquivo.open(descritor, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) return true;
+    ::close(descritor);
+    return false;
 }
 
 bool EhArquivoTrabalho(const QString& nomeArquivo) {

@@ -2,11 +2,15 @@
 
 #include <QByteArrayView>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace panelora {
+
+class SaidaDescritor;
 
 // A file that replaces `final` only once it is whole. It is written under a name beside
 // `final` that no other process can guess, created new so that nothing planted there (a
@@ -23,11 +27,14 @@ class ArquivoTrabalho {
     // False when the working file could not be created.
     bool Aberto() const { return descritor_ >= 0; }
     // The device to write into; a failed write is remembered and fails Confirmar.
-    QFile& Dispositivo() { return dispositivo_; }
+    QIODevice& Dispositivo();
     bool Escrever(QByteArrayView bytes);
     // Writes out, syncs, closes and renames into place; false, with nothing left of the
     // working file and `final` as it was, when any of it failed.
     bool Confirmar();
+    // What the device holds written out, for a working file read back and then dropped
+    // rather than confirmed; false when any write failed.
+    bool Descarregar();
     // Drops what was written.
     void Descartar();
     // Where it is written until Confirmar.
@@ -37,8 +44,17 @@ class ArquivoTrabalho {
     QString final_;
     QString provisorio_;
     int descritor_ = -1;
-    QFile dispositivo_;
+    std::unique_ptr<SaidaDescritor> dispositivo_;
 };
+
+// A new file at `caminho` open for writing, whatever stood at that name (a link, a leftover)
+// removed first and never written through; -1 when it could not be made.
+int CriarArquivoNovo(const QString& caminho);
+
+// `arquivo` opened for reading and writing on a scratch file in `pasta` that has no name
+// (or loses it at once), so no link is followed and a crash leaves nothing; false when it
+// could not be made.
+bool AbrirArquivoRascunho(QFile& arquivo, const QString& pasta);
 
 // Whether `nomeArquivo` is the name of a working file, as a killed run may leave one.
 bool EhArquivoTrabalho(const QString& nomeArquivo);

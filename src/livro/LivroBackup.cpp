@@ -31,8 +31,10 @@ std::optional<QString> Valor(sqlite3* conexao, const char* sql) {
 
 QStringList FigurasLivro(LivroReceitas& livro) {
     QStringList nomes;
-    for (Recordset rs = livro.Banco().AbrirRecordset(QStringLiteral(
-             "Select Distinct Figura from Receitas Where Figura is not Null and Figura <> ''"));
+    // The column ignores letter case, but F0000001.img and f0000001.img are two files.
+    for (Recordset rs = livro.Banco().AbrirRecordset(
+             QStringLiteral("Select Distinct Figura Collate Binary from Receitas Where Figura is "
+                            "not Null and Figura <> ''"));
          !rs.Eof(); rs.MoveNext())
         nomes << rs.Campo(0).toString();
     return nomes;

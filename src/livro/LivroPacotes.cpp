@@ -16,6 +16,24 @@ qint64 InserirReceita(BancoDados& banco, Transacao& transacao, FigurasEmParalelo
     return id;
 }
 
+std::vector<qint64> InserirNaTransacao(LivroReceitas& livro, Transacao& transacao,
+                                       const std::vector<ReceitaNova>& receitas, const QDate& hoje,
+                                       Progresso* progresso) {
+    std::vector<qint64> ids;
+    if (receitas.empty()) return ids;
+    ids.reserve(receitas.size());
+    BancoDados& banco = livro.Banco();
+    AlteracaoFiguras figuras(banco, PastaFotos(livro.PastaAplicacao()));
+    FigurasEmParalelo paralelas(banco, figuras);
+    for (const ReceitaNova& nova : receitas) {
+        ids.push_back(InserirReceita(banco, transacao, paralelas, nova, hoje));
+        if (progresso) progresso->Avancar();
+    }
+    paralelas.Concluir();
+    figuras.Confirmar(transacao);
+    return ids;
+}
+
 }  // namespace
 
 std::vector<ReceitaOrdenada> ReceitasPorNome(LivroReceitas& livro) {
@@ -52,19 +70,15 @@ QSet<QString> NomesGuardados(LivroReceitas& livro) {
 
 std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<ReceitaNova>& receitas,
                                     const QDate& hoje, Progresso* progresso) {
-    std::vector<qint64> ids;
-    ids.reserve(receitas.size());
-    BancoDados& banco = livro.Banco();
-    Transacao transacao(banco);
-    AlteracaoFiguras figuras(banco, PastaFotos(livro.PastaAplicacao()));
-    FigurasEmParalelo paralelas(banco, figuras);
-    for (const ReceitaNova& nova : receitas) {
-        ids.push_back(InserirReceita(banco, transacao, paralelas, nova, hoje));
-        if (progresso) progresso->Avancar();
-    }
-    paralelas.Concluir();
-    figuras.Confirmar(transacao);
-    return ids;
+    Transacao transacao(livro.Banco());
+    return InserirNaTransacao(livro, transacao, receitas, hoje, progresso);
+}
+
+std::vector<qint64> InserirEscolhidas(LivroReceitas& livro,
+                                      const std::function<std::vector<ReceitaNova>()>& escolher,
+                                      const QDate& hoje, Progresso* progresso) {
+    Transacao transacao(livro.Banco());
+    return InserirNaTransacao(livro, transacao, escolher(), hoje, progresso);
 }
 
 }  // namespace panelora

@@ -6,15 +6,17 @@
 
 namespace panelora {
 
+bool EhSeparadorDecimal(QChar caractere, QChar separadorDecimal) {
+    return caractere == separadorDecimal || caractere == u',' || caractere == u'.';
+}
+
 std::optional<double> LerNumeroCampo(const QString& texto, QChar separadorDecimal) {
     const QString limpo = texto.trimmed();
     if (limpo.isEmpty()) return 0.0;
-    const QString separador = QRegularExpression::escape(QString(separadorDecimal));
-    const QRegularExpression numero(
-        QStringLiteral("^-?([0-9]+(%1[0-9]*)?|%1[0-9]+)$").arg(separador));
-    if (!numero.match(limpo).hasMatch()) return std::nullopt;
-    QString ponto = limpo;
-    ponto.replace(separadorDecimal, u'.');
+    QString ponto;
+    for (QChar c : limpo) ponto += EhSeparadorDecimal(c, separadorDecimal) ? QChar(u'.') : c;
+    static const QRegularExpression numero(QStringLiteral("^-?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    if (!numero.match(ponto).hasMatch()) return std::nullopt;
     return ponto.toDouble();
 }
 

@@ -11,13 +11,18 @@
 #include "core/Twips.h"
 #include "editor/PainelDetalheReceita.h"
 #include "editor/QuadroFigura.h"
+#include "exchange/EnvioEmailPacote.h"
 #include "exchange/EnvioEmailReceita.h"
+#include "exchange/EnvioPacote.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/EsquemaBanco.h"
 #include "mainwindow/ArrastoJanela.h"
 #include "mainwindow/BarraFerramentas.h"
 #include "mainwindow/FaixaTitulo.h"
 #include "mainwindow/FundoPrincipal.h"
+#include "mainwindow/ImpressaoJanela.h"
+#include "mainwindow/PainelListaReceitas.h"
+#include "render/ReceitaImpressa.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -27,6 +32,7 @@
 #include <QTimer>
 
 namespace panelora {
+
 frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       dialogos_(dependencias.dialogos),
@@ -196,6 +202,58 @@ void frmPrincipal::EsquecerTelas() {
     estado.tituloVisivel = false;
     AplicarEstadoTelas(estado);
     historico_.Esvaziar();
+}
+
+ImpressaoJanela& frmPrincipal::Impressao() {
+    if (!impressao_) impressao_ = std::make_unique<ImpressaoJanela>(contexto_, enderecoSite_, this);
+    return *impressao_;
+}
+
+void frmPrincipal::mnuImprimirReceita_Click(qint64 idReceita) {
+    if (processamento_.blnProcessando()) return;
+    Impressao().ImprimirReceitas(QStringLiteral("Efetuando Impressão da Receita..."), {idReceita});
+}
+
+void frmPrincipal::imgImpressao_Click() {
+    RestaurarBotoes();
+    if (processamento_.blnProcessando()) return;
+    const std::optional<TipoTela> tipo = historico_.TipoAtual();
+    if (!tipo || *tipo == TipoTela::Pesquisa)
+        return dialogos_.Mensagem(
+            QStringLiteral("É Necessário ter a Receita Aberta na Tela para Executar a Impressão!"),
+            IconeMensagem::Informacao);
+    if (*tipo == TipoTela::Listagem) {
+        const std::vector<qint64> ids = Lista()->ReceitasSelecionadas();
+        if (ids.empty())
+            return dialogos_.Mensagem(
+                QStringLiteral("Selecione pelo menos 1 (uma) Receita para Imprimir!"),
+                IconeMensagem::Informacao);
+        return Impressao().ImprimirReceitas(QStringLiteral("Efetuando Impressão das Receitas..."),
+                                            ids);
+    }
+    // The recipe on screen prints as its fields show it, saved or not.
+    ReceitaImpressa receita;
+    ExecutarProtegido(dialogos_, [&] { receita = Detalhe()->ReceitaNaTela(); });
+    Impressao().ImprimirReceita(receita);
+}
+
+void frmPrincipal::imgTransmit_Click() {
+    EnvioPacote envio(contexto_,
+                      {[this] { return historico_.TipoAtual() == TipoTela::Listagem; },
+                       [this] {
+                           if (!picLstReceitas_ || picLstReceitas_->isHidden())
+                               return imgLstRcta_Click();
+                           MostrarTela(QStringLiteral("ListaReceitas"));
+                       },
+                       [this] {
+                           return picLstReceitas_ ? picLstReceitas_->ReceitasSelecionadas()
+                                                  : std::vector<qint64>{};
+                       }},
+                      [this](const QString& pacote, const QString& listaReceitas) {
+                          EnviarEmailPacote(dialogos_, contexto_.progresso,
+                                            contexto_.pastaAplicacao(), pacote, listaReceitas);
+                      });
+    envio.imgTransmit_Click();
 }
 
 }  // namespace panelora

@@ -13,10 +13,10 @@ namespace panelora {
 
 class Progresso;
 
-// The stored recipe as it prints, its picture read from Fotos (none when the file is
-// missing or unreadable); absent when no recipe has that id.
-std::optional<ReceitaImpressa> LerReceitaImpressa(LivroReceitas& livro, qint64 id,
-                                                  QChar separadorDecimal);
+// A stored recipe as it prints, its picture read from Fotos (none when the file is missing
+// or unreadable).
+ReceitaImpressa ReceitaImpressaGuardada(LivroReceitas& livro, const Receita& receita,
+                                        QChar separadorDecimal);
 
 // What a batch needs besides its recipes.
 struct DadosLote {

@@ -2,8 +2,12 @@
 #include "backup/BackupLivro.h"
 #include "livro/LivroBackup.h"
 
+#include <QDir>
+
 #include <QProcess>
 #include <QSet>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +16,10 @@ namespace {
 
 using namespace teste;
 
-constexpr int kFiguras = 30;
+// The old book has 30 pictures, the backup's the same 30 names with other bytes and one more.
+int Figuras(char versao) {
+    return versao == 'v' ? 30 : 31;
+}
 
 QString NomeFigura(int i) {
     return NomeArquivoFigura(i);
@@ -24,7 +31,7 @@ QByteArray Figura(char versao, int i) {
 
 QStringList Receitas(char versao) {
     QStringList nomes;
-    for (int i = 1; i <= kFiguras; ++i)
+    for (int i = 1; i <= Figuras(versao); ++i)
         nomes << QStringLiteral("%1 %2").arg(QLatin1Char(versao)).arg(i);
     return nomes;
 }
@@ -45,7 +52,7 @@ class PastaFilho {
 
 // A program folder whose book and pictures are all of one version.
 struct Modelo {
-    explicit Modelo(char versao) {
+    explicit Modelo(char versao) : versao(versao) {
         QDir(pasta.Caminho()).mkdir(QStringLiteral("Fotos"));
         BancoDados banco(pasta.CaminhoBanco());
         LivroReceitas livro(banco, pasta.Caminho());
@@ -64,11 +71,12 @@ struct Modelo {
     void CopiarPara(const PastaFilho& destino) const {
         QFile::copy(pasta.CaminhoBanco(), destino.CaminhoBanco());
         QDir(destino.Caminho()).mkdir(QStringLiteral("Fotos"));
-        for (int i = 1; i <= kFiguras; ++i)
+        for (int i = 1; i <= Figuras(versao); ++i)
             QFile::copy(PastaFotos(pasta.Caminho()) + NomeFigura(i),
                         PastaFotos(destino.Caminho()) + NomeFigura(i));
     }
 
+    char versao;
     PastaTeste pasta;
 };
 
@@ -88,43 +96,90 @@ Filho Executar(const char* operacao, const PastaFilho& pasta, const QString& arq
     return {static_cast<int>(ponto), filho.exitStatus() != QProcess::NormalExit};
 }
 
-// The book opens, is sound and is wholly one version; every picture is whole, of either.
-void VerificarRestauracao(const PastaFilho& pasta, long ponto) {
-    SCOPED_TRACE("killed before file operation " + std::to_string(ponto));
-    ASSERT_TRUE(LivroIntegro(pasta.CaminhoBanco()));
+// The next start, as a script makes it: the command line tool on the folder.
+void Iniciar(const PastaFilho& pasta) {
+    QProcess cli;
+    cli.start(QStringLiteral(PANELORA_CLI),
+              {QStringLiteral("--pasta"), pasta.Caminho(), QStringLiteral("listar")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+}
+
+// After the next start the book is sound and wholly of one version, Fotos holds exactly that
+// version's pictures, and nothing of the interrupted run is left. Gives the version.
+char VerificarLado(const PastaFilho& pasta) {
+    Iniciar(pasta);
+    if (::testing::Test::HasFatalFailure()) return '?';
+    EXPECT_TRUE(LivroIntegro(pasta.CaminhoBanco()));
     BancoDados banco(pasta.CaminhoBanco());
     QStringList nomes;
     for (Recordset rs =
              banco.AbrirRecordset(QStringLiteral("Select Nome From Receitas Order By id_receitas"));
          !rs.Eof(); rs.MoveNext())
         nomes << rs.Campo(0).toString();
-    EXPECT_TRUE(nomes == Receitas('v') || nomes == Receitas('n')) << nomes.join(u',').toStdString();
-    for (int i = 1; i <= kFiguras; ++i) {
-        const QByteArray bytes = BytesArquivo(PastaFotos(pasta.Caminho()) + NomeFigura(i));
-        EXPECT_TRUE(bytes == Figura('v', i) || bytes == Figura('n', i)) << "picture " << i;
-    }
+    const char versao = nomes == Receitas('v') ? 'v' : nomes == Receitas('n') ? 'n' : '?';
+    EXPECT_NE(versao, '?') << nomes.join(u',').toStdString();
+    std::map<QString, QByteArray> esperadas;
+    for (int i = 1; i <= Figuras(versao); ++i) esperadas[NomeFigura(i)] = Figura(versao, i);
+    EXPECT_EQ(ArquivosDaPasta(PastaFotos(pasta.Caminho())), esperadas)
+        << "pictures of version " << versao;
+    QStringList restos =
+        QDir(pasta.Caminho()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    restos.removeAll(QStringLiteral("dadosr.lst.anterior"));
+    restos.removeAll(QStringLiteral("Fotos.anterior"));
+    EXPECT_EQ(restos, QStringList({QStringLiteral("dadosr.lst"), QStringLiteral("Fotos")}));
+    return versao;
 }
 
-TEST(CopiaInterrompida, AKilledRestoreLeavesTheOldBookOrTheNewOneAndWholePictures) {
-    const Modelo velho('v'), novo('n');
-    const QString backup = novo.pasta.Caminho() + QStringLiteral("novo.bck");
-    ProgressoGravado progresso;
-    {
+// A backup of the new version, made once.
+struct Restauracoes {
+    Restauracoes() {
         BancoDados banco(novo.pasta.CaminhoBanco());
         LivroReceitas livro(banco, novo.pasta.Caminho());
-        ASSERT_TRUE(RealizarBackup(livro, backup, progresso));
+        ProgressoGravado progresso;
+        EXPECT_TRUE(RealizarBackup(livro, backup, progresso));
     }
+    const Modelo velho{'v'}, novo{'n'};
+    const QString backup = novo.pasta.Caminho() + QStringLiteral("novo.bck");
+};
+
+TEST(CopiaInterrompida, AKilledRestoreLeavesTheOldBookOrTheNewOneEachWithAllItsPictures) {
+    const Restauracoes t;
     long mortes = 0;
     for (long ponto = 1;; ++ponto) {
+        SCOPED_TRACE("killed before file operation " + std::to_string(ponto));
         PastaFilho pasta;
-        velho.CopiarPara(pasta);
-        const Filho filho = Executar("restaurar", pasta, backup, ponto);
-        VerificarRestauracao(pasta, ponto);
+        t.velho.CopiarPara(pasta);
+        const Filho filho = Executar("restaurar", pasta, t.backup, ponto);
+        const char versao = VerificarLado(pasta);
         if (::testing::Test::HasFailure()) return;
-        if (!filho.morto) break;
+        if (!filho.morto) {
+            EXPECT_EQ(versao, 'n');
+            break;
+        }
         ++mortes;
     }
     EXPECT_GE(mortes, 100) << "the child was killed at too few points";
+}
+
+TEST(CopiaInterrompida, AKilledUndoLeavesTheRestoredBookOrThePreviousOneEachWithAllItsPictures) {
+    const Restauracoes t;
+    long mortes = 0;
+    for (long ponto = 1;; ++ponto) {
+        SCOPED_TRACE("killed before file operation " + std::to_string(ponto));
+        PastaFilho pasta;
+        t.velho.CopiarPara(pasta);
+        ASSERT_FALSE(Executar("restaurar", pasta, t.backup, 0).morto);
+        const Filho filho = Executar("desfazer", pasta, {}, ponto);
+        const char versao = VerificarLado(pasta);
+        if (::testing::Test::HasFailure()) return;
+        if (!filho.morto) {
+            EXPECT_EQ(versao, 'v');
+            break;
+        }
+        ++mortes;
+    }
+    EXPECT_GE(mortes, 50) << "the child was killed at too few points";
 }
 
 TEST(CopiaInterrompida, AKilledBackupLeavesThePreviousBackupFileWhole) {

@@ -26,8 +26,8 @@ TEST(CopiaSegurancaJanela, TheToolBarBacksUpAndARestoreLeavesNoScreenToGoBackTo)
     ASSERT_GT(t.janela->Historico().intTelas(), 0);
     QTest::mouseClick(t.Controle(QStringLiteral("imgRestore")), Qt::LeftButton);
     ASSERT_EQ(t.dialogos.caixas.size(), 3u);
-    EXPECT_EQ(t.dialogos.caixas.back().texto,
-              u"Restauração da Cópia de Segurança Realizada com Sucesso!");
+    EXPECT_TRUE(t.dialogos.caixas.back().texto.startsWith(
+        u"Restauração da Cópia de Segurança Realizada com Sucesso!"));
     for (const char* painel : {"picLstReceitas", "picPesReceita", "picTitulo", "picMsg"})
         EXPECT_TRUE(t.Controle(QString::fromLatin1(painel))->isHidden()) << painel;
     EXPECT_EQ(t.janela->Historico().intTelas(), 0);

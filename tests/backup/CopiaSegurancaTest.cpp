@@ -75,8 +75,12 @@ TEST(CopiaSeguranca, RestoreAsksForTheFileAndConfirmsWithNoAsTheDefault) {
     EXPECT_EQ(t.dialogos.filtrosArquivo, QStringList{QStringLiteral("Arquivos de Backups|*.bck")});
     EXPECT_EQ(t.dialogos.pastasArquivo, QStringList{t.pasta.Caminho()});
     ASSERT_EQ(t.dialogos.caixas.size(), 1u);
-    EXPECT_EQ(t.dialogos.caixas[0].texto, u"Você Confirma Restauração da Cópia de Segurança?");
+    const QString data = QFileInfo(t.arquivo).lastModified().toString(u"dd/MM/yyyy 'às' HH:mm");
+    EXPECT_EQ(t.dialogos.caixas[0].texto,
+              QStringLiteral("Você Confirma Restauração da Cópia de Segurança?\n\nCópia de ") +
+                  data + QStringLiteral(", com 5 receitas."));
     EXPECT_TRUE(t.dialogos.caixas[0].pergunta);
+    EXPECT_FALSE(t.dialogos.caixas[0].simPadrao);
     EXPECT_EQ(ArquivosDaPasta(t.pasta.Caminho()), antes);
     EXPECT_EQ(t.restaurado.count(), 0);
 
@@ -85,7 +89,9 @@ TEST(CopiaSeguranca, RestoreAsksForTheFileAndConfirmsWithNoAsTheDefault) {
     t.copia.imgRestore_Click();
     ASSERT_EQ(t.dialogos.caixas.size(), 3u);
     EXPECT_EQ(t.dialogos.caixas[2].texto,
-              u"Restauração da Cópia de Segurança Realizada com Sucesso!");
+              u"Restauração da Cópia de Segurança Realizada com Sucesso!\n\n"
+              u"O livro substituído e suas figuras foram guardados. Para voltar a eles, feche o "
+              u"Panelora e execute: panelora-cli restaurar --desfazer");
     EXPECT_EQ(t.dialogos.caixas[2].icone, IconeMensagem::Nenhum);
     EXPECT_EQ(t.restaurado.count(), 1);
     EXPECT_EQ(t.livro.LinhasLista({}, u',').Tamanho(), 5u) << "the recipe saved later is gone";

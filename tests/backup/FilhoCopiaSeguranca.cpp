@@ -24,8 +24,8 @@ struct SemProgresso : panelora::Progresso {
 
 }  // namespace
 
-// filho backup|restaurar PASTA ARQUIVO N: the program folder, the backup file to write or
-// read, and the call to die before (0 never).
+// filho backup|restaurar|desfazer PASTA ARQUIVO N: the program folder, the backup file to
+// write or read (none to undo), and the call to die before (0 never).
 int main(int argc, char** argv) {
     if (argc != 5) return 2;
     const QString pasta = QString::fromLocal8Bit(argv[2]);
@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
         panelora::LivroReceitas livro(banco, pasta);
         return panelora::RealizarBackup(livro, arquivo, progresso) ? 0 : 1;
     }
+    if (std::strcmp(argv[1], "desfazer") == 0)
+        return panelora::DesfazerRestauracao(pasta) == panelora::Desfeita::Desfeita ? 0 : 1;
     panelora::RestauracaoBackup restauracao(pasta);
     if (restauracao.Preparar(arquivo) != panelora::Preparo::Pronto) return 1;
     return restauracao.Aplicar(progresso) ? 0 : 1;

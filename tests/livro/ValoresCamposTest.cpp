@@ -5,7 +5,7 @@
 namespace panelora {
 namespace {
 
-TEST(LerNumeroCampo, TakesNumbersWrittenWithTheUsersSeparatorOnly) {
+TEST(LerNumeroCampo, TakesNumbersWrittenWithEitherSeparator) {
     const struct {
         const char* texto;
         QChar separador;
@@ -19,8 +19,9 @@ TEST(LerNumeroCampo, TakesNumbersWrittenWithTheUsersSeparatorOnly) {
         {",5", u',', 0.5},
         {"5,", u',', 5.0},
         {"1.5", u'.', 1.5},
-        {"1.5", u',', std::nullopt},
-        {"1,5", u'.', std::nullopt},
+        {"1.5", u',', 1.5},
+        {"1,5", u'.', 1.5},
+        {"1.2,3", u',', std::nullopt},
         {"--3", u',', std::nullopt},
         {"3-", u',', std::nullopt},
         {"1,2,3", u',', std::nullopt},

@@ -12,8 +12,8 @@
 
 namespace panelora::teste {
 
-// A small HTTP/1.1 server on 127.0.0.1 for the online page: each path answers with a body,
-// a status, silence (held until Liberar) or an endless stream. It records what was asked.
+// A small HTTP/1.1 server on 127.0.0.1 for the online page and recipe pages: each path answers with
+// a body, a status, silence (held until Liberar) or an endless stream. It records what was asked.
 class ServidorHttpTeste : public QObject {
   public:
     enum class Modo { Corpo, Retido, Enorme };
@@ -22,7 +22,11 @@ class ServidorHttpTeste : public QObject {
         int status = 200;
         Modo modo = Modo::Corpo;
         bool anunciarTamanho = true;  // Content-Length, for the endless stream too
+        QByteArray destino = {};      // a Location to send the client to, with a 302
     };
+    static Resposta Redirecionar(QByteArray destino) {
+        return {{}, 302, Modo::Corpo, true, destino};
+    }
 
     ServidorHttpTeste() {
         servidor_.listen(QHostAddress::LocalHost);
@@ -77,8 +81,10 @@ class ServidorHttpTeste : public QObject {
     }
 
     static void Responder(QTcpSocket* conexao, const Resposta& resposta) {
-        conexao->write("HTTP/1.1 " + QByteArray::number(resposta.status) +
-                       " X\r\nConnection: close\r\nContent-Length: " +
+        const QByteArray destino =
+            resposta.destino.isEmpty() ? QByteArray() : "Location: " + resposta.destino + "\r\n";
+        conexao->write("HTTP/1.1 " + QByteArray::number(resposta.status) + " X\r\n" + destino +
+                       "Connection: close\r\nContent-Length: " +
                        QByteArray::number(resposta.corpo.size()) + "\r\n\r\n" + resposta.corpo);
         conexao->disconnectFromHost();
     }

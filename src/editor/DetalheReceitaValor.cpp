@@ -1,4 +1,4 @@
-// The recipe on the detail screen as a recipe value, for the e-mail.
+// The recipe on the detail screen as a recipe value, for saving and the e-mail.
 #include "editor/PainelDetalheReceita.h"
 #include "editor/QuadroIngredientes.h"
 #include "editor/QuadroValores.h"

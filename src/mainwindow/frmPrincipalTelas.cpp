@@ -9,6 +9,7 @@
 #include "mainwindow/FundoPrincipal.h"
 #include "mainwindow/PainelInternet.h"
 #include "mainwindow/PainelListaReceitas.h"
+#include "mainwindow/TextosLista.h"
 #include "mainwindow/frmPrincipal.h"
 #include "search/PainelPesquisa.h"
 
@@ -37,6 +38,8 @@ PainelListaReceitas* frmPrincipal::Lista() {
             &frmPrincipal::RestaurarBotoes);
     connect(picLstReceitas_, &PainelListaReceitas::ReceitasExcluidas, this,
             &frmPrincipal::imgLstRcta_Click);
+    connect(picLstReceitas_, &PainelListaReceitas::TodasReceitas, this,
+            &frmPrincipal::imgLstRcta_Click);
     connect(picLstReceitas_, &PainelListaReceitas::AlterarReceita, this, [this](qint64 id) {
         if (!DeixarEditor()) return;
         CarregarValoresDetalheReceita(0);
@@ -45,13 +48,11 @@ PainelListaReceitas* frmPrincipal::Lista() {
     connect(picLstReceitas_, &PainelListaReceitas::AbrirReceitaLeitura, this, [this](qint64 id) {
         if (!DeixarEditor()) return;
         Detalhe()->fraIngredientes()->LimparCamposIngrediente();
-        CarregarDetalheReceita(id, true);
-        CarregarPreviewReceita(id);
+        AbrirReceitaLida(id);
     });
     connect(picLstReceitas_, &PainelListaReceitas::ConsultarReceita, this, [this](qint64 id) {
         if (!DeixarEditor()) return;
-        CarregarDetalheReceita(id, true);
-        CarregarPreviewReceita(id);
+        AbrirReceitaLida(id);
     });
     connect(picLstReceitas_, &PainelListaReceitas::ImprimirReceita, this,
             &frmPrincipal::mnuImprimirReceita_Click);
@@ -99,14 +100,24 @@ bool frmPrincipal::AbrirTela(PainelTela* painel, const QString& chave, int altur
 }
 
 void frmPrincipal::imgLstRcta_Click() {
-    MostrarConsulta({});
+    AbrirLista({}, false);
 }
 
 void frmPrincipal::MostrarConsulta(const ConsultaLista& consulta) {
+    AbrirLista(consulta, true);
+}
+
+void frmPrincipal::AbrirLista(const ConsultaLista& consulta, bool resultadoPesquisa) {
     PainelListaReceitas* lista = Lista();
-    if (AbrirTela(lista, QStringLiteral("ListaReceitas"), HistoricoTelas::kAlturaCheia,
-                  Crescimento::SeFechada, [&] { lista->Mostrar(consulta); }))
-        lista->FocarLista();
+    if (!AbrirTela(lista, QStringLiteral("ListaReceitas"), HistoricoTelas::kAlturaCheia,
+                   Crescimento::SeFechada, [&] { lista->Mostrar(consulta, resultadoPesquisa); }))
+        return;
+    if (resultadoPesquisa) {
+        const QString titulo = TituloResultadoPesquisa(lista->QuantidadeReceitas());
+        historico_.DefinirTituloAtual(titulo);
+        picTitulo_->DefinirTitulo(titulo);
+    }
+    lista->FocarLista();
 }
 
 void frmPrincipal::imgDetRcta_Click() {
@@ -244,6 +255,26 @@ void frmPrincipal::VoltarTela() {
     EstadoTelas estado = LerEstadoTelas();
     historico_.VoltarTela(estado);
     AplicarEstadoTelas(estado);
+}
+
+void frmPrincipal::CarregarPreviewReceita(qint64 lngReceita) {
+    std::optional<Receita> receita;
+    ExecutarProtegido(dialogos_, [&] { receita = livro_.LerReceita(lngReceita); });
+    AbrirPagina(receita);
+}
+
+void frmPrincipal::AbrirPagina(const std::optional<Receita>& receita) {
+    PainelDetalheReceita* detalhe = Detalhe();
+    if (AbrirTela(detalhe, QStringLiteral("NovaReceita"), HistoricoTelas::kAlturaCheia,
+                  Crescimento::SeFechada, [&] { detalhe->MostrarPagina(receita); }))
+        detalhe->FocarPagina();
+}
+
+void frmPrincipal::AbrirReceitaLida(qint64 lngReceita) {
+    std::optional<Receita> receita;
+    ExecutarProtegido(dialogos_, [&] { receita = livro_.LerReceita(lngReceita); });
+    Detalhe()->MostrarReceita(lngReceita, receita);
+    AbrirPagina(receita);
 }
 
 }  // namespace panelora
