@@ -45,15 +45,12 @@ std::vector<ReceitaOrdenada> ReceitasPorNome(LivroReceitas& livro) {
     return receitas;
 }
 
-std::vector<Receita> LerReceitas(LivroReceitas& livro, const std::vector<qint64>& ids) {
-    std::vector<Receita> receitas;
-    receitas.reserve(ids.size());
+void LerReceitas(LivroReceitas& livro, const std::vector<qint64>& ids,
+                 const std::function<void(const Receita&)>& cadaReceita) {
     // Its one connection serves every read; nothing is written, so it ends rolled back.
     const Transacao conexao(livro.Banco());
     for (qint64 id : ids)
-        if (std::optional<Receita> receita = livro.LerReceita(id))
-            receitas.push_back(std::move(*receita));
-    return receitas;
+        if (const std::optional<Receita> receita = livro.LerReceita(id)) cadaReceita(*receita);
 }
 
 QString NomeComparavel(const QString& nome) {

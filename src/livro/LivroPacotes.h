@@ -23,8 +23,10 @@ struct ReceitaOrdenada {
 // Every stored recipe in the order a package lists them: by name.
 std::vector<ReceitaOrdenada> ReceitasPorNome(LivroReceitas& livro);
 
-// The recipes with these ids, read on one connection.
-std::vector<Receita> LerReceitas(LivroReceitas& livro, const std::vector<qint64>& ids);
+// The recipes with these ids, read on one connection and handed over one at a time, so a
+// book of any size is read in the memory of one recipe.
+void LerReceitas(LivroReceitas& livro, const std::vector<qint64>& ids,
+                 const std::function<void(const Receita&)>& cadaReceita);
 
 // A name as the book's UCASE compares it.
 QString NomeComparavel(const QString& nome);
