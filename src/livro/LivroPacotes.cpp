@@ -38,10 +38,15 @@ std::vector<qint64> InserirNaTransacao(LivroReceitas& livro, Transacao& transaca
 
 std::vector<ReceitaOrdenada> ReceitasPorNome(LivroReceitas& livro) {
     std::vector<ReceitaOrdenada> receitas;
-    for (Recordset rs = livro.Banco().AbrirRecordset(
-             QStringLiteral("Select id_receitas, Tipo from Receitas Order By Nome, id_receitas"));
-         !rs.Eof(); rs.MoveNext())
-        receitas.push_back({rs.Campo(0).toLongLong(), NumeroLido(rs.Campo(1))});
+    // Streamed: a whole book's rows never stand in memory as values.
+    livro.Banco().Percorrer(
+        QStringLiteral("Select id_receitas, Tipo from Receitas Order By Nome, id_receitas"), {},
+        [&receitas](LinhaUtf8 linha) {
+            bool numerico = false;
+            const double tipo = QByteArrayView(linha[1]).toDouble(&numerico);
+            receitas.push_back({QByteArrayView(linha[0]).toLongLong(),
+                                numerico ? std::optional(tipo) : std::nullopt});
+        });
     return receitas;
 }
 
