@@ -14,8 +14,15 @@
 namespace panelora {
 namespace {
 
-// Beyond any package of real recipes; a bigger text is taken for a damaged one.
-constexpr qint64 kMaximoTexto = 512LL * 1024 * 1024;
+// Recipe text packs to a tenth of its size at best and pictures hardly pack at all, so a
+// text this many times its package's size is a damaged or crafted file, whatever the size:
+// a small file cannot claim much, and a big book's package still passes.
+constexpr qint64 kExpansaoMaximaTexto = 64;
+constexpr qint64 kTextoSempreAceito = 64LL * 1024 * 1024;
+
+bool TextoPlausivel(qint64 tamanhoTexto, qint64 tamanhoPacote) {
+    return tamanhoTexto <= std::max(kTextoSempreAceito, tamanhoPacote * kExpansaoMaximaTexto);
+}
 
 QString Programa() {
     return QStringLiteral("Panelora 2005");
@@ -102,7 +109,7 @@ PacoteAberto::PacoteAberto(const QString& caminhoPacote, const QString& pastaTra
         erro_ = ErroPacote::Gravacao;
         return;
     }
-    if (codigo != 0 || arquivoTexto_.size() > kMaximoTexto) return;
+    if (codigo != 0 || !TextoPlausivel(arquivoTexto_.size(), pacote.size())) return;
     const qint64 tamanho = arquivoTexto_.size();
     const uchar* bytes = tamanho > 0 ? arquivoTexto_.map(0, tamanho) : nullptr;
     if (tamanho > 0 && !bytes) return;

@@ -242,6 +242,13 @@ const CasoHostil kHostis[] = {
          return c.chopped(17) + QByteArray(5, '\0') + "2000000000" + QByteArray(2, '\0');
      },
      ErroPacote::Corrompido, 0, false},
+    // Spaces pack a thousandfold: far more text than a file this small ever holds.
+    {"a 100 KB file of 66 MB of text",
+     [] {
+         return Container(CabecalhoPacote() + BlocoSimples(QStringLiteral("Bolo")) +
+                          QString(66 << 20, u' '));
+     },
+     ErroPacote::Corrompido, 0, false},
     {"truncated",
      [] { return Container(CabecalhoPacote() + BlocoSimples(QStringLiteral("Bolo"))).chopped(30); },
      ErroPacote::Corrompido, 0, false},
