@@ -86,7 +86,7 @@ void ModeloListaReceitas::Limpar() {
 }
 
 void ModeloListaReceitas::Carregar(TabelaReceitas tabela) {
-    std::vector<size_t> ordem = OrdemLinhas(tabela, colunaOrdenacao_);
+    std::vector<size_t> ordem = OrdemLinhas(tabela, colunaOrdenacao_, sentido_);
     beginResetModel();
     tabela_ = std::move(tabela);
     ordem_ = std::move(ordem);
@@ -94,9 +94,11 @@ void ModeloListaReceitas::Carregar(TabelaReceitas tabela) {
 }
 
 void ModeloListaReceitas::OrdenarPor(int coluna) {
-    if (!ColunaOrdenavel(coluna)) return;
+    if (coluna < 0 || coluna >= kQuantidadeColunas) return;
+    sentido_ = coluna == colunaOrdenacao_ && sentido_ == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                            : Qt::AscendingOrder;
     colunaOrdenacao_ = coluna;
-    std::vector<size_t> ordem = OrdemLinhas(tabela_, coluna);
+    std::vector<size_t> ordem = OrdemLinhas(tabela_, coluna, sentido_);
     // Rows taken out stay in the table: only the shown ones are sorted.
     std::vector<bool> mostrada(tabela_.Tamanho(), false);
     for (size_t guardada : ordem_) mostrada[guardada] = true;
