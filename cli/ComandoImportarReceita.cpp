@@ -1,15 +1,32 @@
 #include "cli/ComandoImportarReceita.h"
 
 #include "cli/ComandosCli.h"
+#include "formatos/ImportacaoOutrosProgramas.h"
 #include "livro/LivroPacotes.h"
 #include "web/LeitorReceitasWeb.h"
 
 #include <QEventLoop>
 
+#include <optional>
+
 namespace panelora {
 namespace {
 
-EntradaLida LerEntrada(LeitorReceitasWeb& leitor, const QString& entrada) {
+// Another program's recipes in the web reader's terms.
+EntradaLida ComoEntrada(ReceitasImportadas importadas) {
+    EntradaLida lida;
+    lida.erro = importadas.erro;
+    for (ReceitaImportada& receita : importadas.receitas)
+        lida.receitas.push_back({std::move(receita.receita), std::move(receita.figura), {}});
+    if (!lida.receitas.empty()) lida.receitas.front().avisos = importadas.avisos;
+    return lida;
+}
+
+EntradaLida LerEntrada(LeitorReceitasWeb& leitor, const QString& entrada,
+                       const QString& codificacao) {
+    if (!EhEnderecoWeb(entrada))
+        if (std::optional<ReceitasImportadas> outro = LerOutroPrograma(entrada, codificacao))
+            return ComoEntrada(std::move(*outro));
     EntradaLida lida;
     QEventLoop laco;
     leitor.Ler(entrada, [&](EntradaLida resultado) {
@@ -26,12 +43,12 @@ QString UmaLinha(QString texto) {
 
 }  // namespace
 
-int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas, QTextStream& saida,
-                           QTextStream& erros) {
+int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
+                           const QString& codificacao, QTextStream& saida, QTextStream& erros) {
     LeitorReceitasWeb leitor;
     int status = kSaidaSucesso;
     for (const QString& entrada : entradas) {
-        EntradaLida lida = LerEntrada(leitor, entrada);
+        EntradaLida lida = LerEntrada(leitor, entrada, codificacao);
         if (lida.erro.isEmpty() && lida.receitas.empty())
             lida.erro = QStringLiteral("Nenhuma receita encontrada nesta página.");
         if (!lida.erro.isEmpty()) {

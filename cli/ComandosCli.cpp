@@ -2,6 +2,7 @@
 
 #include "backup/AcertoPastaLivro.h"
 #include "cli/ArgumentosCli.h"
+#include "cli/ComandoCompras.h"
 #include "cli/ComandoEmail.h"
 #include "cli/ComandoImportarReceita.h"
 #include "cli/ComandoImprimir.h"
@@ -9,6 +10,7 @@
 #include "cli/ComandosPacote.h"
 #include "cli/ListagemReceitas.h"
 #include "cli/ProgressoTerminal.h"
+#include "cli/ReceitaEscalada.h"
 #include "cli/TextoReceita.h"
 #include "livro/BancoDados.h"
 #include "livro/ErroBanco.h"
@@ -55,10 +57,13 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
                                isatty(STDIN_FILENO), saida, erros);
     }
     if (argumentos.comando == ComandoCli::ImportarReceita)
-        return ComandoImportarReceita(livro, argumentos.entradas, saida, erros);
+        return ComandoImportarReceita(livro, argumentos.entradas, argumentos.codificacao, saida,
+                                      erros);
     if (argumentos.comando == ComandoCli::Imprimir)
-        return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, separadorDecimal, saida,
-                               erros);
+        return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, argumentos.escala,
+                               separadorDecimal, saida, erros);
+    if (argumentos.comando == ComandoCli::Compras)
+        return ComandoCompras(livro, argumentos.compras, argumentos.json, saida, erros);
     if (argumentos.comando == ComandoCli::Email)
         return ComandoEmail(livro, argumentos.idReceita, argumentos.arquivo, separadorDecimal,
                             erros);
@@ -66,10 +71,12 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         saida << TextoListagem(livro.LinhasLista(ConsultaLista{}, separadorDecimal));
         return kSaidaSucesso;
     }
-    const std::optional<Receita> receita = livro.LerReceita(argumentos.idReceita);
-    if (!receita)
-        return Falhar(erros,
-                      QStringLiteral("Receita não encontrada: %1").arg(argumentos.idReceita));
+    std::optional<Receita> receita = livro.LerReceita(argumentos.idReceita);
+    if (const QString erro = ErroEscala(receita, argumentos.idReceita, argumentos.escala);
+        !erro.isEmpty())
+        return Falhar(erros, erro);
+    const double fator = *FatorDaEscala(*receita, argumentos.escala);
+    receita = EscalarReceita(std::move(*receita), fator);
     if (argumentos.json)
         saida << QString::fromUtf8(QJsonDocument(EscreverReceitaSchemaOrg(*receita)).toJson());
     else
@@ -103,6 +110,7 @@ int ExecutarCli(const QStringList& linha, const QString& pastaPrograma, QChar se
         case ComandoCli::Imprimir:
         case ComandoCli::Email:
         case ComandoCli::ImportarReceita:
+        case ComandoCli::Compras:
             break;
     }
 

@@ -68,7 +68,8 @@ function(panelora_check_layers)
   endforeach()
   foreach(name IN ITEMS panelora_livro panelora_core panelora_core_widgets panelora_render
                panelora_render_widgets panelora_backup panelora_backup_widgets
-               panelora_exchange panelora_exchange_widgets panelora_search)
+               panelora_exchange panelora_exchange_widgets panelora_search panelora_formatos
+               panelora_web)
     panelora_linked_closure(${name} libs)
     foreach(lib IN LISTS libs)
       if(lib MATCHES "^panelora_(editor|mainwindow|search_widgets)")

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <zlib.h>
@@ -39,16 +38,17 @@ qint64 BlocosConteudo(qint64 tamanhoLivro, const std::vector<ArquivoEntrada>& fi
 bool Empacotar(std::vector<ArquivoEntrada> arquivos, const QString& destino, Progresso& progresso) {
     FluxoEntradas entradas(std::move(arquivos));
     entradas.open(QIODevice::ReadOnly);
-    QSaveFile saida(destino);
-    if (!saida.open(QIODevice::WriteOnly)) return false;
+    // Not QSaveFile: a failed commit of its unnamed file can leave no file at `destino`.
+    ArquivoTrabalho saida(destino);
+    if (!saida.Aberto()) return false;
     qint64 lidos = 0;
-    if (DeflarFluxo(entradas, saida, Z_BEST_COMPRESSION, lidos, &progresso) != Z_OK ||
+    if (DeflarFluxo(entradas, saida.Dispositivo(), Z_BEST_COMPRESSION, lidos, &progresso) != Z_OK ||
         lidos > kTamanhoMaximoContainer)
         return false;
-    const QByteArray rodape = EscreverRodape(static_cast<qint32>(lidos));
-    if (saida.write(rodape) != rodape.size()) return false;
+    if (!saida.Escrever(EscreverRodape(static_cast<qint32>(lidos)))) return false;
     // The commit waits for the whole file to reach the disk: long for a big book.
-    std::future<bool> gravado = std::async(std::launch::async, [&saida] { return saida.commit(); });
+    std::future<bool> gravado =
+        std::async(std::launch::async, [&saida] { return saida.Confirmar(); });
     return AguardarMantendo(gravado, &progresso);
 }
 
@@ -56,28 +56,29 @@ bool Empacotar(std::vector<ArquivoEntrada> arquivos, const QString& destino, Pro
 
 bool RealizarBackup(LivroReceitas& livro, const QString& destino, Progresso& progresso) {
     const QString pasta = livro.PastaAplicacao();
-    // A name no restore could write back would make the whole backup useless: it is left
-    // out as a missing file is.
-    std::vector<ArquivoEntrada> figuras;
-    for (const QString& figura : FigurasLivro(livro))
-        figuras.push_back({figura, NomeFiguraGravavel(figura.trimmed())
-                                       ? CaminhoFigura(pasta, figura.trimmed())
-                                       : QString()});
-    const qint64 passos = PassosFotografia(livro) +
-                          BlocosConteudo(QFileInfo(livro.Banco().strConexao()).size(), figuras);
-    progresso.Iniciar(QStringLiteral("Realizando Backup do Sistema..."),
-                      static_cast<int>(std::min<qint64>(passos, INT_MAX)));
+    const QStringList figuras = FigurasLivro(livro);
     if (!PastaDeTrabalho(pasta, QStringLiteral("Backup"))) return false;
     bool certo = false;
     {
         QTemporaryFile copia(pasta + QStringLiteral("Backup/~temp.bck.XXXXXX"));
         try {
             if (copia.open() && TravarTrabalho(copia.handle())) {
-                FotografarLivro(livro.Banco().strConexao(), copia.fileName(),
-                                [&progresso] { progresso.Avancar(); });
                 std::vector<ArquivoEntrada> arquivos{
                     {QString::fromUtf16(kNomeEntradaLivro), copia.fileName()}};
-                arquivos.insert(arquivos.end(), figuras.begin(), figuras.end());
+                // A name no restore could write back would make the whole backup useless: it
+                // is left out as a missing file is.
+                for (const QString& figura : figuras)
+                    arquivos.push_back({figura, NomeFiguraGravavel(figura.trimmed())
+                                                    ? CaminhoFigura(pasta, figura.trimmed())
+                                                    : QString()});
+                const qint64 passos =
+                    PassosFotografia(livro) +
+                    BlocosConteudo(QFileInfo(livro.Banco().strConexao()).size(),
+                                   {std::next(arquivos.begin()), arquivos.end()});
+                progresso.Iniciar(QStringLiteral("Realizando Backup do Sistema..."),
+                                  static_cast<int>(std::min<qint64>(passos, INT_MAX)));
+                FotografarLivro(livro.Banco().strConexao(), copia.fileName(),
+                                [&progresso] { progresso.Avancar(); });
                 certo = Empacotar(std::move(arquivos), destino, progresso);
             }
         } catch (const ErroBanco&) {

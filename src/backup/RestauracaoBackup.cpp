@@ -48,10 +48,12 @@ qint64 ContarReceitas(const QString& livro) {
 }
 
 // Under the book's write lock, so no save lands in the book being replaced; pending picture
-// changes of a crashed save are settled first, as they belong to that book.
+// changes of a crashed save are settled first, as they belong to that book. A folder without
+// a book has neither.
 struct EscritaLivro {
     explicit EscritaLivro(const QString& pasta)
         : banco(pasta + QString::fromUtf16(kNomeArquivoBanco)) {
+        if (!QFileInfo::exists(banco.strConexao())) return;
         ConcluirFigurasPendentes(banco, PastaFotos(pasta));
         transacao = std::make_unique<Transacao>(banco);
     }

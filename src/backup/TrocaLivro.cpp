@@ -254,7 +254,11 @@ bool PreparoTroca::Confirmar() {
     // The one step that makes the change.
     if (!Renomear(pasta_, PastaConfirmada(pastaAplicacao_))) return false;
     confirmado_ = true;
-    return SincronizarPasta(PastaRestore(pastaAplicacao_)) && ConcluirTroca(pastaAplicacao_);
+    // Made, it is better finished now than at the next start: a step that failed is tried
+    // once more before the failure is told.
+    const auto duasVezes = [](const std::function<bool()>& passo) { return passo() || passo(); };
+    return duasVezes([&] { return SincronizarPasta(PastaRestore(pastaAplicacao_)); }) &&
+           duasVezes([&] { return ConcluirTroca(pastaAplicacao_); });
 }
 
 bool ConcluirTroca(const QString& pastaAplicacao) {

@@ -61,6 +61,7 @@ QComboBox* CriarListaEditor(QWidget* pai, const char* nome, const QRect& area, c
     // Made editable before any later control exists, so that its line edit follows it in
     // the focus chain and the tab order can be set.
     lista->setEditable(true);
+    LimitarLinhasVisiveis(lista);
     // A book's worth of names goes in as one list, not item by item.
     lista->setModel(new QStringListModel(lista));
     lista->setCompleter(nullptr);

@@ -1,7 +1,11 @@
 #include "livro/LeituraIngrediente.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace panelora {
 namespace {
@@ -9,9 +13,29 @@ namespace {
 // More digits than this is not a quantity a cook writes, and would overflow the reading.
 constexpr qsizetype kMaximoAlgarismos = 9;
 
-QChar Dobrado(QChar c) {
+QChar DobradoLento(QChar c) {
     if (c.decompositionTag() == QChar::Canonical) c = c.decomposition().at(0);
     return c.toCaseFolded();
+}
+
+// Case and accents dropped character by character, so every position still matches the
+// text as written; the reading runs on this form and cuts the written one.
+QString Dobrado(const QString& texto) {
+    static const auto latin1 = [] {
+        std::array<char16_t, 256> tabela{};
+        for (char16_t c = 0; c < tabela.size(); ++c) tabela[c] = DobradoLento(QChar(c)).unicode();
+        return tabela;
+    }();
+    QString dobrado(texto.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto.at(i).unicode();
+        dobrado[i] = c < latin1.size() ? QChar(latin1[c]) : DobradoLento(QChar(c));
+    }
+    return dobrado;
+}
+
+QString Dobrado(std::u16string_view texto) {
+    return Dobrado(QStringView(texto).toString());
 }
 
 bool LetraOuAlgarismo(QChar c) {
@@ -22,62 +46,110 @@ void PularEspacos(const QString& s, qsizetype& i) {
     while (i < s.size() && s.at(i).isSpace()) ++i;
 }
 
-// Where `forma` ends when it is written at `inicio`, ignoring case and accents, ending on a
+// Where the folded `forma` ends when the folded text `s` has it at `inicio`, ending on a
 // word's end; -1 otherwise. A blank of the form matches any run of blanks, none at all
 // beside punctuation ("colher(sopa)").
-qsizetype FimForma(const QString& s, qsizetype inicio, std::u16string_view forma) {
+qsizetype FimForma(const QString& s, qsizetype inicio, QStringView forma) {
     if (forma.empty()) return -1;
     qsizetype i = inicio;
-    for (size_t f = 0; f < forma.size(); ++f) {
-        const QChar c(forma[f]);
+    for (qsizetype f = 0; f < forma.size(); ++f) {
+        const QChar c = forma[f];
         if (c == u' ') {
-            const bool juntoPontuacao =
-                (f > 0 && !LetraOuAlgarismo(QChar(forma[f - 1]))) ||
-                (f + 1 < forma.size() && !LetraOuAlgarismo(QChar(forma[f + 1])));
+            const bool juntoPontuacao = (f > 0 && !LetraOuAlgarismo(forma[f - 1])) ||
+                                        (f + 1 < forma.size() && !LetraOuAlgarismo(forma[f + 1]));
             const qsizetype antes = i;
             PularEspacos(s, i);
             if (i == antes && !juntoPontuacao) return -1;
             continue;
         }
-        if (i >= s.size() || Dobrado(s.at(i)) != Dobrado(c)) return -1;
+        if (i >= s.size() || s.at(i) != c) return -1;
         ++i;
     }
-    if (i < s.size() && LetraOuAlgarismo(s.at(i)) && LetraOuAlgarismo(QChar(forma.back())))
-        return -1;
+    if (i < s.size() && LetraOuAlgarismo(s.at(i)) && LetraOuAlgarismo(forma.back())) return -1;
     return i;
 }
 
-template <typename Funcao>
-void ParaCadaForma(const UnidadeMedida& unidade, Funcao&& funcao) {
-    funcao(unidade.singular);
-    funcao(unidade.plural);
-    std::u16string_view resto = unidade.outrasFormas;
-    while (!resto.empty()) {
-        const size_t barra = resto.find(u'|');
-        funcao(resto.substr(0, barra));
-        resto =
-            barra == std::u16string_view::npos ? std::u16string_view{} : resto.substr(barra + 1);
+struct FormaUnidade {
+    QString dobrada;
+    const UnidadeMedida* unidade;
+};
+
+// Every written form of the table, folded once and filed by its first character, so a
+// position is tried only against the forms that can start there.
+class FormasUnidades {
+  public:
+    static const FormasUnidades& Todas() {
+        static const FormasUnidades formas;
+        return formas;
     }
+
+    const std::vector<FormaUnidade>& ComecandoCom(QChar c) const {
+        return c.unicode() < porInicial_.size() ? porInicial_[c.unicode()] : outras_;
+    }
+
+  private:
+    FormasUnidades() {
+        for (const UnidadeMedida& unidade : TabelaUnidades()) {
+            Incluir(unidade.singular, unidade);
+            Incluir(unidade.plural, unidade);
+            std::u16string_view resto = unidade.outrasFormas;
+            while (!resto.empty()) {
+                const size_t barra = resto.find(u'|');
+                Incluir(resto.substr(0, barra), unidade);
+                resto = barra == std::u16string_view::npos ? std::u16string_view{}
+                                                           : resto.substr(barra + 1);
+            }
+        }
+    }
+
+    void Incluir(std::u16string_view forma, const UnidadeMedida& unidade) {
+        QString dobrada = Dobrado(forma);
+        const char16_t inicial = dobrada.at(0).unicode();
+        auto& lista = inicial < porInicial_.size() ? porInicial_[inicial] : outras_;
+        lista.push_back({std::move(dobrada), &unidade});
+    }
+
+    std::array<std::vector<FormaUnidade>, 128> porInicial_;
+    std::vector<FormaUnidade> outras_;
+};
+
+const std::vector<std::pair<QString, double>>& PalavrasNumero() {
+    static const auto palavras = [] {
+        std::vector<std::pair<QString, double>> todas;
+        for (const PalavraNumero& numero : TabelaPalavrasNumero())
+            todas.emplace_back(Dobrado(numero.palavra), numero.valor);
+        return todas;
+    }();
+    return palavras;
+}
+
+const std::vector<QString>& MarcasSemQuantidade() {
+    static const auto marcas = [] {
+        std::vector<QString> todas;
+        for (std::u16string_view marca : TabelaMarcasSemQuantidade())
+            todas.push_back(Dobrado(marca));
+        return todas;
+    }();
+    return marcas;
 }
 
 // The longest unit of the table written at `i`, moving `i` past it.
 const UnidadeMedida* LerUnidadeEm(const QString& s, qsizetype& i) {
     const UnidadeMedida* achada = nullptr;
     qsizetype fimAchada = -1;
-    for (const UnidadeMedida& unidade : TabelaUnidades()) {
-        ParaCadaForma(unidade, [&](std::u16string_view forma) {
-            const qsizetype fim = FimForma(s, i, forma);
-            if (fim > fimAchada) {
-                fimAchada = fim;
-                achada = &unidade;
-            }
-        });
+    if (i >= s.size()) return nullptr;
+    for (const FormaUnidade& forma : FormasUnidades::Todas().ComecandoCom(s.at(i))) {
+        const qsizetype fim = FimForma(s, i, forma.dobrada);
+        if (fim > fimAchada) {
+            fimAchada = fim;
+            achada = forma.unidade;
+        }
     }
     if (achada) i = fimAchada;
     return achada;
 }
 
-bool LerPalavra(const QString& s, qsizetype& i, std::u16string_view palavra) {
+bool LerPalavra(const QString& s, qsizetype& i, QStringView palavra) {
     const qsizetype fim = FimForma(s, i, palavra);
     if (fim < 0) return false;
     i = fim;
@@ -88,7 +160,7 @@ bool LerPalavra(const QString& s, qsizetype& i, std::u16string_view palavra) {
 bool LerLigacao(const QString& s, qsizetype& i) {
     qsizetype j = i;
     PularEspacos(s, j);
-    for (std::u16string_view ligacao : {u"de", u"do", u"da"})
+    for (QStringView ligacao : {u"de", u"do", u"da"})
         if (LerPalavra(s, j, ligacao)) {
             i = j;
             return true;
@@ -156,8 +228,8 @@ std::optional<double> LerDecimal(const QString& s, qsizetype& i) {
 }
 
 std::optional<double> LerPalavraNumero(const QString& s, qsizetype& i) {
-    for (const PalavraNumero& numero : TabelaPalavrasNumero())
-        if (LerPalavra(s, i, numero.palavra)) return numero.valor;
+    for (const auto& [palavra, valor] : PalavrasNumero())
+        if (LerPalavra(s, i, palavra)) return valor;
     return std::nullopt;
 }
 
@@ -193,8 +265,7 @@ std::optional<QuantidadeLida> LerQuantidadeEm(const QString& s, qsizetype& i) {
         ++j;
         separada = true;
     } else {
-        for (std::u16string_view palavra : {u"a", u"à", u"ou"})
-            separada = separada || LerPalavra(s, j, palavra);
+        for (QStringView palavra : {u"a", u"ou"}) separada = separada || LerPalavra(s, j, palavra);
     }
     if (separada) {
         PularEspacos(s, j);
@@ -207,72 +278,149 @@ std::optional<QuantidadeLida> LerQuantidadeEm(const QString& s, qsizetype& i) {
 }
 
 bool ComecaSemQuantidade(const QString& s, qsizetype i) {
-    for (std::u16string_view marca : TabelaMarcasSemQuantidade())
-        if (FimForma(s, i, marca) >= 0) return true;
+    if (i >= s.size()) return false;
+    for (const QString& marca : MarcasSemQuantidade())
+        if (marca.at(0) == s.at(i) && FimForma(s, i, marca) >= 0) return true;
     return false;
 }
 
-// The unit after a quantity, with the "de" before ("2/3 de xícara") and after it; -1 for
-// none, else where the unit's text ends.
-qsizetype FimUnidade(const QString& s, qsizetype inicio, const UnidadeMedida** unidade) {
+// A unit's place in a text: the "de" before it ("2/3 de xícara"), its own words, the "de"
+// after it.
+struct LugarUnidade {
+    const UnidadeMedida* medida = nullptr;
+    qsizetype inicioForma = 0;
+    qsizetype fimForma = 0;
+    qsizetype fim = 0;
+};
+
+std::optional<LugarUnidade> LerLugarUnidade(const QString& s, qsizetype inicio) {
+    LugarUnidade lugar;
     qsizetype i = inicio;
-    qsizetype comDe = i;
-    if (LerPalavra(s, comDe, u"de")) {
-        PularEspacos(s, comDe);
-        if (const UnidadeMedida* achada = LerUnidadeEm(s, comDe)) {
-            *unidade = achada;
-            i = comDe;
-        }
+    if (LerPalavra(s, i, u"de")) {
+        PularEspacos(s, i);
+        lugar.inicioForma = i;
+        lugar.medida = LerUnidadeEm(s, i);
     }
-    if (!*unidade) *unidade = LerUnidadeEm(s, i);
-    if (!*unidade) return -1;
+    if (!lugar.medida) {
+        i = inicio;
+        lugar.inicioForma = i;
+        lugar.medida = LerUnidadeEm(s, i);
+    }
+    if (!lugar.medida) return std::nullopt;
+    lugar.fimForma = i;
     LerLigacao(s, i);
-    return i;
+    lugar.fim = i;
+    return lugar;
 }
 
 }  // namespace
 
 IngredienteLido LerLinhaIngrediente(const QString& texto) {
     const QString s = texto.normalized(QString::NormalizationForm_C);
+    const QString d = Dobrado(s);
     const IngredienteLido inteira{NovaLinhaIngrediente({}, {}, s), std::nullopt};
     qsizetype i = 0;
-    PularEspacos(s, i);
-    if (ComecaSemQuantidade(s, i)) return inteira;
+    PularEspacos(d, i);
+    if (ComecaSemQuantidade(d, i)) return inteira;
     const qsizetype inicioQuantidade = i;
-    const auto valor = LerQuantidadeEm(s, i);
+    const auto valor = LerQuantidadeEm(d, i);
     if (!valor) return inteira;
     const qsizetype fimQuantidade = i;
-    PularEspacos(s, i);
-    const UnidadeMedida* unidade = nullptr;
-    const qsizetype fimUnidade = FimUnidade(s, i, &unidade);
+    PularEspacos(d, i);
+    const std::optional<LugarUnidade> unidade = LerLugarUnidade(d, i);
     // "200g" is a quantity and its unit; "3ovos", "2x" or "1/0" is no quantity.
-    if (fimUnidade < 0 && fimQuantidade < s.size() &&
-        (LetraOuAlgarismo(s.at(fimQuantidade)) || s.at(fimQuantidade) == u'/'))
+    if (!unidade && fimQuantidade < d.size() &&
+        (LetraOuAlgarismo(d.at(fimQuantidade)) || d.at(fimQuantidade) == u'/'))
         return inteira;
     const QString quantidade = s.mid(inicioQuantidade, fimQuantidade - inicioQuantidade);
-    if (fimUnidade < 0) return {NovaLinhaIngrediente(quantidade, {}, s.mid(fimQuantidade)), valor};
-    return {NovaLinhaIngrediente(quantidade, s.mid(i, fimUnidade - i), s.mid(fimUnidade)), valor};
+    if (!unidade) return {NovaLinhaIngrediente(quantidade, {}, s.mid(fimQuantidade)), valor};
+    return {NovaLinhaIngrediente(quantidade, s.mid(i, unidade->fim - i), s.mid(unidade->fim)),
+            valor};
 }
 
 std::optional<QuantidadeLida> LerQuantidade(const QString& texto) {
-    const QString s = texto.normalized(QString::NormalizationForm_C);
+    const QString d = Dobrado(texto.normalized(QString::NormalizationForm_C));
     qsizetype i = 0;
-    PularEspacos(s, i);
-    const auto valor = LerQuantidadeEm(s, i);
-    PularEspacos(s, i);
-    if (i < s.size()) return std::nullopt;
+    PularEspacos(d, i);
+    const auto valor = LerQuantidadeEm(d, i);
+    PularEspacos(d, i);
+    if (i < d.size()) return std::nullopt;
     return valor;
 }
 
-const UnidadeMedida* LerUnidade(const QString& texto) {
+std::optional<UnidadeLida> LerUnidade(const QString& texto) {
     const QString s = texto.normalized(QString::NormalizationForm_C);
+    const QString d = Dobrado(s);
     qsizetype i = 0;
-    PularEspacos(s, i);
-    const UnidadeMedida* unidade = nullptr;
-    i = FimUnidade(s, i, &unidade);
-    if (i < 0) return nullptr;
-    PularEspacos(s, i);
-    return i == s.size() ? unidade : nullptr;
+    PularEspacos(d, i);
+    const std::optional<LugarUnidade> lugar = LerLugarUnidade(d, i);
+    if (!lugar) return std::nullopt;
+    i = lugar->fim;
+    PularEspacos(d, i);
+    if (i < d.size()) return std::nullopt;
+    return UnidadeLida{lugar->medida, lugar->inicioForma > 0,
+                       s.mid(lugar->inicioForma, lugar->fimForma - lugar->inicioForma),
+                       s.mid(lugar->fimForma, lugar->fim - lugar->fimForma).trimmed()};
+}
+
+bool MarcadaSemQuantidade(const QString& texto) {
+    const QString d = Dobrado(texto.normalized(QString::NormalizationForm_C));
+    for (qsizetype i = 0; i < d.size(); ++i)
+        if ((i == 0 || !LetraOuAlgarismo(d.at(i - 1))) && ComecaSemQuantidade(d, i)) return true;
+    return false;
+}
+
+QString NomeSemMarcas(const QString& texto) {
+    const QString s = texto.normalized(QString::NormalizationForm_C);
+    const QString d = Dobrado(s);
+    QString nome;
+    for (qsizetype i = 0; i < s.size();) {
+        qsizetype fim = -1;
+        if (i == 0 || !LetraOuAlgarismo(d.at(i - 1)))
+            for (const QString& marca : MarcasSemQuantidade())
+                if (marca.at(0) == d.at(i)) fim = std::max(fim, FimForma(d, i, marca));
+        if (fim > i) {
+            i = fim;
+        } else {
+            nome += s.at(i++);
+        }
+    }
+    // What joined the mark to the name ("sal, a gosto", "pimenta (a gosto)").
+    nome = nome.remove(QStringLiteral("()")).simplified();
+    while (!nome.isEmpty() && (nome.back().isSpace() || nome.back() == u',' ||
+                               nome.back() == u'(' || nome.back() == u'-'))
+        nome.chop(1);
+    return nome;
+}
+
+LinhaMedida MedirLinha(const LinhaIngrediente& linha) {
+    return MedidorLinhas().Medir(linha);
+}
+
+LinhaMedida MedidorLinhas::Medir(const LinhaIngrediente& linha) {
+    LinhaMedida medida{linha, std::nullopt, std::nullopt, false};
+    if (linha.quantidade.isEmpty() && linha.unidade.isEmpty()) {
+        const IngredienteLido lido = LerLinhaIngrediente(linha.nome);
+        medida.linha = lido.linha;
+        medida.valor = lido.valor;
+    } else {
+        auto quantidade = quantidades_.constFind(linha.quantidade);
+        if (quantidade == quantidades_.cend())
+            quantidade = quantidades_.insert(linha.quantidade, LerQuantidade(linha.quantidade));
+        medida.valor = *quantidade;
+    }
+    if (!medida.linha.unidade.isEmpty()) {
+        auto unidade = unidades_.constFind(medida.linha.unidade);
+        if (unidade == unidades_.cend())
+            unidade = unidades_.insert(medida.linha.unidade, LerUnidade(medida.linha.unidade));
+        medida.unidade = *unidade;
+    }
+    auto marcado = marcados_.constFind(medida.linha.nome);
+    if (marcado == marcados_.cend())
+        marcado = marcados_.insert(medida.linha.nome, MarcadaSemQuantidade(medida.linha.nome));
+    medida.marcada = *marcado;
+    if (medida.marcada) medida.valor.reset();
+    return medida;
 }
 
 }  // namespace panelora

@@ -3,6 +3,7 @@
 #include "livro/LinhaIngrediente.h"
 #include "livro/TabelaUnidades.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -35,8 +36,44 @@ IngredienteLido LerLinhaIngrediente(const QString& texto);
 // or not a quantity ("a gosto").
 std::optional<QuantidadeLida> LerQuantidade(const QString& texto);
 
-// The table's unit a stored unit text names, with the "de" around it allowed ("xícaras
-// (chá) de", "de xícara"); null when it names none.
-const UnidadeMedida* LerUnidade(const QString& texto);
+// A stored unit text ("xícaras (chá) de") read against the table.
+struct UnidadeLida {
+    const UnidadeMedida* medida = nullptr;
+    bool deAntes = false;  // "de xícara", as in "2/3 de xícara"
+    QString forma;         // the unit's own words as written
+    QString ligacao;       // the "de" after them as written; empty for none
+};
+
+// None when the text names no unit of the table, or holds more than one.
+std::optional<UnidadeLida> LerUnidade(const QString& texto);
+
+// Whether a name says its line has no quantity to scale or add ("sal a gosto", "óleo para
+// fritar"), and the name without those words ("sal", "óleo").
+bool MarcadaSemQuantidade(const QString& texto);
+QString NomeSemMarcas(const QString& texto);
+
+// A line of the book read for scaling and adding. A line whose quantity and unit fields are
+// empty is read from its name, where an imported or hand-typed line may hold them all; a line
+// marked "a gosto" has no quantity.
+struct LinhaMedida {
+    LinhaIngrediente linha;
+    std::optional<QuantidadeLida> valor;
+    std::optional<UnidadeLida> unidade;
+    bool marcada = false;  // "a gosto", "para fritar"...
+};
+
+LinhaMedida MedirLinha(const LinhaIngrediente& linha);
+
+// MedirLinha over many lines, each distinct quantity, unit and name read once: a book writes
+// the same few of them over and over.
+class MedidorLinhas {
+  public:
+    LinhaMedida Medir(const LinhaIngrediente& linha);
+
+  private:
+    QHash<QString, std::optional<QuantidadeLida>> quantidades_;
+    QHash<QString, std::optional<UnidadeLida>> unidades_;
+    QHash<QString, bool> marcados_;
+};
 
 }  // namespace panelora

@@ -82,15 +82,27 @@ std::optional<Receita> LivroReceitas::LerReceita(qint64 id) {
     receita.calorias = NumeroLido(rs.Campo(QStringLiteral("Calorias")));
     receita.observacao = Texto(rs, u"Observacao");
     receita.figura = Texto(rs, u"Figura");
-    for (Recordset linhas = banco_.AbrirRecordset(
-             QStringLiteral("Select Quantidade, Unidade, Ingrediente from Ingredientes "
-                            "Where id_receitas = ? Order By id_ingredientes"),
-             {id});
-         !linhas.Eof(); linhas.MoveNext())
-        receita.ingredientes.push_back(NovaLinhaIngrediente(Texto(linhas, u"Quantidade"),
-                                                            Texto(linhas, u"Unidade"),
-                                                            Texto(linhas, u"Ingrediente")));
+    // Row by row, without a Recordset's copy: a shopping list reads many recipes' lines.
+    const auto texto = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
+    banco_.Percorrer(QStringLiteral("Select Quantidade, Unidade, Ingrediente from Ingredientes "
+                                    "Where id_receitas = ? Order By id_ingredientes"),
+                     {id}, [&](LinhaUtf8 linha) {
+                         receita.ingredientes.push_back(NovaLinhaIngrediente(
+                             texto(linha[0]), texto(linha[1]), texto(linha[2])));
+                     });
     return receita;
+}
+
+std::vector<std::optional<Receita>> LivroReceitas::LerReceitas(std::span<const qint64> ids) {
+    // Nothing is written: the scope ends rolled back, having only shared its connection and
+    // compiled statements.
+    Transacao leitura(banco_);
+    std::vector<std::optional<Receita>> receitas;
+    receitas.reserve(ids.size());
+    for (qint64 id : ids) receitas.push_back(LerReceita(id));
+    return receitas;
 }
 
 LivroReceitas::ValoresListas LivroReceitas::LerValoresListas(qint64 id) {

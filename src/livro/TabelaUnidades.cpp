@@ -35,7 +35,6 @@ constexpr UnidadeMedida kUnidades[] = {
     {u"concha", u"conchas", u"", C::Caseira, G::Nenhuma, 0},
     {u"g", u"g", u"grama|gramas|gr|grs|gr.", C::Peso, G::Peso, 1},
     {u"kg", u"kg", u"quilo|quilos|kilo|kilos|quilograma|quilogramas|kgs", C::Peso, G::Peso, 1000},
-    {u"mg", u"mg", u"miligrama|miligramas", C::Peso, G::Peso, 0.001},
     {u"ml", u"ml", u"mililitro|mililitros|mls", C::Volume, G::Volume, 1},
     {u"l", u"l", u"litro|litros|lt|lts|lt.", C::Volume, G::Volume, 1000},
     {u"lata", u"latas", u"", C::Contada, G::Nenhuma, 0},

@@ -31,7 +31,6 @@ class PainelListaReceitas;
 class PainelMensagem;
 class PainelPesquisa;
 class PainelTela;
-class SuperficieDesenho;
 enum class AcaoBarra;
 
 struct DependenciasPrincipal {

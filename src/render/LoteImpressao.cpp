@@ -21,8 +21,12 @@ void ImprimirReceitas(SuperficieDesenho& superficie, LivroReceitas& livro,
     bool primeira = true;
     for (qint64 id : ids) {
         if (dados.progresso) dados.progresso->Avancar();
-        const std::optional<Receita> receita = livro.LerReceita(id);
+        std::optional<Receita> receita = livro.LerReceita(id);
         if (!receita) continue;
+        // Servings asked of a recipe that states none leave it as stored.
+        if (const std::optional<double> fator = FatorDaEscala(*receita, dados.escala);
+            fator && *fator != 1)
+            receita = EscalarReceita(std::move(*receita), *fator);
         if (!primeira) superficie.NewPage();
         primeira = false;
         ImprimirReceita(superficie,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "livro/EscalaReceita.h"
 #include "livro/LivroReceitas.h"
 #include "render/ReceitaImpressa.h"
 #include "render/SuperficieDesenho.h"
@@ -23,6 +24,7 @@ struct DadosLote {
     QString enderecoSite;
     QChar separadorDecimal = u',';
     Progresso* progresso = nullptr;  // one step per recipe
+    EscalaPedida escala;             // the servings every recipe prints for
 };
 
 // The recipes in the given order, each from page 1 on a new page of the same job. A recipe

@@ -52,6 +52,7 @@ frmImpressao::frmImpressao(const QStringList& impressoras, const QString& atual,
                RetanguloTwips(120, 60, 5220, 735));
     cmbImpressora_ = CriarControle<QComboBox>(fraSelImpressora, "cmbImpressora",
                                               RetanguloTwips(120, 300, 4980, 315));
+    LimitarLinhasVisiveis(cmbImpressora_);
     auto* fraOrientacao = Quadro(this, "fraOrientacao", QStringLiteral(" Orientação "),
                                  RetanguloTwips(120, 855, 2250, 915));
     optRetrato_ = Opcao(fraOrientacao, "optRetrato", QStringLiteral("Retrato"), 285);

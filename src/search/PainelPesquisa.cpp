@@ -1,5 +1,6 @@
 #include "search/PainelPesquisa.h"
 
+#include "core/ControlesTela.h"
 #include "core/FiltroTecladoQt.h"
 #include "core/MostrarErro.h"
 #include "core/Twips.h"
@@ -52,6 +53,7 @@ QLineEdit* CaixaTexto(QWidget* pai, const char16_t* nome, const char16_t* dica, 
 // A pick-only list: the empty item first, then the values, set as one list.
 QComboBox* Lista(QWidget* pai, const char16_t* nome, const char16_t* dica, int topo) {
     auto* lista = Criar<QComboBox>(pai, nome, dica, topo, 3600);
+    LimitarLinhasVisiveis(lista);
     lista->setModel(new QStringListModel(lista));
     return lista;
 }

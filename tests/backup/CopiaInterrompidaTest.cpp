@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QSet>
 
+#include <functional>
 #include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +182,79 @@ TEST(CopiaInterrompida, AKilledUndoLeavesTheRestoredBookOrThePreviousOneEachWith
         ++mortes;
     }
     EXPECT_GE(mortes, 50) << "the child was killed at too few points";
+}
+
+struct Falha {
+    bool certo;      // what the job reported
+    bool alcancada;  // whether it made the call that was to fail
+};
+
+Falha ExecutarFalhando(const char* operacao, const PastaFilho& pasta, const QString& arquivo,
+                       long ponto) {
+    QProcess filho;
+    filho.start(QStringLiteral(FILHO_COPIA),
+                {QString::fromLatin1(operacao), pasta.Caminho(), arquivo, QString::number(-ponto)});
+    EXPECT_TRUE(filho.waitForFinished(60000));
+    EXPECT_EQ(filho.exitStatus(), QProcess::NormalExit);
+    return {filho.exitCode() % 10 == 0, filho.exitCode() < 10};
+}
+
+// Runs the job with each call that changes a file failing in turn, as on a full disk, until
+// a run makes fewer calls; `verificar` checks each run. The number of runs that failed.
+long FalharCadaOperacao(const std::function<Falha(long)>& executar,
+                        const std::function<void(const Falha&)>& verificar) {
+    long falhas = 0;
+    for (long ponto = 1;; ++ponto) {
+        SCOPED_TRACE("failing file operation " + std::to_string(ponto));
+        const Falha falha = executar(ponto);
+        verificar(falha);
+        if (::testing::Test::HasFailure() || !falha.alcancada) break;
+        if (!falha.certo) ++falhas;
+    }
+    return falhas;
+}
+
+// The restore says it failed and the old book is there with all its pictures, or it says it
+// succeeded and the backup's is; either way the next start finds nothing of the attempt.
+TEST(CopiaInterrompida, ARestoreMeetingAFullDiskAnywhereIsReportedAndLeavesOneSideWhole) {
+    const Restauracoes t;
+    std::unique_ptr<PastaFilho> pasta;
+    const long falhas = FalharCadaOperacao(
+        [&](long ponto) {
+            pasta = std::make_unique<PastaFilho>();
+            t.velho.CopiarPara(*pasta);
+            return ExecutarFalhando("restaurar", *pasta, t.backup, ponto);
+        },
+        [&](const Falha& falha) { EXPECT_EQ(VerificarLado(*pasta), falha.certo ? 'n' : 'v'); });
+    EXPECT_GE(falhas, 50) << "too few calls failed";
+}
+
+// The same for a backup: the earlier backup file stays unless the new one is complete.
+TEST(CopiaInterrompida, ABackupMeetingAFullDiskAnywhereIsReportedAndKeepsTheEarlierFile) {
+    const Modelo livro('v');
+    PastaFilho referencia;
+    livro.CopiarPara(referencia);
+    const QString completo = referencia.Caminho() + QStringLiteral("completo.bck");
+    ASSERT_FALSE(Executar("backup", referencia, completo, 0).morto);
+    const QByteArray bytesCompleto = BytesArquivo(completo);
+    const QByteArray anterior = Container(Entrada(QStringLiteral("dadosr.lst"), "velho"));
+    std::unique_ptr<PastaFilho> pasta, escolhida;
+    const auto destino = [&] {
+        return escolhida->Caminho() + QStringLiteral("BackupPanelora.bck");
+    };
+    const long falhas = FalharCadaOperacao(
+        [&](long ponto) {
+            pasta = std::make_unique<PastaFilho>();
+            escolhida = std::make_unique<PastaFilho>();
+            livro.CopiarPara(*pasta);
+            GravarBytes(destino(), anterior);
+            return ExecutarFalhando("backup", *pasta, destino(), ponto);
+        },
+        [&](const Falha& falha) {
+            EXPECT_EQ(BytesArquivo(destino()), falha.certo ? bytesCompleto : anterior);
+            EXPECT_EQ(VerificarLado(*pasta), 'v');
+        });
+    EXPECT_GE(falhas, 5) << "too few calls failed";
 }
 
 TEST(CopiaInterrompida, AKilledBackupLeavesThePreviousBackupFileWhole) {

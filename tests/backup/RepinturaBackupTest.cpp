@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -53,7 +54,9 @@ TEST(RepinturaBackup, TheBarIsPaintedMovingAllThroughABackup) {
         {NomeArquivoFigura(1), id});
 
     PinturasBarra pinturas(t.Controle<QProgressBar>(QStringLiteral("PrgrssBrMsg")));
-    const QString arquivo = t.pasta.Caminho() + QStringLiteral("copia.bck");
+    // Outside the book folder, where a backup belongs.
+    const QTemporaryDir destino;
+    const QString arquivo = destino.filePath(QStringLiteral("copia.bck"));
     t.dialogos.arquivosEscolhidos = {arquivo};
     pinturas.relogio.start();
     QTest::mouseClick(t.Controle(QStringLiteral("imgBackup")), Qt::LeftButton);

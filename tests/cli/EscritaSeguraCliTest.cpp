@@ -369,7 +369,7 @@ const CasoLink kCasosLink[] = {
      },
      {QStringLiteral("exportar"), QStringLiteral("PACOTE")},
      false},
-    // Settled away at the start, before the import stages a picture.
+    // Every verb first settles pending pictures, which removes a link planted there.
     {"the pending folder",
      [](const Livro&) { return QStringList{QStringLiteral("Fotos/.pendentes")}; },
      {QStringLiteral("importar"), QStringLiteral("PACOTE")},

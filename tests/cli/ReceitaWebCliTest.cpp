@@ -1,4 +1,4 @@
-#include "cli/ComandosCli.h"
+#include "cli/CliNoLivro.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/LivroReceitas.h"
 #include "livro/ReceitaSchemaOrg.h"
@@ -19,22 +19,9 @@
 namespace panelora {
 namespace {
 
-struct Execucao {
-    int status;
-    QString saida;
-    QString erros;
-};
+using teste::Execucao;
 
-struct ReceitaWebCli : ::testing::Test {
-    Execucao Rodar(const QStringList& argumentos) {
-        QString saida, erros;
-        QTextStream fluxoSaida(&saida), fluxoErros(&erros);
-        const int status = ExecutarCli(argumentos, pasta.Caminho(), u',', fluxoSaida, fluxoErros);
-        fluxoSaida.flush();
-        fluxoErros.flush();
-        return {status, saida, erros};
-    }
-
+struct ReceitaWebCli : teste::CliNoLivro {
     Execucao Importar(const QStringList& entradas) {
         return Rodar(QStringList{u"importar-receita"_qs} + entradas);
     }
@@ -49,10 +36,6 @@ struct ReceitaWebCli : ::testing::Test {
         return caminho;
     }
     size_t Receitas() { return livro.LinhasLista({}, u',').Tamanho(); }
-
-    teste::PastaTeste pasta;
-    BancoDados banco{pasta.CaminhoBanco()};
-    LivroReceitas livro{banco, pasta.Caminho()};
 };
 
 // A page whose one recipe shows the picture at `figura`.

@@ -112,14 +112,38 @@ TEST(LerQuantidade, ReadsAStoredQuantityWholeOrNotAtAll) {
 }
 
 TEST(LerUnidade, FindsTheTablesUnitInAStoredUnit) {
-    const auto* xicara = LerUnidade(u"xícaras (chá) de"_qs);
-    ASSERT_NE(xicara, nullptr);
-    EXPECT_EQ(xicara->singular, u"xícara (chá)");
-    EXPECT_EQ(LerUnidade(u"de Xícara"_qs)->singular, u"xícara");
-    EXPECT_EQ(LerUnidade(u"KG"_qs)->emBase, 1000);
-    EXPECT_EQ(LerUnidade(u"gramas"_qs)->singular, u"g");
-    EXPECT_EQ(LerUnidade(u"xícara grande"_qs), nullptr);
-    EXPECT_EQ(LerUnidade(QString()), nullptr);
+    const auto xicara = LerUnidade(u"xícaras (chá) de"_qs);
+    ASSERT_TRUE(xicara);
+    EXPECT_EQ(xicara->medida->singular, u"xícara (chá)");
+    EXPECT_EQ(xicara->forma, u"xícaras (chá)"_qs);
+    EXPECT_EQ(xicara->ligacao, u"de"_qs);
+    const auto antes = LerUnidade(u"de Xícara"_qs);
+    EXPECT_TRUE(antes->deAntes);
+    EXPECT_EQ(antes->forma, u"Xícara"_qs);
+    EXPECT_EQ(LerUnidade(u"KG"_qs)->medida->emBase, 1000);
+    EXPECT_EQ(LerUnidade(u"gramas"_qs)->medida->singular, u"g");
+    EXPECT_FALSE(LerUnidade(u"xícara grande"_qs));
+    EXPECT_FALSE(LerUnidade(QString()));
+}
+
+TEST(NomeSemMarcas, DropsTheWordsOfNoQuantity) {
+    const struct {
+        const char16_t* nome;
+        const char16_t* semMarcas;
+        bool marcada;
+    } casos[] = {
+        {u"sal a gosto", u"sal", true},
+        {u"Pimenta-do-reino, A GOSTO", u"Pimenta-do-reino", true},
+        {u"salsinha (opcional)", u"salsinha", true},
+        {u"óleo para fritar", u"óleo", true},
+        {u"farinha de trigo", u"farinha de trigo", false},
+        {u"agostinho", u"agostinho", false},
+    };
+    for (const auto& c : casos) {
+        const QString nome = QString::fromUtf16(c.nome);
+        EXPECT_EQ(NomeSemMarcas(nome), QString::fromUtf16(c.semMarcas)) << nome.toStdString();
+        EXPECT_EQ(MarcadaSemQuantidade(nome), c.marcada) << nome.toStdString();
+    }
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "support/ContextoTeste.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/JanelaTeste.h"
+#include "support/LivroTeste.h"
 #include "support/PastaTeste.h"
 #include "support/TeclasEdicao.h"
 
 #include "LivroPesquisa.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -120,6 +122,22 @@ TEST_F(PainelPesquisaTest, EditingKeysWorkInEveryTextField) {
         campo->setText(QStringLiteral("12"));
         EXPECT_EQ(teste::FalhaTeclasEdicao(campo, QStringLiteral("12")), "") << nome;
     }
+}
+
+TEST_F(PainelPesquisaTest, AListOfTwoHundredIngredientsPopsUpTwentyRowsTall) {
+    Receita muitas = teste::ReceitaTeste(QStringLiteral("Feira"));
+    for (int i = 0; i < 200; ++i)
+        muitas.ingredientes.push_back(NovaLinhaIngrediente(
+            {}, {}, QStringLiteral("Ingrediente %1").arg(i, 3, 10, QChar(u'0'))));
+    teste::Guardar(ctx.livro, muitas);
+    painel.show();
+    painel.PreencherListas();
+    auto* lista = Controle<QComboBox>("cmbPesIngrediente");
+    lista->showPopup();
+    const int linha = lista->view()->sizeHintForRow(0);
+    EXPECT_LE(lista->view()->window()->height(), 21 * linha) << "row " << linha << " px";
+    EXPECT_GE(lista->view()->window()->height(), 15 * linha);
+    lista->hidePopup();
 }
 
 TEST_F(PainelPesquisaTest, TheListsOfferEachStoredValueOnce) {
