@@ -17,16 +17,17 @@ qint64 InserirReceita(BancoDados& banco, Transacao& transacao, FigurasEmParalelo
 }
 
 std::vector<qint64> InserirNaTransacao(LivroReceitas& livro, Transacao& transacao,
-                                       const std::vector<ReceitaNova>& receitas, const QDate& hoje,
+                                       const FonteReceitas& proxima, const QDate& hoje,
                                        Progresso* progresso) {
     std::vector<qint64> ids;
-    if (receitas.empty()) return ids;
-    ids.reserve(receitas.size());
+    std::optional<ReceitaNova> nova = proxima();
+    // None chosen: not even the pictures' generation is touched.
+    if (!nova) return ids;
     BancoDados& banco = livro.Banco();
     AlteracaoFiguras figuras(banco, PastaFotos(livro.PastaAplicacao()));
     FigurasEmParalelo paralelas(banco, figuras);
-    for (const ReceitaNova& nova : receitas) {
-        ids.push_back(InserirReceita(banco, transacao, paralelas, nova, hoje));
+    for (; nova; nova = proxima()) {
+        ids.push_back(InserirReceita(banco, transacao, paralelas, *nova, hoje));
         if (progresso) progresso->Avancar();
     }
     paralelas.Concluir();
@@ -73,14 +74,20 @@ QSet<QString> NomesGuardados(LivroReceitas& livro) {
 std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<ReceitaNova>& receitas,
                                     const QDate& hoje, Progresso* progresso) {
     Transacao transacao(livro.Banco());
-    return InserirNaTransacao(livro, transacao, receitas, hoje, progresso);
+    size_t proxima = 0;
+    return InserirNaTransacao(
+        livro, transacao,
+        [&]() -> std::optional<ReceitaNova> {
+            if (proxima == receitas.size()) return std::nullopt;
+            return receitas[proxima++];
+        },
+        hoje, progresso);
 }
 
-std::vector<qint64> InserirEscolhidas(LivroReceitas& livro,
-                                      const std::function<std::vector<ReceitaNova>()>& escolher,
+std::vector<qint64> InserirEscolhidas(LivroReceitas& livro, const FonteReceitas& proxima,
                                       const QDate& hoje, Progresso* progresso) {
     Transacao transacao(livro.Banco());
-    return InserirNaTransacao(livro, transacao, escolher(), hoje, progresso);
+    return InserirNaTransacao(livro, transacao, proxima, hoje, progresso);
 }
 
 }  // namespace panelora

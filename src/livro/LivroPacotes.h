@@ -48,11 +48,14 @@ struct ReceitaNova {
 std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<ReceitaNova>& receitas,
                                     const QDate& hoje, Progresso* progresso = nullptr);
 
-// The same for the recipes `escolher` gives, called once the book's write lock is held: what
-// it reads of the book (the stored names) no other writer changes before the commit. None
+// The next recipe to insert, or none when there are no more.
+using FonteReceitas = std::function<std::optional<ReceitaNova>()>;
+
+// The same for the recipes `proxima` gives one at a time, first called once the book's write
+// lock is held: what it reads of the book (the stored names) no other writer changes before
+// the commit, and a package of any size is inserted in the memory of a few recipes. None
 // chosen writes nothing at all.
-std::vector<qint64> InserirEscolhidas(LivroReceitas& livro,
-                                      const std::function<std::vector<ReceitaNova>()>& escolher,
+std::vector<qint64> InserirEscolhidas(LivroReceitas& livro, const FonteReceitas& proxima,
                                       const QDate& hoje, Progresso* progresso = nullptr);
 
 }  // namespace panelora
