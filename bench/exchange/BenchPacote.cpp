@@ -36,6 +36,7 @@ constexpr int kReceitas = 1000;
 constexpr double kMetaImportacao = 1.5;
 constexpr double kMetaExportacao = 1.3;
 constexpr double kMetaPicoExportacaoMb = 64;
+constexpr double kMetaPicoImportacaoMb = 256;
 
 // A small PNG followed by random bytes: read as a picture, compressed as one.
 QByteArray Figura(std::mt19937& gerador) {
@@ -218,6 +219,24 @@ void MedirMilhao(const QString& temporaria) {
     QFile::remove(direto);
     ImprimirRazao("export_1m", nosso, referencia, kMetaExportacao);
     ImprimirPicoMb("export_1m", pico, kMetaPicoExportacaoMb);
+
+    // The same package back into an empty book, every recipe.
+    const QString vazio = temporaria + QStringLiteral("/vazio/");
+    QDir().mkpath(vazio);
+    CriarBancoSeAusente(vazio + QString::fromUtf16(kNomeArquivoBanco));
+    BancoDados bancoVazio(vazio + QString::fromUtf16(kNomeArquivoBanco));
+    LivroReceitas livroVazio(bancoVazio, vazio);
+    ZerarPicoMemoria();
+    {
+        const PacoteAberto aberto(pacote, vazio);
+        const std::vector<bool> todas(static_cast<size_t>(aberto.Nomes().size()), true);
+        if (aberto
+                .Importar(
+                    livroVazio, todas, [](const QString&) { return true; }, QDate(2026, 1, 1))
+                .importadas != 1000000)
+            Falhar("the million-recipe package did not come back whole");
+    }
+    ImprimirPicoMb("import_1m", PicoMemoriaMb(), kMetaPicoImportacaoMb);
 }
 
 }  // namespace
