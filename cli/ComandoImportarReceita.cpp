@@ -1,6 +1,7 @@
 #include "cli/ComandoImportarReceita.h"
 
 #include "cli/ComandosCli.h"
+#include "formatos/ExportacaoPasta.h"
 #include "formatos/ImportacaoOutrosProgramas.h"
 #include "livro/LivroPacotes.h"
 #include "web/LeitorReceitasWeb.h"
@@ -8,6 +9,7 @@
 #include <QEventLoop>
 
 #include <optional>
+#include <utility>
 
 namespace panelora {
 namespace {
@@ -44,7 +46,9 @@ QString UmaLinha(QString texto) {
 }  // namespace
 
 int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
-                           const QString& codificacao, QTextStream& saida, QTextStream& erros) {
+                           const QString& codificacao,
+                           const std::function<bool(const QString&)>& aceitarDuplicada,
+                           QTextStream& saida, QTextStream& erros) {
     LeitorReceitasWeb leitor;
     int status = kSaidaSucesso;
     for (const QString& entrada : entradas) {
@@ -56,19 +60,57 @@ int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
             status = kSaidaFalha;
             continue;
         }
-        std::vector<ReceitaNova> novas;
-        for (ReceitaWeb& receita : lida.receitas) {
+        for (const ReceitaWeb& receita : lida.receitas)
             for (const QString& aviso : receita.avisos)
                 erros << entrada << QStringLiteral(": ") << UmaLinha(aviso) << u'\n';
-            novas.push_back({std::move(receita.receita),
-                             [figura = std::move(receita.figura)] { return figura; }});
-        }
-        const std::vector<qint64> ids = InserirReceitas(livro, novas, QDate::currentDate());
+        // The names are read under the write lock, as the package import reads them.
+        std::vector<QString> nomes;
+        int duplicadas = 0;
+        QSet<QString> guardados;
+        bool primeira = true;
+        size_t proxima = 0;
+        const auto proximaNova = [&]() -> std::optional<ReceitaNova> {
+            if (std::exchange(primeira, false)) guardados = NomesGuardados(livro);
+            while (proxima < lida.receitas.size()) {
+                ReceitaWeb& receita = lida.receitas[proxima++];
+                const QString chave = NomeComparavel(receita.receita.nome.trimmed());
+                if (guardados.contains(chave) &&
+                    !aceitarDuplicada(receita.receita.nome.trimmed())) {
+                    ++duplicadas;
+                    continue;
+                }
+                guardados.insert(chave);
+                nomes.push_back(receita.receita.nome.trimmed());
+                return ReceitaNova{std::move(receita.receita),
+                                   [figura = std::move(receita.figura)] { return figura; }};
+            }
+            return std::nullopt;
+        };
+        const std::vector<qint64> ids = InserirEscolhidas(livro, proximaNova, QDate::currentDate());
         for (size_t i = 0; i < ids.size(); ++i)
-            saida << ids[i] << u'\t' << UmaLinha(novas[i].receita.nome.trimmed()) << u'\n';
+            saida << ids[i] << u'\t' << UmaLinha(nomes[i]) << u'\n';
         saida.flush();
+        if (duplicadas > 0)
+            erros << entrada
+                  << QStringLiteral(
+                         ": %1 receita(s) cadastrada(s), %2 já cadastrada(s) deixada(s) de fora")
+                         .arg(ids.size())
+                         .arg(duplicadas)
+                  << u'\n';
     }
     return status;
+}
+
+int ComandoExportarPasta(LivroReceitas& livro, const QString& pasta, const std::vector<qint64>& ids,
+                         QTextStream& saida, QTextStream& erros) {
+    const ResultadoExportacaoPasta resultado =
+        ExportarPasta(livro, pasta, ids, QDateTime::currentDateTime());
+    for (const QString& erro : resultado.erros) erros << UmaLinha(erro) << u'\n';
+    saida << QStringLiteral("%1 receitas gravadas, %2 sem alteração, %3 pastas removidas\n")
+                 .arg(resultado.gravadas)
+                 .arg(resultado.iguais)
+                 .arg(resultado.removidas);
+    return resultado.erros.isEmpty() ? kSaidaSucesso : kSaidaFalha;
 }
 
 }  // namespace panelora

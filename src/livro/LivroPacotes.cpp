@@ -73,6 +73,7 @@ QSet<QString> NomesGuardados(LivroReceitas& livro) {
 
 std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<ReceitaNova>& receitas,
                                     const QDate& hoje, Progresso* progresso) {
+    livro.PrepararIndice(nullptr);
     Transacao transacao(livro.Banco());
     size_t proxima = 0;
     return InserirNaTransacao(
@@ -86,6 +87,7 @@ std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<Rece
 
 std::vector<qint64> InserirEscolhidas(LivroReceitas& livro, const FonteReceitas& proxima,
                                       const QDate& hoje, Progresso* progresso) {
+    livro.PrepararIndice(nullptr);
     Transacao transacao(livro.Banco());
     return InserirNaTransacao(livro, transacao, proxima, hoje, progresso);
 }

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace panelora {
@@ -86,7 +87,12 @@ void ModeloListaReceitas::Limpar() {
 }
 
 void ModeloListaReceitas::Carregar(TabelaReceitas tabela) {
-    std::vector<size_t> ordem = OrdemLinhas(tabela, colunaOrdenacao_, sentido_);
+    std::vector<size_t> ordem(tabela.Tamanho());
+    porRelevancia_ = tabela.PorRelevancia();
+    if (porRelevancia_)
+        std::iota(ordem.begin(), ordem.end(), size_t{0});
+    else
+        ordem = OrdemLinhas(tabela, colunaOrdenacao_, sentido_);
     beginResetModel();
     tabela_ = std::move(tabela);
     ordem_ = std::move(ordem);
@@ -95,8 +101,9 @@ void ModeloListaReceitas::Carregar(TabelaReceitas tabela) {
 
 void ModeloListaReceitas::OrdenarPor(int coluna) {
     if (coluna < 0 || coluna >= kQuantidadeColunas) return;
-    sentido_ = coluna == colunaOrdenacao_ && sentido_ == Qt::AscendingOrder ? Qt::DescendingOrder
-                                                                            : Qt::AscendingOrder;
+    // Rows shown by relevance are sorted by no column yet: the first click sorts upwards.
+    const bool mesma = coluna == colunaOrdenacao_ && !std::exchange(porRelevancia_, false);
+    sentido_ = mesma && sentido_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     colunaOrdenacao_ = coluna;
     std::vector<size_t> ordem = OrdemLinhas(tabela_, coluna, sentido_);
     // Rows taken out stay in the table: only the shown ones are sorted.

@@ -27,7 +27,8 @@ class ModeloListaReceitas : public QAbstractTableModel {
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
 
     void Limpar();
-    // Shows the rows of `tabela` in place of the current ones, in the current sort order.
+    // Shows the rows of `tabela` in place of the current ones, in the current sort order or,
+    // for a text search's rows, best match first.
     void Carregar(TabelaReceitas tabela);
     // `coluna` becomes the sort key, ascending; the key already is turns the other way.
     void OrdenarPor(int coluna);
@@ -53,6 +54,7 @@ class ModeloListaReceitas : public QAbstractTableModel {
     std::vector<size_t> ordem_;  // the table's rows in the order shown
     int colunaOrdenacao_ = kColunaNome;
     Qt::SortOrder sentido_ = Qt::AscendingOrder;
+    bool porRelevancia_ = false;
 };
 
 }  // namespace panelora

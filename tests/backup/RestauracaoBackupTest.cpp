@@ -42,7 +42,9 @@ TEST(RestauracaoBackup, PutsBackTheBackedUpFilesByteForByteAndKeepsTheReplacedBo
     Restauracao t;
     const auto original = ArquivosDaPasta(PastaFotos(t.pasta.Caminho()));
     ASSERT_TRUE(RealizarBackup(t.livro, t.arquivo, t.progresso));
-    const QByteArray livroNoBackup = Entradas(ConteudoBackup(t.arquivo))->front().second;
+    const auto entradas = Entradas(ConteudoBackup(t.arquivo));
+    ASSERT_TRUE(entradas && !entradas->empty());
+    const QByteArray livroNoBackup = entradas->front().second;
 
     // The book moves on: a new category, a larger picture of the same name, another picture.
     Receita nova = ReceitaTeste(QStringLiteral("Nova"), {QStringLiteral("sal")});

@@ -174,6 +174,18 @@ TEST_F(JanelaImportacao, CancellingEndsTheProgramAndLeavesNothingBehind) {
     EXPECT_TRUE(Guardadas().isEmpty());
 }
 
+TEST_F(JanelaImportacao, TheSuccessMessageCountsTheRecipesLeftOutForWantOfAName) {
+    GravarPacote(Pacote(),
+                 CabecalhoPacote() + BlocoSimples(QStringLiteral("Um")) + BlocoSimples(QString()));
+    janela_.CarregarReceitas(Pacote());
+    QTest::mouseClick(Controle<QPushButton>("cmdSalvarIngredientes"), Qt::LeftButton);
+    EXPECT_EQ(Guardadas(), QStringList{QStringLiteral("Um")});
+    ASSERT_EQ(ctx_.dialogos.caixas.size(), 1u);
+    EXPECT_EQ(ctx_.dialogos.caixas[0].texto,
+              QStringLiteral("Importação de Pacote do Panelora 2005 Realizada com Sucesso!\r\n\r\n"
+                             "1 receita(s) sem nome não foram importadas."));
+}
+
 TEST_F(JanelaImportacao, ADamagedOrForeignPackageIsToldAndEndsTheProgram) {
     const struct {
         QByteArray arquivo;
