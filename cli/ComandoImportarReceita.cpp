@@ -81,8 +81,11 @@ int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
                 }
                 guardados.insert(chave);
                 nomes.push_back(receita.receita.nome.trimmed());
-                return ReceitaNova{std::move(receita.receita),
-                                   [figura = std::move(receita.figura)] { return figura; }};
+                // No picture, no work for the pool that stages them.
+                std::function<QByteArray()> figura;
+                if (!receita.figura.isEmpty())
+                    figura = [bytes = std::move(receita.figura)] { return bytes; };
+                return ReceitaNova{std::move(receita.receita), std::move(figura)};
             }
             return std::nullopt;
         };

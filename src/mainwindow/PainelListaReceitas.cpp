@@ -87,6 +87,10 @@ PainelListaReceitas::PainelListaReceitas(ContextoTela& contexto, QWidget* pai)
             [this] { EmitirComAtual(&PainelListaReceitas::ImprimirReceita); });
     connect(frmMenu_->mnuExcluirReceita(), &QAction::triggered, this,
             &PainelListaReceitas::mnuExcluirReceita_Click);
+    connect(frmMenu_->mnuListaCompras(), &QAction::triggered, this, [this] {
+        if (const std::vector<qint64> ids = ReceitasSelecionadas(); !ids.empty())
+            Q_EMIT ListaCompras(ids);
+    });
 }
 
 void PainelListaReceitas::Mostrar(const CriteriosPesquisa& consulta, bool resultadoPesquisa) {

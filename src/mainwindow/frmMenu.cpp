@@ -26,6 +26,8 @@ frmMenu::frmMenu(QWidget* pai) : QWidget(pai), mnuPopUp_(new QMenu(this)) {
     mnuImprimirReceita_ = Entrada(mnuPopUp_, u"mnuImprimirReceita", u"&Imprimir Receita");
     Separador(mnuPopUp_, u"mnuNada");
     mnuExcluirReceita_ = Entrada(mnuPopUp_, u"mnuExcluirReceita", u"&Excluir Receita");
+    Separador(mnuPopUp_, u"mnuNada3");
+    mnuListaCompras_ = Entrada(mnuPopUp_, u"mnuListaCompras", u"Lista de &Compras");
     hide();
 }
 

@@ -18,6 +18,7 @@ class frmMenu : public QWidget {
     QAction* mnuAlterarReceita() const { return mnuAlterarReceita_; }
     QAction* mnuImprimirReceita() const { return mnuImprimirReceita_; }
     QAction* mnuExcluirReceita() const { return mnuExcluirReceita_; }
+    QAction* mnuListaCompras() const { return mnuListaCompras_; }
 
   private:
     QMenu* mnuPopUp_;
@@ -25,6 +26,7 @@ class frmMenu : public QWidget {
     QAction* mnuAlterarReceita_;
     QAction* mnuImprimirReceita_;
     QAction* mnuExcluirReceita_;
+    QAction* mnuListaCompras_;
 };
 
 }  // namespace panelora

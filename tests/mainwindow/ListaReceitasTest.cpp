@@ -429,7 +429,8 @@ TEST_F(ListaReceitasTest, PopUpMenuWithholdsEditingFromMarkedRecipes) {
     EXPECT_EQ(entradas,
               (QStringList{QStringLiteral("&Consultar Receita"), QStringLiteral("&Alterar Receita"),
                            QStringLiteral("mnuNada2"), QStringLiteral("&Imprimir Receita"),
-                           QStringLiteral("mnuNada"), QStringLiteral("&Excluir Receita")}));
+                           QStringLiteral("mnuNada"), QStringLiteral("&Excluir Receita"),
+                           QStringLiteral("mnuNada3"), QStringLiteral("Lista de &Compras")}));
 
     const bool podeAlterar[] = {true, false, false, false};
     for (int linha = 0; linha < 4; ++linha) {
