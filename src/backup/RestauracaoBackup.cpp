@@ -40,13 +40,6 @@ bool PedeRegistroAntecipado(QIODevice& conteudo, const EntradaBackup& livro) {
     return versoes.size() != 2 || versoes[0] != 1 || versoes[1] != 1;
 }
 
-qint64 ContarReceitas(const QString& livro) {
-    BancoDados banco(livro);
-    return banco.AbrirRecordset(QStringLiteral("Select count(*) From Receitas"))
-        .Campo(0)
-        .toLongLong();
-}
-
 // Under the book's write lock, so no save lands in the book being replaced; pending picture
 // changes of a crashed save are settled first, as they belong to that book. A folder without
 // a book has neither.
@@ -98,7 +91,7 @@ Preparo RestauracaoBackup::Preparar(const QString& arquivo) {
         return Preparo::Indisponivel;
     if (!LivroIntegro(troca_->CaminhoLivro())) return Preparo::Invalido;
     try {
-        resumo_ = {QFileInfo(arquivo).lastModified(), ContarReceitas(troca_->CaminhoLivro())};
+        resumo_ = {QFileInfo(arquivo).lastModified(), ContarReceitasLivro(troca_->CaminhoLivro())};
     } catch (const ErroBanco&) {
         return Preparo::Invalido;
     }

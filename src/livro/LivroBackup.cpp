@@ -104,4 +104,11 @@ void PrepararSubstituicaoLivro(const QString& novo, const QString& atual) {
     ExecutarNaConexao(conexao.get(), QStringLiteral("PRAGMA user_version = ") + versao, {});
 }
 
+qint64 ContarReceitasLivro(const QString& caminho) {
+    BancoDados banco(caminho);
+    return banco.AbrirRecordset(QStringLiteral("Select count(*) From Receitas"))
+        .Campo(0)
+        .toLongLong();
+}
+
 }  // namespace panelora

@@ -25,6 +25,9 @@ qint64 PassosFotografia(LivroReceitas& livro);
 // holds the two recipe tables. Never throws.
 bool LivroIntegro(const QString& caminho);
 
+// How many recipes the book file at `caminho` holds.
+qint64 ContarReceitasLivro(const QString& caminho);
+
 // Readies the book file `novo` to take the place of `atual`: a journal a crash left beside
 // `atual` is rolled back into it now, as it belongs to it and not to `novo`; and `novo` is given
 // another change counter when both show the same, so that whoever keeps values read from the
