@@ -83,7 +83,7 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         return ComandoEmail(livro, argumentos.idReceita, argumentos.arquivo, separadorDecimal,
                             erros);
     if (argumentos.comando == ComandoCli::Listar) {
-        saida << TextoListagem(livro.LinhasLista(CriteriosPesquisa{}, separadorDecimal));
+        EscreverListagem(livro.Banco(), saida);
         return kSaidaSucesso;
     }
     std::optional<Receita> receita = livro.LerReceita(argumentos.idReceita);

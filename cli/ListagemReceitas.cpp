@@ -1,50 +1,39 @@
 #include "cli/ListagemReceitas.h"
 
-#include "livro/TextoSemCaixa.h"
+#include "livro/BancoDados.h"
 
-#include <algorithm>
-#include <numeric>
-#include <vector>
+#include <QByteArray>
+#include <QString>
 
 namespace panelora {
 namespace {
 
-QString Campo(QStringView valor) {
-    QString campo = valor.toString();
-    for (QChar& c : campo)
-        if (c == u'\t' || c == u'\n' || c == u'\r') c = u' ';
-    return campo;
-}
+// Nome's declared collation is the list's order; the number breaks its ties.
+constexpr char16_t kConsultaListagem[] =
+    u"Select id_receitas, Nome, Classificacao, Origem from Receitas Order By Nome, id_receitas";
 
-std::vector<size_t> OrdemPorNome(const TabelaReceitas& tabela) {
-    // Folded once per row, as a sort compares each many times.
-    std::vector<QString> chaves;
-    chaves.reserve(tabela.Tamanho());
-    for (size_t linha = 0; linha < tabela.Tamanho(); ++linha)
-        chaves.push_back(ChaveSemCaixa(tabela.Texto(linha, kColunaNome)));
-    std::vector<size_t> ordem(tabela.Tamanho());
-    std::iota(ordem.begin(), ordem.end(), size_t{0});
-    std::sort(ordem.begin(), ordem.end(), [&](size_t a, size_t b) {
-        int resultado = chaves[a].compare(chaves[b]);
-        if (resultado == 0)
-            resultado =
-                CompararSemCaixa(tabela.Texto(a, kColunaNome), tabela.Texto(b, kColunaNome));
-        return resultado != 0 ? resultado < 0 : tabela.Id(a) < tabela.Id(b);
-    });
-    return ordem;
+void AcrescentarCampo(QByteArray& linha, std::string_view valor) {
+    const qsizetype inicio = linha.size();
+    linha.append(valor.data(), static_cast<qsizetype>(valor.size()));
+    for (qsizetype i = inicio; i < linha.size(); ++i)
+        if (linha[i] == '\t' || linha[i] == '\n' || linha[i] == '\r') linha[i] = ' ';
 }
 
 }  // namespace
 
-QString TextoListagem(const TabelaReceitas& tabela) {
-    QString texto;
-    for (const size_t linha : OrdemPorNome(tabela)) {
-        texto += QString::number(tabela.Id(linha));
-        for (const int coluna : {kColunaNome, kColunaTipo, kColunaOrigem})
-            texto += u'\t' + Campo(tabela.Texto(linha, coluna));
-        texto += u'\n';
-    }
-    return texto;
+void EscreverListagem(BancoDados& banco, QTextStream& saida) {
+    QByteArray linha;
+    banco.Percorrer(QString::fromUtf16(kConsultaListagem), {}, [&](LinhaUtf8 valores) {
+        linha.clear();
+        linha.append(valores[0].data(), static_cast<qsizetype>(valores[0].size()));
+        for (size_t coluna = 1; coluna < valores.size(); ++coluna) {
+            linha.append('\t');
+            AcrescentarCampo(linha, valores[coluna]);
+        }
+        linha.append('\n');
+        // Through QString, so text the book holds as broken UTF-8 comes out as it always has.
+        saida << QString::fromUtf8(linha);
+    });
 }
 
 }  // namespace panelora
