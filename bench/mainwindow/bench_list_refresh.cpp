@@ -4,6 +4,7 @@
 #include "livro/EsquemaBanco.h"
 #include "livro/ReceitasLista.h"
 #include "mainwindow/frmPrincipal.h"
+#include "search/LivroMilhao.h"
 #include "support/DialogosMudos.h"
 #include "support/Medicao.h"
 #include "support/PastaPrograma.h"
@@ -25,6 +26,8 @@ constexpr double kMetaRazao = 3.0;
 // The whole process: Qt and the window (about 32 MiB), the query's snapshot while it is read,
 // and the list's own rows.
 constexpr double kMetaMemoriaMb = 150.0;
+constexpr double kMetaRazaoMilhao = 1.2;
+constexpr double kMetaMemoriaMilhaoMb = 400.0;
 
 [[noreturn]] void Falhar(const char* motivo) {
     std::fprintf(stderr, "bench_list_refresh: %s\n", motivo);
@@ -130,25 +133,19 @@ std::vector<LinhaBruta> LerBruto(const QString& caminho) {
     return linhas;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacao(argc, argv);
-    const panelora::bench::PastaPrograma pasta;
-    const QString livro = pasta.Livro();
-    panelora::CriarBancoSeAusente(livro);
-    PreencherLivro(livro);
-
+// Refreshes the list of the book in `pasta` (folder with its trailing slash) and prints the
+// figures under `nome`.
+void Medir(const QString& pasta, int receitas, const std::string& nome, double metaRazao,
+           double metaMemoriaMb) {
+    const QString livro = pasta + QStringLiteral("dadosr.lst");
     panelora::bench::DialogosMudos dialogos;
     panelora::frmPrincipal janela(panelora::DependenciasPrincipal{
-        pasta.Caminho(), dialogos, 1, QLocale(QLocale::Portuguese, QLocale::Brazil), QString()});
+        pasta, dialogos, 1, QLocale(QLocale::Portuguese, QLocale::Brazil), QString()});
     janela.show();
     panelora::bench::ZerarPicoMemoria();
     janela.imgLstRcta_Click();  // the first one also builds the screen and grows it open
     const auto* lista = janela.findChild<QTreeView*>(QStringLiteral("lstVwReceitas"));
-    if (!lista || lista->model()->rowCount() != kReceitas)
-        Falhar("the list does not show the book");
+    if (!lista || lista->model()->rowCount() != receitas) Falhar("the list does not show the book");
 
     const double nosso = panelora::bench::MelhorTempo([&] {
         janela.imgLstRcta_Click();
@@ -157,11 +154,26 @@ int main(int argc, char** argv) {
     const double pico = panelora::bench::PicoMemoriaMb();
     size_t lidas = 0;
     const double referencia = panelora::bench::MelhorTempo([&] { lidas = LerBruto(livro).size(); });
-    if (lidas != static_cast<size_t>(kReceitas)) Falhar("the reference read another book");
+    if (lidas != static_cast<size_t>(receitas)) Falhar("the reference read another book");
 
-    panelora::bench::ImprimirRazao("list_refresh", nosso, referencia, kMetaRazao);
-    panelora::bench::ImprimirPicoMb("list_refresh", pico, kMetaMemoriaMb);
-    std::printf("# list_refresh: %.0f ms, raw read %.0f ms, %d recipes\n", nosso * 1000,
-                referencia * 1000, kReceitas);
+    panelora::bench::ImprimirRazao(nome, nosso, referencia, metaRazao);
+    panelora::bench::ImprimirPicoMb(nome, pico, metaMemoriaMb);
+    std::printf("# %s: %.0f ms, raw read %.0f ms, %d recipes\n", nome.c_str(), nosso * 1000,
+                referencia * 1000, receitas);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    // First, so its peak is not the smaller book's left over.
+    if (panelora::bench::PedidoMilhao(argc, argv))
+        Medir(panelora::bench::PastaLivroMilhao(), 1000000, "list_refresh_1m", kMetaRazaoMilhao,
+              kMetaMemoriaMilhaoMb);
+    const panelora::bench::PastaPrograma pasta;
+    panelora::CriarBancoSeAusente(pasta.Livro());
+    PreencherLivro(pasta.Livro());
+    Medir(pasta.Caminho(), kReceitas, "list_refresh", kMetaRazao, kMetaMemoriaMb);
     return 0;
 }

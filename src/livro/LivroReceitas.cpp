@@ -280,8 +280,8 @@ TabelaReceitas LivroReceitas::LinhasLista(const CriteriosPesquisa& criterios,
     const QString sql =
         QString::fromUtf16(kConsultaListaReceitas) + Onde(consulta) + consulta.ordem;
     const auto ler = [&] {
-        return LerReceitasLista(banco_.AbrirRecordset(sql, consulta.parametros),
-                                consulta.limiteCalorias, separadorDecimal);
+        return LerReceitasLista(banco_, sql, consulta.parametros, consulta.limiteCalorias,
+                                separadorDecimal);
     };
     if (consulta.juncao.isEmpty()) return ler();
     TabelaReceitas tabela = ComIndice(ler);

@@ -1,36 +1,60 @@
 #include "livro/ReceitasLista.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace panelora {
 namespace {
 
-// A number as the book holds it: whole numbers without decimals, others with the locale's
-// separator; a text the column kept as text is shown as it is.
-QString TextoNumero(const QVariant& valor, QChar separadorDecimal) {
-    if (valor.typeId() != QMetaType::Double) return ValorSemNulo(valor).toString();
-    const double numero = valor.toDouble();
-    if (numero == std::trunc(numero) && std::abs(numero) < 1e15)
-        return QString::number(static_cast<qint64>(numero));
-    return QString::number(numero, 'g', 15).replace(u'.', separadorDecimal);
+// Where kConsultaListaReceitas puts each column.
+enum ColunaConsulta {
+    kId,
+    kNome,
+    kClassificacao,
+    kOrigem,
+    kPreparo,
+    kTipoCalorias,
+    kCalorias,
+    kPorcoes,
+    kTipo,
+    kFigura
+};
+
+std::optional<double> Numero(std::string_view texto) {
+    double numero = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), numero);
+    if (erro != std::errc() || fim != texto.data() + texto.size()) return std::nullopt;
+    return numero;
 }
 
-struct ColunasLista {
-    explicit ColunasLista(const Recordset& rs)
-        : id(rs.IndiceColuna(QStringLiteral("id_receitas"))),
-          nome(rs.IndiceColuna(QStringLiteral("Nome"))),
-          classificacao(rs.IndiceColuna(QStringLiteral("Classificacao"))),
-          origem(rs.IndiceColuna(QStringLiteral("Origem"))),
-          preparo(rs.IndiceColuna(QStringLiteral("Preparo"))),
-          tipoCalorias(rs.IndiceColuna(QStringLiteral("Tipo_Calorias"))),
-          calorias(rs.IndiceColuna(QStringLiteral("Calorias"))),
-          porcoes(rs.IndiceColuna(QStringLiteral("Porcoes"))),
-          tipo(rs.IndiceColuna(QStringLiteral("Tipo"))),
-          figura(rs.IndiceColuna(QStringLiteral("Figura"))) {}
+// The engine's text of an INTEGER is its digits alone; of a REAL, it has a point or an
+// exponent. A column with numeric affinity keeps as text only what reads as no number.
+bool TextoDeReal(std::string_view texto) {
+    const size_t inicio = texto.starts_with('-') ? 1 : 0;
+    if (texto.size() <= inicio || texto[inicio] < '0' || texto[inicio] > '9') return false;
+    return texto.find_first_not_of("-0123456789") != std::string_view::npos &&
+           Numero(texto).has_value();
+}
 
-    int id, nome, classificacao, origem, preparo, tipoCalorias, calorias, porcoes, tipo, figura;
-};
+// A number as the book holds it: whole numbers without decimals, others with the locale's
+// separator; a text the column kept as text is shown as it is.
+std::string_view TextoNumero(std::string_view valor, QChar separadorDecimal,
+                             std::array<char, 48>& espaco) {
+    if (!TextoDeReal(valor)) return valor;
+    const double numero = *Numero(valor);
+    char* const inicio = espaco.data();
+    char* fim;
+    if (numero == std::trunc(numero) && std::abs(numero) < 1e15)
+        fim = std::to_chars(inicio, inicio + espaco.size(), static_cast<qint64>(numero)).ptr;
+    else
+        fim = std::to_chars(inicio, inicio + espaco.size(), numero, std::chars_format::general, 15)
+                  .ptr;
+    std::replace(inicio, fim, '.', static_cast<char>(separadorDecimal.toLatin1()));
+    return {inicio, static_cast<size_t>(fim - inicio)};
+}
 
 }  // namespace
 
@@ -59,29 +83,34 @@ bool PodeAlterarReceita(QStringView tag) {
     return algumDigito && (negativo || !umOuMais);
 }
 
-TabelaReceitas LerReceitasLista(Recordset rs, int limiteCalorias, QChar separadorDecimal) {
-    const ColunasLista coluna(rs);
+TabelaReceitas LerReceitasLista(BancoDados& banco, const QString& sql, const Parametros& parametros,
+                                int limiteCalorias, QChar separadorDecimal) {
     TabelaReceitas tabela;
-    tabela.Reservar(static_cast<size_t>(rs.RecordCount()));
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        const QVariant calorias = rs.Campo(coluna.calorias);
-        const bool porPorcao = rs.Campo(coluna.tipoCalorias).toString() == u"P";
-        const qint64 total =
-            porPorcao ? CaloriasPorReceita(calorias.toDouble(), rs.Campo(coluna.porcoes).toDouble())
-                      : 0;
-        if (porPorcao && limiteCalorias != 0 && limiteCalorias < total) continue;
-        const QString textos[] = {
-            rs.Campo(coluna.nome).toString(),
-            rs.Campo(coluna.classificacao).toString(),
-            rs.Campo(coluna.origem).toString(),
-            rs.Campo(coluna.preparo).toString(),
-            porPorcao ? QString::number(total) : TextoNumero(calorias, separadorDecimal),
-            TextoNumero(rs.Campo(coluna.tipo), separadorDecimal),
-        };
-        tabela.Adicionar(rs.Campo(coluna.id).toLongLong(),
-                         {{textos[0], textos[1], textos[2], textos[3], textos[4]}, textos[5]},
-                         !rs.Campo(coluna.figura).toString().isEmpty());
-    }
+    std::array<char, 48> espacoCalorias;
+    std::array<char, 48> espacoTag;
+    banco.Percorrer(sql, parametros, [&](LinhaUtf8 linha) {
+        const bool porPorcao = linha[kTipoCalorias] == "P";
+        const qint64 total = porPorcao ? CaloriasPorReceita(Numero(linha[kCalorias]).value_or(0),
+                                                            Numero(linha[kPorcoes]).value_or(0))
+                                       : 0;
+        if (porPorcao && limiteCalorias != 0 && limiteCalorias < total) return;
+        std::string_view calorias;
+        if (porPorcao) {
+            char* const inicio = espacoCalorias.data();
+            calorias = {
+                inicio,
+                static_cast<size_t>(
+                    std::to_chars(inicio, inicio + espacoCalorias.size(), total).ptr - inicio)};
+        } else {
+            calorias = TextoNumero(linha[kCalorias], separadorDecimal, espacoCalorias);
+        }
+        qint64 id = 0;
+        std::from_chars(linha[kId].data(), linha[kId].data() + linha[kId].size(), id);
+        tabela.AdicionarUtf8(id,
+                             {linha[kNome], linha[kClassificacao], linha[kOrigem], linha[kPreparo],
+                              calorias, TextoNumero(linha[kTipo], separadorDecimal, espacoTag)},
+                             !linha[kFigura].empty());
+    });
     return tabela;
 }
 

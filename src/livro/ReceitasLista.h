@@ -1,6 +1,6 @@
 #pragma once
 
-#include "livro/Recordset.h"
+#include "livro/BancoDados.h"
 #include "livro/TabelaReceitas.h"
 
 #include <QChar>
@@ -24,8 +24,10 @@ qint64 CaloriasPorReceita(double calorias, double porcoes);
 // gives no number, and the page view treats it as not editable, so the list does too.
 bool PodeAlterarReceita(QStringView tag);
 
-// The rows of a list query (any query with the `Receitas` columns the list shows). With a
-// calorie limit, per-serving recipes whose whole total is above it are left out.
-TabelaReceitas LerReceitasLista(Recordset rs, int limiteCalorias, QChar separadorDecimal);
+// The rows of a list query (kConsultaListaReceitas with any join, condition and order), read
+// straight from the book's row stream. With a calorie limit, per-serving recipes whose whole
+// total is above it are left out.
+TabelaReceitas LerReceitasLista(BancoDados& banco, const QString& sql, const Parametros& parametros,
+                                int limiteCalorias, QChar separadorDecimal);
 
 }  // namespace panelora

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace panelora {
@@ -25,6 +26,10 @@ class TabelaReceitas {
   public:
     void Reservar(size_t linhas);
     void Adicionar(qint64 idReceita, const TextosReceita& textos, bool temFigura);
+    // The five column texts and the tag, in that order, as UTF-8.
+    void AdicionarUtf8(qint64 idReceita,
+                       const std::array<std::string_view, kQuantidadeColunas + 1>& textos,
+                       bool temFigura);
 
     size_t Tamanho() const { return ids_.size(); }
     qint64 Id(size_t linha) const { return ids_[linha]; }
@@ -39,6 +44,7 @@ class TabelaReceitas {
     static constexpr size_t kTrechosPorLinha = kQuantidadeColunas + 1;
 
     QStringView Trecho(size_t linha, size_t trecho) const;
+    void Terminar(qint64 idReceita, bool temFigura);
 
     QString textos_;
     std::vector<qsizetype> inicios_{0};  // where each text starts; the next one's start ends it
