@@ -21,6 +21,8 @@ struct CriteriosPesquisa {
     // Words anywhere in the recipe, each a word's beginning; the rows come by relevance.
     QString texto{};
     bool somenteComImagem = false;
+
+    bool operator==(const CriteriosPesquisa&) const = default;
 };
 
 // The calorie limit as the list weighs per-serving recipes against it: its whole part, 0 for

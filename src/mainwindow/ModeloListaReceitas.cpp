@@ -83,16 +83,25 @@ int ModeloListaReceitas::LinhaMaisLarga(int coluna) const {
 }
 
 void ModeloListaReceitas::Limpar() {
-    Carregar({});
+    // Rows taken out or a search's ranking leave no order a full reload could reuse.
+    const bool inteira = !porRelevancia_ && ordem_.size() == tabela_.Tamanho();
+    beginResetModel();
+    tabela_ = {};
+    ordemAnterior_ = inteira ? std::move(ordem_) : std::vector<size_t>{};
+    ordem_ = {};
+    endResetModel();
 }
 
-void ModeloListaReceitas::Carregar(TabelaReceitas tabela) {
+void ModeloListaReceitas::Carregar(TabelaReceitas tabela, bool mesmasLinhas) {
     std::vector<size_t> ordem(tabela.Tamanho());
     porRelevancia_ = tabela.PorRelevancia();
     if (porRelevancia_)
         std::iota(ordem.begin(), ordem.end(), size_t{0});
+    else if (mesmasLinhas && ordemAnterior_.size() == tabela.Tamanho())
+        ordem = std::move(ordemAnterior_);
     else
         ordem = OrdemLinhas(tabela, colunaOrdenacao_, sentido_);
+    ordemAnterior_ = {};
     beginResetModel();
     tabela_ = std::move(tabela);
     ordem_ = std::move(ordem);

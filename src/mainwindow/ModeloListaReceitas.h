@@ -26,10 +26,12 @@ class ModeloListaReceitas : public QAbstractTableModel {
     QVariant data(const QModelIndex& indice, int papel) const override;
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
 
+    // Drops the rows but remembers their order, for Carregar to take back.
     void Limpar();
     // Shows the rows of `tabela` in place of the current ones, in the current sort order or,
-    // for a text search's rows, best match first.
-    void Carregar(TabelaReceitas tabela);
+    // for a text search's rows, best match first. `mesmasLinhas`: the same query over an
+    // unchanged book gave them, so the order Limpar remembered still holds.
+    void Carregar(TabelaReceitas tabela, bool mesmasLinhas = false);
     // `coluna` becomes the sort key, ascending; the key already is turns the other way.
     void OrdenarPor(int coluna);
     // Takes the recipe's row out, leaving the others where they are.
@@ -51,7 +53,8 @@ class ModeloListaReceitas : public QAbstractTableModel {
     QIcon iconeFigura_;
     QIcon iconeSemFigura_;
     TabelaReceitas tabela_;
-    std::vector<size_t> ordem_;  // the table's rows in the order shown
+    std::vector<size_t> ordem_;          // the table's rows in the order shown
+    std::vector<size_t> ordemAnterior_;  // the order of the rows Limpar dropped, if whole
     int colunaOrdenacao_ = kColunaNome;
     Qt::SortOrder sentido_ = Qt::AscendingOrder;
     bool porRelevancia_ = false;

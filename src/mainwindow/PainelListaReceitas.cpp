@@ -2,6 +2,7 @@
 
 #include "core/GravacaoProtegida.h"
 #include "core/Twips.h"
+#include "livro/ContadorAlteracoes.h"
 #include "livro/ReceitasLista.h"
 #include "mainwindow/ColunasLista.h"
 #include "mainwindow/IconeFigura.h"
@@ -99,11 +100,17 @@ PainelListaReceitas::PainelListaReceitas(ContextoTela& contexto, QWidget* pai)
 }
 
 void PainelListaReceitas::Mostrar(const CriteriosPesquisa& consulta, bool resultadoPesquisa) {
+    // Read before the rows: a commit in between moves it on, and the next refresh sorts anew.
+    const qint64 contador = LerContadorAlteracoes(contexto_.livro.Banco().strConexao());
+    const bool mesmasLinhas =
+        contador >= 0 && contador == contadorMostrado_ && consulta == consulta_;
     consulta_ = consulta;
     resultadoPesquisa_ = resultadoPesquisa;
-    // The old rows go first, and the query's snapshot once read: a book's worth of rows each.
+    contadorMostrado_ = contador;
+    // The old rows go first: a book's worth of text each.
     modelo_->Limpar();
-    modelo_->Carregar(contexto_.livro.LinhasLista(consulta, contexto_.separadorDecimal));
+    modelo_->Carregar(contexto_.livro.LinhasLista(consulta, contexto_.separadorDecimal),
+                      mesmasLinhas);
     lstVwReceitas_->setGeometry(resultadoPesquisa ? kAreaListaResultado : kAreaLista);
     cmdTodasReceitas_->setVisible(resultadoPesquisa);
     lblLivroVazio_->setVisible(!resultadoPesquisa && QuantidadeReceitas() == 0);

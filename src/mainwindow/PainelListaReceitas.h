@@ -64,6 +64,8 @@ class PainelListaReceitas : public PainelTela {
     ContextoTela& contexto_;
     CriteriosPesquisa consulta_;
     bool resultadoPesquisa_ = false;
+    // The book's change counter when the shown rows were read.
+    qint64 contadorMostrado_ = -1;
     ModeloListaReceitas* modelo_;
     QTreeView* lstVwReceitas_;
     QLabel* lblLivroVazio_;

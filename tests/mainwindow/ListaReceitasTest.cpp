@@ -355,6 +355,28 @@ TEST_F(ListaReceitasTest, HeaderClickSortsByAnyColumnIgnoringCaseAndAgainTheOthe
         << "a refresh keeps the sort column";
 }
 
+// A refresh of an unchanged book may keep the order it had; any change the book commits,
+// even one that keeps the number of rows, must sort again.
+TEST_F(ListaReceitasTest, ARefreshAfterAnEditThatKeepsTheRowCountSortsAgain) {
+    const qint64 pudim = Inserir({QStringLiteral("Pudim"), {}, QStringLiteral("Minas")});
+    Inserir({QStringLiteral("Bolo"), {}, QStringLiteral("Bahia")});
+    Inserir({QStringLiteral("Cocada"), {}, QStringLiteral("Goiás")});
+    Atualizar();
+    ClicarCabecalho(kColunaOrigem);
+    const QStringList porOrigem = {QStringLiteral("Bolo"), QStringLiteral("Cocada"),
+                                   QStringLiteral("Pudim")};
+    EXPECT_EQ(Coluna(kColunaNome), porOrigem);
+    Atualizar();
+    EXPECT_EQ(Coluna(kColunaNome), porOrigem) << "unchanged book";
+
+    Banco().ExecutarSQL(QStringLiteral("Update Receitas Set Origem = 'Acre' Where id_receitas = ?"),
+                        {pudim});
+    Atualizar();
+    EXPECT_EQ(Coluna(kColunaNome), (QStringList{QStringLiteral("Pudim"), QStringLiteral("Bolo"),
+                                                QStringLiteral("Cocada")}));
+    EXPECT_EQ(Coluna(kColunaOrigem).front(), QStringLiteral("Acre"));
+}
+
 TEST_F(ListaReceitasTest, DeleteKeyRemovesTheSelectedRecipesWithProgress) {
     std::vector<qint64> ids;
     for (const char* nome : {"Bolo", "Canjica", "Pudim", "Quindim"}) {
