@@ -88,6 +88,10 @@ QString DialogosQt::SalvarArquivo(const QString& titulo, const QString& filtro,
     return QFileDialog::getSaveFileName(janela_, titulo, caminhoSugerido, FiltroQt(filtro));
 }
 
+QString DialogosQt::EscolherPasta(const QString& titulo, const QString& pasta) {
+    return QFileDialog::getExistingDirectory(janela_, titulo, pasta);
+}
+
 void DialogosQt::AbrirNoSistema(const QString& enderecoOuArquivo, std::function<void()> seFalhar) {
     const QUrl url = QFileInfo::exists(enderecoOuArquivo) ? QUrl::fromLocalFile(enderecoOuArquivo)
                                                           : QUrl::fromUserInput(enderecoOuArquivo);

@@ -26,6 +26,10 @@ frmMenu::frmMenu(QWidget* pai) : QWidget(pai), mnuPopUp_(new QMenu(this)) {
     mnuImprimirReceita_ = Entrada(mnuPopUp_, u"mnuImprimirReceita", u"&Imprimir Receita");
     Separador(mnuPopUp_, u"mnuNada");
     mnuExcluirReceita_ = Entrada(mnuPopUp_, u"mnuExcluirReceita", u"&Excluir Receita");
+    Separador(mnuPopUp_, u"mnuNada4");
+    mnuImportarOutroPrograma_ =
+        Entrada(mnuPopUp_, u"mnuImportarOutroPrograma", u"Importar Receitas de &Outro Programa…");
+    mnuExportarPasta_ = Entrada(mnuPopUp_, u"mnuExportarPasta", u"Exportar para &Pasta…");
     hide();
 }
 

@@ -18,6 +18,8 @@ class frmMenu : public QWidget {
     QAction* mnuAlterarReceita() const { return mnuAlterarReceita_; }
     QAction* mnuImprimirReceita() const { return mnuImprimirReceita_; }
     QAction* mnuExcluirReceita() const { return mnuExcluirReceita_; }
+    QAction* mnuImportarOutroPrograma() const { return mnuImportarOutroPrograma_; }
+    QAction* mnuExportarPasta() const { return mnuExportarPasta_; }
 
   private:
     QMenu* mnuPopUp_;
@@ -25,6 +27,8 @@ class frmMenu : public QWidget {
     QAction* mnuAlterarReceita_;
     QAction* mnuImprimirReceita_;
     QAction* mnuExcluirReceita_;
+    QAction* mnuImportarOutroPrograma_;
+    QAction* mnuExportarPasta_;
 };
 
 }  // namespace panelora

@@ -76,6 +76,7 @@ frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
             &BarraFerramentas::RestaurarBotoes);
     connect(picToolBar_, &BarraFerramentas::BotaoClicado, this, &frmPrincipal::AoClicarBotao);
     copiaSeguranca_ = new CopiaSeguranca(contexto_, this);
+    setAcceptDrops(true);
     connect(copiaSeguranca_, &CopiaSeguranca::LivroRestaurado, this, &frmPrincipal::EsquecerTelas);
     connect(picTitulo_, &FaixaTitulo::Voltar, this, [this] {
         // Going back from the editor leaves its recipe; from any other screen it does not.

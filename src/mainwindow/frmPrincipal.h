@@ -100,6 +100,9 @@ class frmPrincipal : public QWidget {
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+    // Another program's file or folder dropped on the window offers its recipes.
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:

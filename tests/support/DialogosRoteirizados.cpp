@@ -46,6 +46,10 @@ QString DialogosRoteirizados::SalvarArquivo(const QString& titulo, const QString
     return AbrirArquivo(titulo, filtro, caminhoSugerido);
 }
 
+QString DialogosRoteirizados::EscolherPasta(const QString& titulo, const QString& pasta) {
+    return AbrirArquivo(titulo, {}, pasta);
+}
+
 void DialogosRoteirizados::AbrirNoSistema(const QString& enderecoOuArquivo,
                                           std::function<void()> seFalhar) {
     abertosNoSistema << enderecoOuArquivo;

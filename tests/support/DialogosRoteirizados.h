@@ -35,6 +35,8 @@ class DialogosRoteirizados : public Dialogos {
                          const QString& pasta) override;
     QString SalvarArquivo(const QString& titulo, const QString& filtro,
                           const QString& caminhoSugerido) override;
+    // Answered from `arquivosEscolhidos` too.
+    QString EscolherPasta(const QString& titulo, const QString& pasta) override;
     // Fails, as a desktop without the program would, while `aberturasFalham` holds.
     void AbrirNoSistema(const QString& enderecoOuArquivo, std::function<void()> seFalhar) override;
     [[noreturn]] void EncerrarPrograma() override;
