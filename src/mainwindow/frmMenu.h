@@ -18,6 +18,8 @@ class frmMenu : public QWidget {
     QAction* mnuAlterarReceita() const { return mnuAlterarReceita_; }
     QAction* mnuImprimirReceita() const { return mnuImprimirReceita_; }
     QAction* mnuExcluirReceita() const { return mnuExcluirReceita_; }
+    QAction* mnuListaCompras() const { return mnuListaCompras_; }
+    QAction* mnuImportarReceitaWeb() const { return mnuImportarReceitaWeb_; }
     QAction* mnuImportarOutroPrograma() const { return mnuImportarOutroPrograma_; }
     QAction* mnuExportarPasta() const { return mnuExportarPasta_; }
 
@@ -27,6 +29,8 @@ class frmMenu : public QWidget {
     QAction* mnuAlterarReceita_;
     QAction* mnuImprimirReceita_;
     QAction* mnuExcluirReceita_;
+    QAction* mnuListaCompras_;
+    QAction* mnuImportarReceitaWeb_;
     QAction* mnuImportarOutroPrograma_;
     QAction* mnuExportarPasta_;
 };

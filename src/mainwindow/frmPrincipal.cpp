@@ -20,6 +20,7 @@
 #include "mainwindow/BarraFerramentas.h"
 #include "mainwindow/FaixaTitulo.h"
 #include "mainwindow/FundoPrincipal.h"
+#include "mainwindow/ImportacaoReceitaWeb.h"
 #include "mainwindow/ImpressaoJanela.h"
 #include "mainwindow/PainelListaReceitas.h"
 #include "render/ReceitaImpressa.h"
@@ -76,6 +77,16 @@ frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
             &BarraFerramentas::RestaurarBotoes);
     connect(picToolBar_, &BarraFerramentas::BotaoClicado, this, &frmPrincipal::AoClicarBotao);
     copiaSeguranca_ = new CopiaSeguranca(contexto_, this);
+    importacaoWeb_ = new ImportacaoReceitaWeb(dialogos_, dependencias.caminhoAplicacao, this);
+    connect(importacaoWeb_, &ImportacaoReceitaWeb::ReceitaLida, this,
+            [this](const Receita& receita, const QString& figura) {
+                if (processamento_.blnProcessando() || !DeixarEditor()) return;
+                PainelDetalheReceita* detalhe = Detalhe();
+                if (AbrirTela(detalhe, QStringLiteral("DetalheReceitas"),
+                              HistoricoTelas::kAlturaCheia, Crescimento::SeFechada,
+                              [&] { detalhe->MostrarReceitaNova(receita, figura); }))
+                    detalhe->FocarNome();
+            });
     setAcceptDrops(true);
     connect(copiaSeguranca_, &CopiaSeguranca::LivroRestaurado, this, &frmPrincipal::EsquecerTelas);
     connect(picTitulo_, &FaixaTitulo::Voltar, this, [this] {

@@ -24,6 +24,7 @@ class BarraFerramentas;
 class CopiaSeguranca;
 class FaixaTitulo;
 class FundoPrincipal;
+class ImportacaoReceitaWeb;
 class ImpressaoJanela;
 class PainelDetalheReceita;
 class PainelInternet;
@@ -84,6 +85,10 @@ class frmPrincipal : public QWidget {
     void PintarDegrade();
     void AjustarRegiaoJanela();
 
+    // A web page's or saved page's recipe in the editor, not stored; asks for the address
+    // when `entrada` is empty.
+    void ImportarReceitaWeb(const QString& entrada);
+    ImportacaoReceitaWeb& ImportacaoWeb() { return *importacaoWeb_; }
     LivroReceitas& Livro() { return livro_; }
     const HistoricoTelas& Historico() const { return historico_; }
 
@@ -100,7 +105,8 @@ class frmPrincipal : public QWidget {
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
-    // Another program's file or folder dropped on the window offers its recipes.
+    // A web address or a saved page dropped on the window opens its recipe; another program's
+    // file or folder offers its recipes in the import window.
     void dragEnterEvent(QDragEnterEvent* evento) override;
     void dropEvent(QDropEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -155,6 +161,7 @@ class frmPrincipal : public QWidget {
     PainelDetalheReceita* picDetReceita_ = nullptr;
     std::unique_ptr<ImpressaoJanela> impressao_;
     CopiaSeguranca* copiaSeguranca_ = nullptr;
+    ImportacaoReceitaWeb* importacaoWeb_ = nullptr;
     PainelInternet* picWeb_ = nullptr;
     // The online page opens once by itself, half a second after the window first shows.
     QTimer* TimerWeb_;

@@ -76,6 +76,21 @@ TEST(RestauracaoBackup, PutsBackTheBackedUpFilesByteForByteAndKeepsTheReplacedBo
     EXPECT_LE(t.progresso.feitos, t.progresso.total);
 }
 
+TEST(RestauracaoBackup, TheBarOfALargeBackupIsScaledDownToItsCap) {
+    Restauracao t;
+    // A megabyte that does not compress: ten times the bytes the bar's cap counts in tens.
+    QByteArray foto(1 << 20, Qt::Uninitialized);
+    for (qsizetype i = 0; i < foto.size(); ++i) foto[i] = static_cast<char>((i * 7919) >> 3);
+    GravarBytes(t.Foto(QStringLiteral("F0000001.img")), foto);
+    ASSERT_TRUE(RealizarBackup(t.livro, t.arquivo, t.progresso));
+    const qint64 bytes = ConteudoBackup(t.arquivo).size();
+    ASSERT_GT(bytes / 10, 32000) << "the fixture reaches the cap";
+    ASSERT_TRUE(t.Restaurar(t.arquivo));
+    EXPECT_EQ(t.progresso.total, bytes / 100) << "one step per hundred bytes";
+    EXPECT_LE(t.progresso.feitos, t.progresso.total);
+    EXPECT_GT(t.progresso.feitos, t.progresso.total * 9 / 10) << "and the bar runs near its end";
+}
+
 TEST(RestauracaoBackup, ABookWithTheLiveBooksChangeCounterStillReplacesItsLists) {
     Restauracao t;
     ASSERT_TRUE(t.livro.Listas().classificacoes.contains(QStringLiteral("Caldos")));
