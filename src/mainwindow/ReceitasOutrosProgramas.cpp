@@ -7,9 +7,11 @@
 #include "mainwindow/OrigemOutroPrograma.h"
 
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFileInfo>
 
 #include <optional>
+#include <thread>
 
 namespace panelora {
 namespace {
@@ -29,7 +31,16 @@ std::optional<ReceitasImportadas> LerOutroProgramaOcupado(ContextoTela& contexto
     const MarcaOcupado ocupado(contexto.processamento);
     contexto.progresso.Iniciar(QStringLiteral("Lendo as Receitas..."), 0);
     MostrarAmpulheta();
-    std::optional<ReceitasImportadas> lidas = LerOutroPrograma(entrada, {});
+    // A large file or zip is read on another thread, so the window keeps painting; clicks
+    // wait, as the busy mark would turn them away anyway.
+    std::optional<ReceitasImportadas> lidas;
+    QEventLoop espera;
+    std::thread leitura([&] {
+        lidas = LerOutroPrograma(entrada, {});
+        QMetaObject::invokeMethod(&espera, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
+    leitura.join();
     EsconderAmpulheta();
     contexto.progresso.Concluir();
     return lidas;
