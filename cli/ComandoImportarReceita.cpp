@@ -9,6 +9,7 @@
 #include <QEventLoop>
 
 #include <optional>
+#include <utility>
 
 namespace panelora {
 namespace {
@@ -47,10 +48,13 @@ bool Guardar(LivroReceitas& livro, const QString& entrada, EntradaLida lida,
     // The names are read under the write lock, as the package import reads them.
     std::vector<QString> nomes;
     int duplicadas = 0;
-    const auto escolher = [&] {
-        QSet<QString> guardados = NomesGuardados(livro);
-        std::vector<ReceitaNova> novas;
-        for (ReceitaWeb& receita : lida.receitas) {
+    QSet<QString> guardados;
+    bool primeira = true;
+    size_t proxima = 0;
+    const auto proximaNova = [&]() -> std::optional<ReceitaNova> {
+        if (std::exchange(primeira, false)) guardados = NomesGuardados(livro);
+        while (proxima < lida.receitas.size()) {
+            ReceitaWeb& receita = lida.receitas[proxima++];
             const QString chave = NomeComparavel(receita.receita.nome.trimmed());
             if (guardados.contains(chave) && !aceitarDuplicada(receita.receita.nome.trimmed())) {
                 ++duplicadas;
@@ -62,11 +66,11 @@ bool Guardar(LivroReceitas& livro, const QString& entrada, EntradaLida lida,
             std::function<QByteArray()> figura;
             if (!receita.figura.isEmpty())
                 figura = [bytes = std::move(receita.figura)] { return bytes; };
-            novas.push_back({std::move(receita.receita), std::move(figura)});
+            return ReceitaNova{std::move(receita.receita), std::move(figura)};
         }
-        return novas;
+        return std::nullopt;
     };
-    const std::vector<qint64> ids = InserirEscolhidas(livro, escolher, QDate::currentDate());
+    const std::vector<qint64> ids = InserirEscolhidas(livro, proximaNova, QDate::currentDate());
     for (size_t i = 0; i < ids.size(); ++i) saida << ids[i] << u'\t' << UmaLinha(nomes[i]) << u'\n';
     saida.flush();
     if (duplicadas > 0)
