@@ -3,6 +3,10 @@
 #include "livro/LivroPacotes.h"
 #include "livro/Progresso.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 namespace panelora {
 
 QStringList OrigemOutroPrograma::Nomes() const {
@@ -18,12 +22,20 @@ QString OrigemOutroPrograma::Importar(
     Progresso* progresso) {
     int duplicadas = 0;
     int semNome = 0;
-    // The names are read under the write lock, as the package import reads them.
-    const auto escolher = [&] {
-        duplicadas = semNome = 0;
-        QSet<QString> guardados = NomesGuardados(livro);
-        std::vector<ReceitaNova> novas;
-        for (size_t i = 0; i < lidas_.receitas.size() && i < marcadas.size(); ++i) {
+    QSet<QString> guardados;
+    bool primeira = true;
+    size_t proxima = 0;
+    const size_t total = std::min(lidas_.receitas.size(), marcadas.size());
+    // First called under the write lock, so the names read are those the commit meets.
+    const auto proximaNova = [&]() -> std::optional<ReceitaNova> {
+        if (std::exchange(primeira, false)) {
+            guardados = NomesGuardados(livro);
+            if (progresso)
+                progresso->Iniciar({}, static_cast<int>(std::count(
+                                           marcadas.begin(), marcadas.begin() + total, true)));
+        }
+        while (proxima < total) {
+            const size_t i = proxima++;
             if (!marcadas[i]) continue;
             const ReceitaImportada& importada = lidas_.receitas[i];
             const QString nome = importada.receita.nome.trimmed();
@@ -39,12 +51,13 @@ QString OrigemOutroPrograma::Importar(
             guardados.insert(chave);
             Receita receita = importada.receita;
             receita.nome = nome;
-            novas.push_back({std::move(receita), [figura = importada.figura] { return figura; }});
+            std::function<QByteArray()> figura;
+            if (!importada.figura.isEmpty()) figura = [&importada] { return importada.figura; };
+            return ReceitaNova{std::move(receita), std::move(figura)};
         }
-        if (progresso) progresso->Iniciar({}, static_cast<int>(novas.size()));
-        return novas;
+        return std::nullopt;
     };
-    const size_t gravadas = InserirEscolhidas(livro, escolher, hoje, progresso).size();
+    const size_t gravadas = InserirEscolhidas(livro, proximaNova, hoje, progresso).size();
     if (progresso) progresso->Concluir();
     QString texto = QStringLiteral(
                         "%1 receita(s) cadastrada(s), %2 já cadastrada(s) deixada(s) "
