@@ -138,7 +138,7 @@ void frmListaCompras::cmdCopiarCompras_Click() {
 
 void frmListaCompras::cmdEmailCompras_Click() {
     const QString caminho =
-        contexto_.pastaAplicacao() + QString::fromUtf16(kArquivoEmailListaCompras);
+        contexto_.PastaAplicacao() + QString::fromUtf16(kArquivoEmailListaCompras);
     if (!GravarArquivoEmailListaCompras(caminho, TextoRestante()))
         return contexto_.dialogos.Mensagem(TextoFalhaEmail(caminho), IconeMensagem::Critico);
     contexto_.dialogos.AbrirNoSistema(caminho);

@@ -268,7 +268,7 @@ void frmPrincipal::imgTransmit_Click() {
                        }},
                       [this](const QString& pacote, const QString& listaReceitas) {
                           EnviarEmailPacote(dialogos_, contexto_.progresso,
-                                            contexto_.pastaAplicacao(), pacote, listaReceitas);
+                                            contexto_.PastaAplicacao(), pacote, listaReceitas);
                       });
     envio.imgTransmit_Click();
 }

@@ -58,7 +58,7 @@ class frmPrincipal : public QWidget {
     // Hover reset: no tool-bar button highlighted.
     void RestaurarBotoes();
     bool blnProcessando() const { return processamento_.blnProcessando(); }
-    Processamento& processamento() { return processamento_; }
+    Processamento& EstadoProcessamento() { return processamento_; }
 
     // Once shown: the book's text index made where it lacks one, the progress panel telling.
     void PrepararLivro();

@@ -22,12 +22,15 @@ cor() { import -window root -crop "1x1+$((x0 + $1))+$((y0 + $2))" -format '%[fx:
 clicar 1260 330   # the new-recipe button
 aberto() { [ "$(cor 15 505)" = 224,255,255 ]; }   # the editor has grown to its full height
 esperar aberto || falhar "the editor did not open"
-clicar_tela 3000 270 && digitar "Bolo de fubá d'Avó"
+# Letters outside the server's keymap are typed by remapping a key for each, which a busy
+# program can read with the old map: the typed texts keep to the keymap (the accents' own
+# tests drive the fields directly).
+clicar_tela 3000 270 && digitar "Bolo de fuba d'Avo"
 clicar_tela 8500 270 && digitar "Doces"
 clicar_tela 7000 2000 && digitar "Misture tudo." && tecla Return && digitar "Asse por 40 minutos."
 clicar_tela 2500 3230 && digitar "farinha"
 clicar_tela 1000 3680 && digitar "2"
-clicar_tela 3300 3680 && digitar "xícaras"
+clicar_tela 3300 3680 && digitar "xicaras"
 clicar_tela 3400 4320   # Salvar Dados
 clicar_tela 2500 3230 && digitar "ovos"
 clicar_tela 1000 3680 && digitar "3"
@@ -40,10 +43,10 @@ clicar_tela 9700 6220   # Salvar Receita
 linhas_guardadas() { [ "$(sqlite3 "$pasta/dadosr.lst" 'select count(*) from Ingredientes')" = 2 ]; }
 esperar linhas_guardadas || falhar "the recipe and its two lines are not in the book"
 [ "$(sqlite3 "$pasta/dadosr.lst" "select Nome || '|' || Classificacao || '|' || Modo from Receitas")" \
-  = "$(printf "Bolo de fubá d'Avó|Doces|Misture tudo.\r\nAsse por 40 minutos.")" ] \
+  = "$(printf "Bolo de fuba d'Avo|Doces|Misture tudo.\r\nAsse por 40 minutos.")" ] \
   || { sqlite3 "$pasta/dadosr.lst" 'select * from Receitas' >&2; falhar "the stored recipe differs"; }
 [ "$(sqlite3 "$pasta/dadosr.lst" "select group_concat(Quantidade || ' ' || coalesce(Unidade, '-') || ' ' || Ingrediente, ',') from Ingredientes")" \
-  = "2 xícaras farinha,3 - ovos" ] || falhar "the stored lines differ"
+  = "2 xicaras farinha,3 - ovos" ] || falhar "the stored lines differ"
 
 # The list with one row: text in the first, the second empty; neither the editor nor the
 # background looks like that there.

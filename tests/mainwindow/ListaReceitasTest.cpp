@@ -577,7 +577,7 @@ TEST_F(ListaReceitasTest, BusyMarkTurnsAwayASecondRefresh) {
     Inserir("Pudim");
 
     {
-        const MarcaOcupado ocupado(t.janela->processamento());
+        const MarcaOcupado ocupado(t.janela->EstadoProcessamento());
         Atualizar();
         EXPECT_TRUE(Painel()->isHidden());
     }

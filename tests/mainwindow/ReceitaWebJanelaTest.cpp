@@ -108,8 +108,8 @@ TEST_F(ReceitaWebJanela, AnAddressPastedOnTheListBringsThePageAndItsPicture) {
     });
     ASSERT_TRUE(EditorAberto());
     EXPECT_EQ(Nome(), u"Bolo de Milho"_qs);
-    EXPECT_EQ(t.Controle<QuadroFigura>(u"fraFigura"_qs)->EstadoFigura().tipo(),
-              EstadoFigura::Tipo::Arquivo);
+    EXPECT_EQ(t.Controle<QuadroFigura>(u"fraFigura"_qs)->EstadoFigura().Tipo(),
+              EstadoFigura::TipoFigura::Arquivo);
 
     t.Controle<QPushButton>(u"cmdSalvarRct"_qs)->click();
     const std::optional<Receita> salva = t.janela->Livro().LerReceita(1);
