@@ -163,9 +163,17 @@ TEST_F(ListaReceitasTest, EmptyBookShowsTheHeadersAndIgnoresEveryCommand) {
     QSignalSpy leitura(Tela(), &PainelListaReceitas::AbrirReceitaLeitura);
     QTest::keyClick(Lista(), Qt::Key_Delete);
     QTest::mouseClick(Lista()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    // Only bringing recipes in and taking them out is offered without one.
+    ASSERT_TRUE(Menu()->isVisible());
+    for (const char* entrada : {"mnuConsultarReceita", "mnuAlterarReceita", "mnuImprimirReceita",
+                                "mnuExcluirReceita", "mnuListaCompras"})
+        EXPECT_FALSE(Entrada(entrada)->isEnabled()) << entrada;
+    for (const char* entrada :
+         {"mnuImportarReceitaWeb", "mnuImportarOutroPrograma", "mnuExportarPasta"})
+        EXPECT_TRUE(Entrada(entrada)->isEnabled()) << entrada;
+    Menu()->hide();
     ClicarDuasVezes(QPoint(20, 20));
     EXPECT_TRUE(t.dialogos.caixas.empty());
-    EXPECT_FALSE(Menu()->isVisible());
     EXPECT_EQ(leitura.count(), 0);
 }
 
@@ -426,13 +434,15 @@ TEST_F(ListaReceitasTest, PopUpMenuWithholdsEditingFromMarkedRecipes) {
     QStringList entradas;
     for (QAction* acao : Menu()->actions())
         entradas << (acao->isSeparator() ? acao->objectName() : acao->text());
-    EXPECT_EQ(entradas,
-              (QStringList{QStringLiteral("&Consultar Receita"), QStringLiteral("&Alterar Receita"),
-                           QStringLiteral("mnuNada2"), QStringLiteral("&Imprimir Receita"),
-                           QStringLiteral("mnuNada"), QStringLiteral("&Excluir Receita"),
-                           QStringLiteral("mnuNada3"), QStringLiteral("Lista de &Compras"),
-                           QStringLiteral("mnuNada4"),
-                           QStringLiteral("Importar Receita da &Internet…")}));
+    EXPECT_EQ(
+        entradas,
+        (QStringList{QStringLiteral("&Consultar Receita"), QStringLiteral("&Alterar Receita"),
+                     QStringLiteral("mnuNada2"), QStringLiteral("&Imprimir Receita"),
+                     QStringLiteral("mnuNada"), QStringLiteral("&Excluir Receita"),
+                     QStringLiteral("mnuNada3"), QStringLiteral("Lista de &Compras"),
+                     QStringLiteral("mnuNada4"), QStringLiteral("Importar Receita da &Internet…"),
+                     QStringLiteral("Importar Receitas de &Outro Programa…"),
+                     QStringLiteral("Exportar para &Pasta…")}));
 
     const bool podeAlterar[] = {true, false, false, false};
     for (int linha = 0; linha < 4; ++linha) {
