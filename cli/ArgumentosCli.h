@@ -8,8 +8,18 @@
 
 namespace panelora {
 
-enum class ComandoCli { Ajuda, Versao, Listar, Mostrar, Backup, Restaurar, Exportar, Importar,
-                        Imprimir, Email };
+enum class ComandoCli {
+    Ajuda,
+    Versao,
+    Listar,
+    Mostrar,
+    Backup,
+    Restaurar,
+    Exportar,
+    Importar,
+    Imprimir,
+    Email
+};
 
 // What the command line asks for; `erroUso` says why it is wrong, empty when it is not.
 struct ArgumentosCli {

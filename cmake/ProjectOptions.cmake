@@ -2,7 +2,10 @@
 add_library(panelora_options INTERFACE)
 target_compile_features(panelora_options INTERFACE cxx_std_20)
 target_include_directories(panelora_options INTERFACE ${PROJECT_BINARY_DIR}/src)
-target_compile_options(panelora_options INTERFACE -Wall -Wextra -Wpedantic)
+option(PANELORA_WERROR "Turn every warning of our own code into an error (CI)" OFF)
+target_compile_options(panelora_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+  -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual
+  $<$<BOOL:${PANELORA_WERROR}>:-Werror>)
 target_compile_definitions(panelora_options INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_CAST_TO_ASCII

@@ -7,17 +7,17 @@
 namespace panelora {
 
 void frmPrincipal::imgTransmit_Click() {
-    EnvioPacote envio(contexto_, {[this] { return historico_.TipoAtual() == TipoTela::Listagem; },
-                                  [this] {
-                                      if (!picLstReceitas_ || picLstReceitas_->isHidden())
-                                          return imgLstRcta_Click();
-                                      MostrarTela(QStringLiteral("ListaReceitas"));
-                                  },
-                                  [this] {
-                                      return picLstReceitas_
-                                                 ? picLstReceitas_->ReceitasSelecionadas()
-                                                 : std::vector<qint64>{};
-                                  }},
+    EnvioPacote envio(contexto_,
+                      {[this] { return historico_.TipoAtual() == TipoTela::Listagem; },
+                       [this] {
+                           if (!picLstReceitas_ || picLstReceitas_->isHidden())
+                               return imgLstRcta_Click();
+                           MostrarTela(QStringLiteral("ListaReceitas"));
+                       },
+                       [this] {
+                           return picLstReceitas_ ? picLstReceitas_->ReceitasSelecionadas()
+                                                  : std::vector<qint64>{};
+                       }},
                       [this](const QString& pacote, const QString& listaReceitas) {
                           EnviarEmailPacote(dialogos_, contexto_.progresso,
                                             contexto_.pastaAplicacao(), pacote, listaReceitas);

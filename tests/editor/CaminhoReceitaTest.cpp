@@ -27,7 +27,7 @@ class CaminhoReceita : public EditorJanelaTeste {
 
     QString Foto(const char* nome) const {
         QDir().mkpath(t.pasta.Caminho() + QStringLiteral("imagens"));
-        const QString caminho =
+        QString caminho =
             t.pasta.Caminho() + QStringLiteral("imagens/") + QString::fromLatin1(nome);
         QImage imagem(40, 30, QImage::Format_RGB32);
         imagem.fill(Qt::darkGreen);

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                        r.observacao = QStringLiteral("a=b");
                    },
                    QStringLiteral("(A&amp;B)"), QStringLiteral("<1")}),
-    [](const auto& info) { return std::string(info.param.caso); });
+    [](const auto& parametro) { return std::string(parametro.param.caso); });
 
 TEST(EmailPagina, ValuesReachTheReaderWhole) {
     Receita receita = BoloDeMilho();
