@@ -1,5 +1,6 @@
 #include "cli/ArgumentosCli.h"
 
+#include "cli/ArgumentosEscala.h"
 #include "cli/ArgumentosPacote.h"
 #include "cli/ComandoImprimir.h"
 
@@ -62,9 +63,43 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
         if (!id) return ErroUso(QStringLiteral("Número de receita inválido: ") + argumentos[i]);
         lidos.idReceita = *id;
         esperados = 1;
+        while (i + esperados < argumentos.size()) {
+            if (argumentos[i + esperados] == u"--json") {
+                lidos.json = true;
+                ++esperados;
+                continue;
+            }
+            const qsizetype tomados = LerOpcaoEscala(lidos, argumentos, i + esperados);
+            if (!lidos.erroUso.isEmpty()) return lidos;
+            if (tomados == 0) break;
+            esperados += tomados;
+        }
+    } else if (comando == u"compras") {
+        esperados = LerArgumentosCompras(lidos, argumentos, i);
+        if (!lidos.erroUso.isEmpty()) return lidos;
+    } else if (comando == u"importar-receita") {
+        lidos.comando = ComandoCli::ImportarReceita;
+        for (qsizetype j = i; j < argumentos.size(); ++j) {
+            if (argumentos[j] != u"--codificacao") {
+                lidos.entradas << argumentos[j];
+                continue;
+            }
+            if (++j == argumentos.size())
+                return ErroUso(QStringLiteral("Falta o nome da codificação."));
+            lidos.codificacao = argumentos[j];
+        }
+        if (lidos.entradas.isEmpty())
+            return ErroUso(QStringLiteral("Falta a página da receita (arquivo ou endereço)."));
+        esperados = argumentos.size() - i;
     } else if (comando == u"backup" || comando == u"restaurar") {
         lidos.comando = comando == u"backup" ? ComandoCli::Backup : ComandoCli::Restaurar;
         if (i == argumentos.size()) return ErroUso(QStringLiteral("Falta o arquivo de backup."));
+        if (lidos.comando == ComandoCli::Restaurar && argumentos[i] == u"--desfazer") {
+            lidos.desfazer = true;
+            if (i + 1 < argumentos.size())
+                return ErroUso(QStringLiteral("Argumento a mais: ") + argumentos[i + 1]);
+            return lidos;
+        }
         lidos.arquivo = argumentos[i];
         esperados = 1;
         if (lidos.comando == ComandoCli::Restaurar && i + 1 < argumentos.size() &&
@@ -102,11 +137,21 @@ QString TextoUso() {
         "Comandos:\n"
         "  listar          uma linha por receita, em ordem de nome: número, nome, tipo e\n"
         "                  origem, separados por tabulação\n"
-        "  mostrar ID      a receita de número ID como texto\n"
+        "  mostrar ID [--json] [--porcoes N | --fator F]\n"
+        "                  a receita de número ID como texto; com --json, como um objeto\n"
+        "                  Recipe do schema.org (JSON-LD, UTF-8); com --porcoes, as\n"
+        "                  quantidades para N porções; com --fator, vezes F (para a\n"
+        "                  receita sem rendimento)\n"
+        "  compras ID[xN]... [--json]\n"
+        "                  a lista de compras das receitas ID (12x2: a receita 12 em dobro),\n"
+        "                  como texto ou, com --json, uma lista JSON de ingredientes com\n"
+        "                  quantidade, unidade e receitas\n"
         "  backup ARQUIVO  grava o livro e suas fotos em ARQUIVO (.bck)\n"
         "  restaurar ARQUIVO [--sim]\n"
         "                  põe no lugar o livro e as fotos de ARQUIVO, guardando o livro\n"
-        "                  substituído em dadosr.lst.anterior; --sim dispensa a pergunta\n"
+        "                  e as fotos substituídos; --sim dispensa a pergunta\n"
+        "  restaurar --desfazer\n"
+        "                  volta ao livro e às fotos que a última restauração substituiu\n"
         "  exportar ARQUIVO [--email MENSAGEM] [ID...]\n"
         "                  grava em ARQUIVO (.pn$) um pacote das receitas ID, ou de todas as\n"
         "                  que a lista envia (tipo abaixo de 2); com --email, também a\n"
@@ -114,12 +159,19 @@ QString TextoUso() {
         "  importar ARQUIVO [--duplicadas sim|nao]\n"
         "                  cadastra as receitas do pacote ARQUIVO; sem a opção, pergunta no\n"
         "                  terminal por cada nome já cadastrado (sem terminal: sim)\n"
+        "  importar-receita ENTRADA... [--codificacao NOME]\n"
+        "                  cadastra as receitas de cada página (arquivo .html, .htm ou\n"
+        "                  .json, ou endereço http/https) ou arquivo MealMaster, com a\n"
+        "                  foto; escreve o número e o nome de cada receita cadastrada;\n"
+        "                  NOME força a codificação de um arquivo de texto (UTF-8,\n"
+        "                  WINDOWS-1252, ISO-8859-1, CP850)\n"
         "  email ID ARQUIVO\n"
         "                  grava em ARQUIVO (.eml) a mensagem de e-mail da receita ID, com\n"
         "                  sua foto, sem abrir o programa de e-mail\n"
-        "  imprimir --pdf ARQUIVO ID...\n"
+        "  imprimir --pdf ARQUIVO ID... [--porcoes N | --fator F]\n"
         "                  imprime as receitas ID em um só arquivo PDF, como a impressão\n"
-        "                  em lote, cada uma a partir da página 1\n"
+        "                  em lote, cada uma a partir da página 1; --porcoes e --fator\n"
+        "                  como em mostrar\n"
         "\n"
         "Opções:\n"
         "  --pasta PASTA   a pasta do programa, onde está dadosr.lst; sem ela, a de\n"

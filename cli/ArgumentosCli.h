@@ -1,5 +1,7 @@
 #pragma once
 
+#include "livro/EscalaReceita.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,19 +20,33 @@ enum class ComandoCli {
     Exportar,
     Importar,
     Imprimir,
-    Email
+    Email,
+    ImportarReceita,
+    Compras
+};
+
+// compras: a recipe at `fator` times its servings.
+struct PedidoCompra {
+    qint64 idReceita = 0;
+    double fator = 1;
 };
 
 // What the command line asks for; `erroUso` says why it is wrong, empty when it is not.
 struct ArgumentosCli {
     ComandoCli comando = ComandoCli::Ajuda;
-    std::optional<QString> pasta;            // --pasta; absent means the program's own choice
-    qint64 idReceita = 0;                    // for mostrar and email
+    std::optional<QString> pasta;  // --pasta; absent means the program's own choice
+    qint64 idReceita = 0;          // for mostrar and email
+    bool json = false;             // mostrar --json: a schema.org Recipe; compras --json
+    EscalaPedida escala;           // mostrar and imprimir: --porcoes or --fator
+    std::vector<PedidoCompra> compras;
     QString arquivo;                         // for backup and restaurar
     bool sim = false;                        // restaurar --sim: the question answered beforehand
+    bool desfazer = false;                   // restaurar --desfazer: no file, the last one undone
     std::optional<std::vector<qint64>> ids;  // exportar's recipes; absent for the list's own
     QString email;                           // exportar --email: the package's message
     std::optional<bool> duplicadas;          // importar --duplicadas; absent: ask
+    QStringList entradas;                    // importar-receita's pages: files or addresses
+    QString codificacao;                     // importar-receita --codificacao; empty: detect
     QString erroUso;
 };
 

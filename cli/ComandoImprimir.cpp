@@ -1,6 +1,8 @@
 #include "cli/ComandoImprimir.h"
 
+#include "cli/ArgumentosEscala.h"
 #include "cli/ComandosCli.h"
+#include "cli/ReceitaEscalada.h"
 #include "livro/LivroReceitas.h"
 #include "panelora/config.h"
 #include "render/ArquivoPdf.h"
@@ -23,7 +25,13 @@ qsizetype LerArgumentosImpressao(ArgumentosCli& lidos, const QStringList& argume
         return 0;
     }
     lidos.ids.emplace();
-    for (const QString& texto : resto) {
+    for (qsizetype j = 0; j < resto.size(); ++j) {
+        if (const qsizetype tomados = LerOpcaoEscala(lidos, resto, j); tomados > 0) {
+            j += tomados - 1;
+            continue;
+        }
+        if (!lidos.erroUso.isEmpty()) return 0;
+        const QString& texto = resto[j];
         // Digits only: toLongLong alone would take a sign and spaces too.
         bool ok = !texto.isEmpty() &&
                   std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
@@ -34,17 +42,22 @@ qsizetype LerArgumentosImpressao(ArgumentosCli& lidos, const QStringList& argume
         }
         lidos.ids->push_back(id);
     }
+    if (lidos.ids->empty()) lidos.erroUso = QStringLiteral("Falta o número da receita.");
     return 2 + resto.size();
 }
 
 int ComandoImprimir(LivroReceitas& livro, const QString& arquivo, const std::vector<qint64>& ids,
-                    QChar separadorDecimal, QTextStream& saida, QTextStream& erros) {
+                    const EscalaPedida& escala, QChar separadorDecimal, QTextStream& saida,
+                    QTextStream& erros) {
     for (qint64 id : ids) {
-        if (livro.LerReceita(id)) continue;
-        erros << QStringLiteral("Receita não encontrada: %1").arg(id) << u'\n';
+        const std::optional<Receita> receita = livro.LerReceita(id);
+        const QString erro = ErroEscala(receita, id, escala);
+        if (erro.isEmpty()) continue;
+        erros << erro << u'\n';
         return kSaidaFalha;
     }
-    const DadosLote dados{QString::fromUtf16(config::kEnderecoSite), separadorDecimal, nullptr};
+    const DadosLote dados{QString::fromUtf16(config::kEnderecoSite), separadorDecimal, nullptr,
+                          escala};
     if (!GravarPdf(arquivo, QPageLayout::Portrait,
                    [&](QPagedPaintDevice& pdf) { ImprimirReceitas(pdf, livro, ids, dados); })) {
         erros << QStringLiteral("Não foi possível gravar ") << arquivo << u'\n';

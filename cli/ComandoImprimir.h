@@ -15,8 +15,10 @@ class LivroReceitas;
 qsizetype LerArgumentosImpressao(ArgumentosCli& lidos, const QStringList& argumentos, qsizetype i);
 
 // panelora-cli imprimir: the stored recipes into one PDF file as the batch print lays them
-// out, each from page 1 on a new page. An unknown id prints nothing.
+// out, each from page 1 on a new page, scaled as asked. An unknown id, or servings asked of
+// a recipe that states none, prints nothing.
 int ComandoImprimir(LivroReceitas& livro, const QString& arquivo, const std::vector<qint64>& ids,
-                    QChar separadorDecimal, QTextStream& saida, QTextStream& erros);
+                    const EscalaPedida& escala, QChar separadorDecimal, QTextStream& saida,
+                    QTextStream& erros);
 
 }  // namespace panelora

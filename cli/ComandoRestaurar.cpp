@@ -1,6 +1,7 @@
 #include "backup/RestauracaoBackup.h"
 #include "cli/ComandosBackup.h"
 #include "cli/ComandosCli.h"
+#include "livro/ArquivoTrabalho.h"
 #include "livro/Progresso.h"
 
 #include <QFileInfo>
@@ -14,8 +15,8 @@ int Falhar(QTextStream& erros, const QString& mensagem) {
 }
 
 // Yes only when asked for; an empty answer or the end of the input is the default, No.
-bool Confirmar(QTextStream& entrada, QTextStream& erros) {
-    erros << QStringLiteral("Você Confirma Restauração da Cópia de Segurança? [s/N] ") << Qt::flush;
+bool Confirmar(const ResumoBackup& resumo, QTextStream& entrada, QTextStream& erros) {
+    erros << PerguntaRestauracao(resumo) << QStringLiteral(" [s/N] ") << Qt::flush;
     const QString resposta = entrada.readLine().trimmed().toLower();
     return resposta == u"s" || resposta == u"sim";
 }
@@ -35,16 +36,34 @@ int ComandoRestaurar(const QString& pastaPrograma, const QString& arquivo, bool 
             return Falhar(erros, QStringLiteral("Arquivo de Cópia de Segurança Inválida!"));
         case Preparo::Indisponivel:
             return Falhar(erros, QStringLiteral("Unidade/Diretório Indisponível no Momento!"));
+        case Preparo::PastaInsegura:
+            return Falhar(erros, TextoPastaInsegura(restauracao.PastaRecusada()));
     }
-    if (!sim && !Confirmar(entrada, erros))
+    if (!sim && !Confirmar(restauracao.Resumo(), entrada, erros))
         return Falhar(erros, QStringLiteral("Restauração cancelada."));
     if (!restauracao.Aplicar(progresso)) {
         progresso.Concluir();
         return Falhar(erros, QStringLiteral("Unidade/Diretório Indisponível no Momento!"));
     }
     progresso.Concluir();
-    saida << QStringLiteral("Restauração da Cópia de Segurança Realizada com Sucesso!\n");
+    saida << SucessoRestauracao() << u'\n';
     return kSaidaSucesso;
+}
+
+int ComandoDesfazerRestauracao(const QString& pastaPrograma, QTextStream& saida,
+                               QTextStream& erros) {
+    switch (DesfazerRestauracao(pastaPrograma)) {
+        case Desfeita::Desfeita:
+            saida << QStringLiteral(
+                "Restauração desfeita: o livro e as fotos anteriores estão de volta. Para "
+                "refazê-la, execute de novo: panelora-cli restaurar --desfazer\n");
+            return kSaidaSucesso;
+        case Desfeita::NadaADesfazer:
+            return Falhar(erros, QStringLiteral("Não há restauração a desfazer."));
+        case Desfeita::Falhou:
+            break;
+    }
+    return Falhar(erros, QStringLiteral("Unidade/Diretório Indisponível no Momento!"));
 }
 
 }  // namespace panelora

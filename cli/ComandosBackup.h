@@ -18,4 +18,8 @@ int ComandoRestaurar(const QString& pastaPrograma, const QString& arquivo, bool 
                      Progresso& progresso, QTextStream& entrada, QTextStream& saida,
                      QTextStream& erros);
 
+// panelora-cli restaurar --desfazer: the book and pictures the last restore replaced put back.
+int ComandoDesfazerRestauracao(const QString& pastaPrograma, QTextStream& saida,
+                               QTextStream& erros);
+
 }  // namespace panelora

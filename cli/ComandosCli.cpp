@@ -1,21 +1,27 @@
 #include "cli/ComandosCli.h"
 
+#include "backup/AcertoPastaLivro.h"
 #include "cli/ArgumentosCli.h"
+#include "cli/ComandoCompras.h"
 #include "cli/ComandoEmail.h"
+#include "cli/ComandoImportarReceita.h"
 #include "cli/ComandoImprimir.h"
 #include "cli/ComandosBackup.h"
 #include "cli/ComandosPacote.h"
 #include "cli/ListagemReceitas.h"
 #include "cli/ProgressoTerminal.h"
+#include "cli/ReceitaEscalada.h"
 #include "cli/TextoReceita.h"
 #include "livro/BancoDados.h"
 #include "livro/ErroBanco.h"
 #include "livro/EsquemaBanco.h"
 #include "livro/LivroReceitas.h"
+#include "livro/ReceitaSchemaOrg.h"
 #include "panelora/config.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 
 #include <unistd.h>
 
@@ -34,6 +40,8 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         ProgressoTerminal progresso(erros, isatty(STDERR_FILENO));
         if (argumentos.comando == ComandoCli::Backup)
             return ComandoBackup(livro, argumentos.arquivo, progresso, saida, erros);
+        if (argumentos.desfazer)
+            return ComandoDesfazerRestauracao(livro.PastaAplicacao(), saida, erros);
         // The question is the one thing the tool reads from its input.
         QTextStream entrada(stdin);
         return ComandoRestaurar(livro.PastaAplicacao(), argumentos.arquivo, argumentos.sim,
@@ -48,9 +56,14 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         return ComandoImportar(livro, argumentos.arquivo, argumentos.duplicadas, entrada,
                                isatty(STDIN_FILENO), saida, erros);
     }
+    if (argumentos.comando == ComandoCli::ImportarReceita)
+        return ComandoImportarReceita(livro, argumentos.entradas, argumentos.codificacao, saida,
+                                      erros);
     if (argumentos.comando == ComandoCli::Imprimir)
-        return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, separadorDecimal, saida,
-                               erros);
+        return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, argumentos.escala,
+                               separadorDecimal, saida, erros);
+    if (argumentos.comando == ComandoCli::Compras)
+        return ComandoCompras(livro, argumentos.compras, argumentos.json, saida, erros);
     if (argumentos.comando == ComandoCli::Email)
         return ComandoEmail(livro, argumentos.idReceita, argumentos.arquivo, separadorDecimal,
                             erros);
@@ -58,11 +71,16 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         saida << TextoListagem(livro.LinhasLista(ConsultaLista{}, separadorDecimal));
         return kSaidaSucesso;
     }
-    const std::optional<Receita> receita = livro.LerReceita(argumentos.idReceita);
-    if (!receita)
-        return Falhar(erros,
-                      QStringLiteral("Receita não encontrada: %1").arg(argumentos.idReceita));
-    saida << TextoReceita(*receita, separadorDecimal);
+    std::optional<Receita> receita = livro.LerReceita(argumentos.idReceita);
+    if (const QString erro = ErroEscala(receita, argumentos.idReceita, argumentos.escala);
+        !erro.isEmpty())
+        return Falhar(erros, erro);
+    const double fator = *FatorDaEscala(*receita, argumentos.escala);
+    receita = EscalarReceita(std::move(*receita), fator);
+    if (argumentos.json)
+        saida << QString::fromUtf8(QJsonDocument(EscreverReceitaSchemaOrg(*receita)).toJson());
+    else
+        saida << TextoReceita(*receita, separadorDecimal);
     return kSaidaSucesso;
 }
 
@@ -91,6 +109,8 @@ int ExecutarCli(const QStringList& linha, const QString& pastaPrograma, QChar se
         case ComandoCli::Importar:
         case ComandoCli::Imprimir:
         case ComandoCli::Email:
+        case ComandoCli::ImportarReceita:
+        case ComandoCli::Compras:
             break;
     }
 
@@ -101,6 +121,7 @@ int ExecutarCli(const QStringList& linha, const QString& pastaPrograma, QChar se
     if (!QFileInfo(caminhoBanco).isFile())
         return Falhar(erros, QStringLiteral("Livro de receitas não encontrado: ") + caminhoBanco);
     try {
+        AcertarPastaLivro(pasta.absolutePath() + u'/');
         BancoDados banco(caminhoBanco);
         LivroReceitas livro(banco, pasta.absolutePath() + u'/');
         return ExecutarNoLivro(argumentos, livro, separadorDecimal, saida, erros);

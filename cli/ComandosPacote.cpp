@@ -51,30 +51,19 @@ int ComandoExportar(LivroReceitas& livro, const QString& arquivo,
 int ComandoImportar(LivroReceitas& livro, const QString& arquivo, std::optional<bool> duplicadas,
                     QTextStream& entrada, bool entradaTerminal, QTextStream& saida,
                     QTextStream& erros) {
-    const QString texto = livro.PastaAplicacao() + QString::fromUtf16(kNomeTextoImportacao);
-    const PacoteAberto pacote(arquivo, texto);
-    int importadas = 0;
-    if (pacote.Erro() == ErroPacote::Nenhum) {
-        const std::vector<bool> todas(static_cast<size_t>(pacote.Nomes().size()), true);
-        importadas = pacote.Importar(
-            livro, todas,
-            [&](const QString& nome) {
-                if (duplicadas) return *duplicadas;
-                return !entradaTerminal || AceitarNoTerminal(nome, entrada, erros);
-            },
-            QDate::currentDate());
-    }
-    QFile::remove(texto);
-    switch (pacote.Erro()) {
-        case ErroPacote::Corrompido:
-            return Falhar(erros, TextoPacoteCorrompido());
-        case ErroPacote::Invalido:
-            return Falhar(erros, TextoPacoteInvalido());
-        case ErroPacote::Nenhum:
-            break;
-    }
+    const PacoteAberto pacote(arquivo, livro.PastaAplicacao());
+    if (pacote.Erro() != ErroPacote::Nenhum) return Falhar(erros, TextoErroPacote(pacote.Erro()));
+    const std::vector<bool> todas(static_cast<size_t>(pacote.Nomes().size()), true);
+    const ResultadoImportacao resultado = pacote.Importar(
+        livro, todas,
+        [&](const QString& nome) {
+            if (duplicadas) return *duplicadas;
+            return !entradaTerminal || AceitarNoTerminal(nome, entrada, erros);
+        },
+        QDate::currentDate());
+    if (resultado.semNome > 0) erros << TextoReceitasSemNome(resultado.semNome) << u'\n';
     saida << TextoImportacaoRealizada() << u'\n'
-          << QStringLiteral("%1 receita(s) importada(s)\n").arg(importadas);
+          << QStringLiteral("%1 receita(s) importada(s)\n").arg(resultado.importadas);
     return kSaidaSucesso;
 }
 

@@ -30,12 +30,54 @@ function(panelora_widgets_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
 endfunction()
 
-# Refuses a rules library that reaches for Qt Widgets, directly or through a dependency.
+# Marks a rules library: Qt Core/Gui at most, never Qt Widgets, directly or through a
+# dependency. Checked by panelora_check_layers once every target exists.
 function(panelora_check_rules name)
-  get_target_property(libs ${name} LINK_LIBRARIES)
-  foreach(lib IN LISTS libs)
-    if(lib MATCHES "Widgets|PrintSupport|_widgets$")
-      message(FATAL_ERROR "${name} is a rules library and must not link ${lib}")
+  set_property(GLOBAL APPEND PROPERTY PANELORA_RULES_LIBRARIES ${name})
+endfunction()
+
+# Every library `name` links, directly or through a dependency.
+function(panelora_linked_closure name out)
+  set(seen)
+  set(pending ${name})
+  while(pending)
+    list(POP_FRONT pending current)
+    if(NOT TARGET ${current})
+      continue()
     endif()
+    get_target_property(libs ${current} LINK_LIBRARIES)
+    foreach(lib IN LISTS libs)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+      if(lib AND NOT lib IN_LIST seen)
+        list(APPEND seen ${lib})
+        list(APPEND pending ${lib})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# The layers: a rules library reaches no widgets; the book, the formats, the drawing and
+# the backup sit below every screen (editor, main window, search) and link none of them.
+function(panelora_check_layers)
+  get_property(rules GLOBAL PROPERTY PANELORA_RULES_LIBRARIES)
+  foreach(name IN LISTS rules)
+    panelora_linked_closure(${name} libs)
+    foreach(lib IN LISTS libs)
+      if(lib MATCHES "Widgets|PrintSupport|_widgets$")
+        message(FATAL_ERROR "${name} is a rules library and must not link ${lib}")
+      endif()
+    endforeach()
+  endforeach()
+  foreach(name IN ITEMS panelora_livro panelora_core panelora_core_widgets panelora_render
+               panelora_render_widgets panelora_backup panelora_backup_widgets
+               panelora_exchange panelora_exchange_widgets panelora_search panelora_formatos
+               panelora_web)
+    panelora_linked_closure(${name} libs)
+    foreach(lib IN LISTS libs)
+      if(lib MATCHES "^panelora_(editor|mainwindow|search_widgets)")
+        message(FATAL_ERROR "${name} sits below the screens and must not link ${lib}")
+      endif()
+    endforeach()
   endforeach()
 endfunction()

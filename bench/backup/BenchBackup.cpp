@@ -3,22 +3,27 @@
 #include "backup/BackupLivro.h"
 #include "backup/EntradasBackup.h"
 #include "backup/RestauracaoBackup.h"
+#include "core/PainelMensagem.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/BancoDados.h"
 #include "livro/LivroBackup.h"
 #include "livro/LivroReceitas.h"
 #include "livro/Progresso.h"
 #include "search/LivroGrande.h"
+#include "search/LivroMilhao.h"
 #include "support/Medicao.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -30,9 +35,11 @@ constexpr int kReceitas = 100000;
 constexpr int kIngredientes = 16;
 constexpr int kFiguras = 2000;
 constexpr qint64 kTamanhoFigura = 100 * 1024;
-constexpr double kMetaBackup = 1.1;
+// Against one core's compress2, with every core of the machine deflating.
+constexpr double kMetaBackup = 0.35;
 constexpr double kMetaRestauracao = 1.5;
 constexpr double kMetaPicoMb = 64;
+constexpr double kMetaPausaMs = 200;
 // Level 9 on 300 MB takes tens of seconds: few runs.
 constexpr int kRepeticoes = 2;
 
@@ -112,11 +119,78 @@ void Restaurar(const QString& backup, const QString& pasta) {
         std::abort();
 }
 
+// The message panel as the window has it, timing the stretches between its steps: each
+// step processes the window's events, so between two the window cannot repaint.
+struct PainelCronometrado : Progresso {
+    explicit PainelCronometrado(PainelMensagem& painel) : painel_(painel) {}
+    void Iniciar(const QString& texto, int passos) override {
+        Marcar();
+        painel_.Iniciar(texto, passos);
+    }
+    void Avancar() override {
+        Marcar();
+        painel_.Avancar();
+    }
+    void Concluir() override {
+        Marcar();
+        painel_.Concluir();
+    }
+    void Manter() override {
+        Marcar();
+        painel_.Manter();
+    }
+    void Marcar() { maior = std::max(maior, relogio.restart()); }
+
+    PainelMensagem& painel_;
+    QElapsedTimer relogio;
+    qint64 maior = 0;
+};
+
+// The backup as the window runs it, from the click to the panel's end.
+double MaiorPausaMs(LivroReceitas& livro, const QString& destino) {
+    QWidget janela;
+    janela.resize(800, 600);
+    PainelMensagem painel(&janela);
+    janela.show();
+    QCoreApplication::processEvents();
+    PainelCronometrado cronometrado(painel);
+    cronometrado.relogio.start();
+    if (!RealizarBackup(livro, destino, cronometrado)) std::abort();
+    cronometrado.Concluir();
+    return static_cast<double>(cronometrado.maior);
+}
+
 double MedirNosso(const std::function<void()>& trabalho, double& picoMb) {
     ZerarPicoMemoria();
     const double tempo = MelhorTempo(trabalho, kRepeticoes);
     picoMb = PicoMemoriaMb();
     return tempo;
+}
+
+// The million-recipe book, without pictures, against one core's compress2 of its content.
+void MedirMilhao(const QString& temporaria) {
+    const QString pasta = PastaLivroMilhao();
+    BancoDados banco(pasta + QStringLiteral("dadosr.lst"));
+    LivroReceitas livro(banco, pasta);
+    const QString backup = temporaria + QStringLiteral("/milhao.bck");
+    SemProgresso progresso;
+    double pico = 0;
+    const double nosso = MedirNosso(
+        [&] {
+            if (!RealizarBackup(livro, backup, progresso)) std::abort();
+        },
+        pico);
+    const qint64 tamanhoNosso = QFileInfo(backup).size();
+    QFile::remove(backup);
+    const QByteArray conteudo = ConteudoBackup(livro, temporaria + QStringLiteral("/copia"));
+    const QString referencia = temporaria + QStringLiteral("/milhao-referencia.bck");
+    const double umaVez = MelhorTempo([&] { CompactarUmaVez(conteudo, referencia); }, 1);
+    std::printf(
+        "info backup_1m_size_ratio %.4f\n",
+        static_cast<double>(tamanhoNosso) / static_cast<double>(QFileInfo(referencia).size()));
+    QFile::remove(referencia);
+    ImprimirRazao("backup_1m", nosso, umaVez, kMetaBackup);
+    ImprimirPicoMb("backup_1m", pico, kMetaPicoMb);
 }
 
 }  // namespace
@@ -125,8 +199,10 @@ double MedirNosso(const std::function<void()>& trabalho, double& picoMb) {
 int main(int argc, char** argv) {
     using namespace panelora;
     using namespace panelora::bench;
-    QCoreApplication aplicacao(argc, argv);
+    QApplication aplicacao(argc, argv);
     QTemporaryDir temporaria;
+    // First, while no buffer of the other figures is held.
+    if (PedidoMilhao(argc, argv)) MedirMilhao(temporaria.path());
     const QString pasta = temporaria.filePath(QStringLiteral("livro/"));
     const QString restauracao = temporaria.filePath(QStringLiteral("restauracao/"));
     QDir().mkpath(pasta);
@@ -160,6 +236,7 @@ int main(int argc, char** argv) {
     ImprimirRazao("backup", nossoBackup, backupUmaVez, kMetaBackup);
     ImprimirRazao("restore", nossaRestauracao, restauracaoUmaVez, kMetaRestauracao);
     ImprimirPicoMb("backup", picoBackup, kMetaPicoMb);
+    ImprimirPausaMs("backup", MaiorPausaMs(livro, backup), kMetaPausaMs);
     ImprimirPicoMb("restore", picoRestauracao, kMetaPicoMb);
     return 0;
 }

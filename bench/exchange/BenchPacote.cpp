@@ -243,12 +243,13 @@ int main(int argc, char** argv) {
                          [&] {
                              BancoDados banco(destino + QString::fromUtf16(kNomeArquivoBanco));
                              LivroReceitas livro(banco, destino);
-                             const PacoteAberto aberto(
-                                 pacote, destino + QStringLiteral("PacoteReceita.pnl"));
+                             const PacoteAberto aberto(pacote, destino);
                              const std::vector<bool> todas(kReceitas, true);
-                             if (aberto.Importar(
-                                     livro, todas, [](const QString&) { return true; },
-                                     QDate(2026, 1, 1)) != kReceitas)
+                             if (aberto
+                                     .Importar(
+                                         livro, todas, [](const QString&) { return true; },
+                                         QDate(2026, 1, 1))
+                                     .importadas != kReceitas)
                                  Falhar("import failed");
                          },
                          1));

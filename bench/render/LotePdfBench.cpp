@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
             livro.GravarReceita(receita, panelora::EstadoFigura::Nenhuma(), QDate(2005, 6, 1)));
     }
     panelora::bench::ZerarPicoMemoria();
-    const panelora::DadosLote dados{u"http://exemplo.com.br"_qs, u',', nullptr};
+    const panelora::DadosLote dados{u"http://exemplo.com.br"_qs, u',', nullptr, {}};
     if (!panelora::GravarPdf(
             caminho + u"lote.pdf"_qs, QPageLayout::Portrait,
             [&](QPagedPaintDevice& pdf) { panelora::ImprimirReceitas(pdf, livro, ids, dados); }))

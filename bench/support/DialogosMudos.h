@@ -13,6 +13,9 @@ class DialogosMudos : public Dialogos {
   public:
     void Mensagem(const QString& texto, IconeMensagem, const QString&) override { Falhar(texto); }
     bool Perguntar(const QString&, const QString&) override { return false; }
+    Resposta PerguntarSimNaoCancelar(const QString&, const QString&) override {
+        return Resposta::Cancelar;
+    }
     QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
     QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
     void AbrirNoSistema(const QString&) override {}

@@ -63,4 +63,9 @@ void ImprimirPicoMb(const std::string& nome, double mb, double meta) {
     std::fflush(stdout);
 }
 
+void ImprimirPausaMs(const std::string& nome, double ms, double meta) {
+    std::printf("max_pause_ms %s %.0f goal %g\n", nome.c_str(), ms, meta);
+    std::fflush(stdout);
+}
+
 }  // namespace panelora::bench

@@ -22,5 +22,7 @@ void ZerarPicoMemoria();
 
 void ImprimirRazao(const std::string& nome, double nosso, double referencia, double meta);
 void ImprimirPicoMb(const std::string& nome, double mb, double meta);
+// The longest the window went unpainted during a job.
+void ImprimirPausaMs(const std::string& nome, double ms, double meta);
 
 }  // namespace panelora::bench

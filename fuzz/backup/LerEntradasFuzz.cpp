@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (entrada.posicao != fim + panelora::kTamanhoCabecalhoEntrada || entrada.tamanho < 0)
             __builtin_trap();
         fim = entrada.posicao + entrada.tamanho;
-        if (entrada.gravar && &entrada != &entradas->front() &&
-            (entrada.nome.contains(u'/') || entrada.nome == u".."))
+        if (&entrada != &entradas->front() &&
+            (entrada.nome.contains(u'/') || entrada.nome.startsWith(u'.')))
             __builtin_trap();
     }
     if (fim != conteudo.size() || entradas->front().nome != u"dadosr.lst") __builtin_trap();

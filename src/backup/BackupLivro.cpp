@@ -3,8 +3,10 @@
 #include "backup/EntradasBackup.h"
 #include "backup/FluxoEntradas.h"
 #include "backup/FluxoZlib.h"
+#include "backup/PastaTrabalho.h"
 #include "backup/RodapeContainer.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/ArquivoTrabalho.h"
 #include "livro/ErroBanco.h"
 #include "livro/LivroBackup.h"
 #include "livro/LivroReceitas.h"
@@ -12,24 +14,42 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <zlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <future>
 
 namespace panelora {
 namespace {
 
+// The bar steps with the work, not with the files: the book alone may be most of the bytes,
+// and each step repaints the window. `tamanhoLivro` stands for the copy not yet made.
+qint64 BlocosConteudo(qint64 tamanhoLivro, const std::vector<ArquivoEntrada>& figuras) {
+    qint64 bytes = kTamanhoCabecalhoEntrada + tamanhoLivro;
+    for (const ArquivoEntrada& figura : figuras)
+        bytes += kTamanhoCabecalhoEntrada + QFileInfo(figura.caminho).size();
+    return (bytes + kTamanhoBlocoDeflacao - 1) / kTamanhoBlocoDeflacao;
+}
+
 bool Empacotar(std::vector<ArquivoEntrada> arquivos, const QString& destino, Progresso& progresso) {
-    FluxoEntradas entradas(std::move(arquivos), [&progresso] { progresso.Avancar(); });
+    FluxoEntradas entradas(std::move(arquivos));
     entradas.open(QIODevice::ReadOnly);
-    QSaveFile saida(destino);
-    if (!saida.open(QIODevice::WriteOnly)) return false;
+    // Not QSaveFile: a failed commit of its unnamed file can leave no file at `destino`.
+    ArquivoTrabalho saida(destino);
+    if (!saida.Aberto()) return false;
     qint64 lidos = 0;
-    if (DeflarFluxo(entradas, saida, Z_BEST_COMPRESSION, lidos) != Z_OK ||
+    if (DeflarFluxo(entradas, saida.Dispositivo(), Z_BEST_COMPRESSION, lidos, &progresso) != Z_OK ||
         lidos > kTamanhoMaximoContainer)
         return false;
-    const QByteArray rodape = EscreverRodape(static_cast<qint32>(lidos));
-    return saida.write(rodape) == rodape.size() && saida.commit();
+    if (!saida.Escrever(EscreverRodape(static_cast<qint32>(lidos)))) return false;
+    // The commit waits for the whole file to reach the disk: long for a big book.
+    std::future<bool> gravado =
+        std::async(std::launch::async, [&saida] { return saida.Confirmar(); });
+    return AguardarMantendo(gravado, &progresso);
 }
 
 }  // namespace
@@ -37,23 +57,35 @@ bool Empacotar(std::vector<ArquivoEntrada> arquivos, const QString& destino, Pro
 bool RealizarBackup(LivroReceitas& livro, const QString& destino, Progresso& progresso) {
     const QString pasta = livro.PastaAplicacao();
     const QStringList figuras = FigurasLivro(livro);
-    progresso.Iniciar(QStringLiteral("Realizando Backup do Sistema..."),
-                      figuras.isEmpty() ? 2 : static_cast<int>(figuras.size()) + 1);
-    QDir(pasta).mkdir(QStringLiteral("Backup"));
-    const QString copia = pasta + QStringLiteral("Backup/~temp.bck");
-    QFile::remove(copia);
+    if (!PastaDeTrabalho(pasta, QStringLiteral("Backup"))) return false;
     bool certo = false;
-    try {
-        FotografarLivro(livro.Banco().strConexao(), copia);
-        std::vector<ArquivoEntrada> arquivos{{QString::fromUtf16(kNomeEntradaLivro), copia}};
-        for (const QString& figura : figuras)
-            arquivos.push_back({figura, CaminhoFigura(pasta, figura.trimmed())});
-        certo = Empacotar(std::move(arquivos), destino, progresso);
-    } catch (const ErroBanco&) {
-        // The snapshot could not be written where the book lives: as unavailable as a
-        // destination that cannot be.
+    {
+        QTemporaryFile copia(pasta + QStringLiteral("Backup/~temp.bck.XXXXXX"));
+        try {
+            if (copia.open() && TravarTrabalho(copia.handle())) {
+                std::vector<ArquivoEntrada> arquivos{
+                    {QString::fromUtf16(kNomeEntradaLivro), copia.fileName()}};
+                // A name no restore could write back would make the whole backup useless: it
+                // is left out as a missing file is.
+                for (const QString& figura : figuras)
+                    arquivos.push_back({figura, NomeFiguraGravavel(figura.trimmed())
+                                                    ? CaminhoFigura(pasta, figura.trimmed())
+                                                    : QString()});
+                const qint64 passos =
+                    PassosFotografia(livro) +
+                    BlocosConteudo(QFileInfo(livro.Banco().strConexao()).size(),
+                                   {std::next(arquivos.begin()), arquivos.end()});
+                progresso.Iniciar(QStringLiteral("Realizando Backup do Sistema..."),
+                                  static_cast<int>(std::min<qint64>(passos, INT_MAX)));
+                FotografarLivro(livro.Banco().strConexao(), copia.fileName(),
+                                [&progresso] { progresso.Avancar(); });
+                certo = Empacotar(std::move(arquivos), destino, progresso);
+            }
+        } catch (const ErroBanco&) {
+            // The snapshot could not be written where the book lives: as unavailable as a
+            // destination that cannot be.
+        }
     }
-    QFile::remove(copia);
     QDir(pasta).rmdir(QStringLiteral("Backup"));
     return certo;
 }

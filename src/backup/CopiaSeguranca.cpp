@@ -4,6 +4,8 @@
 #include "backup/RestauracaoBackup.h"
 #include "core/Ampulheta.h"
 #include "core/MostrarErro.h"
+#include "core/PastasUsuario.h"
+#include "livro/ArquivoTrabalho.h"
 
 #include <QFileInfo>
 
@@ -18,6 +20,14 @@ bool Escolhido(const QString& caminho) {
     return caminho.contains(u'/');
 }
 
+QString TextoBackupNaPastaLivro(const QString& pasta) {
+    return QStringLiteral("A cópia de segurança ficaria dentro da pasta do livro de receitas:\n") +
+           pasta +
+           QStringLiteral(
+               "\n\nSe o livro se perder, a cópia se perde com ele. Deseja salvá-la aí "
+               "mesmo assim?");
+}
+
 }  // namespace
 
 CopiaSeguranca::CopiaSeguranca(ContextoTela& contexto, QObject* pai)
@@ -27,10 +37,16 @@ void CopiaSeguranca::imgBackup_Click() {
     if (contexto_.processamento.blnProcessando()) return;
     const MarcaOcupado ocupado(contexto_.processamento);
     Dialogos& dialogos = contexto_.dialogos;
-    const QString destino = dialogos.SalvarArquivo(
-        QStringLiteral("Salvar Arquivo de Backup do ") + QString::fromUtf16(kTituloMensagens),
-        kFiltroBackups, contexto_.pastaAplicacao() + QStringLiteral("BackupPanelora.bck"));
-    if (!Escolhido(destino)) return;
+    const QString sugerido = PastaDocumentos() + QStringLiteral("Panelora-") +
+                             contexto_.hoje().toString(u"yyyy-MM-dd") + QStringLiteral(".bck");
+    QString destino;
+    do {
+        destino = dialogos.SalvarArquivo(
+            QStringLiteral("Salvar Arquivo de Backup do ") + QString::fromUtf16(kTituloMensagens),
+            kFiltroBackups, sugerido);
+        if (!Escolhido(destino)) return;
+    } while (DentroDaPasta(destino, contexto_.pastaAplicacao()) &&
+             !dialogos.Perguntar(TextoBackupNaPastaLivro(contexto_.pastaAplicacao())));
     MostrarAmpulheta();
     bool certo = false;
     ExecutarProtegido(
@@ -49,7 +65,7 @@ void CopiaSeguranca::imgRestore_Click() {
     const MarcaOcupado ocupado(contexto_.processamento);
     const QString arquivo = contexto_.dialogos.AbrirArquivo(
         QStringLiteral("Selecione o Arquivo de Backup do ") + QString::fromUtf16(kTituloMensagens),
-        kFiltroBackups, contexto_.pastaAplicacao());
+        kFiltroBackups, PastaDocumentos());
     if (!Escolhido(arquivo)) return;
     if (!QFileInfo::exists(arquivo)) {
         contexto_.dialogos.Mensagem(QStringLiteral("Arquivo de Cópia de Segurança Não Localizado!"),
@@ -74,10 +90,13 @@ void CopiaSeguranca::Restaurar(const QString& arquivo) {
         case Preparo::Indisponivel:
             RestaurarPonteiro();
             return dialogos.Mensagem(kFalhaUnidade, IconeMensagem::Critico);
+        case Preparo::PastaInsegura:
+            RestaurarPonteiro();
+            return dialogos.Mensagem(TextoPastaInsegura(restauracao.PastaRecusada()),
+                                     IconeMensagem::Critico);
     }
     RestaurarPonteiro();
-    if (!dialogos.Perguntar(QStringLiteral("Você Confirma Restauração da Cópia de Segurança?")))
-        return;
+    if (!dialogos.Perguntar(PerguntaRestauracao(restauracao.Resumo()))) return;
     MostrarAmpulheta();
     const bool certo = restauracao.Aplicar(contexto_.progresso);
     contexto_.progresso.Concluir();
@@ -85,9 +104,7 @@ void CopiaSeguranca::Restaurar(const QString& arquivo) {
     // Even a restore cut short may have replaced the book.
     Q_EMIT LivroRestaurado();
     if (certo)
-        dialogos.Mensagem(
-            QStringLiteral("Restauração da Cópia de Segurança Realizada com Sucesso!"),
-            IconeMensagem::Nenhum);
+        dialogos.Mensagem(SucessoRestauracao(), IconeMensagem::Nenhum);
     else
         dialogos.Mensagem(kFalhaUnidade, IconeMensagem::Critico);
 }

@@ -1,6 +1,7 @@
 #include "backup/EntradasBackup.h"
 
 #include "core/Windows1252.h"
+#include "livro/ArquivoFigura.h"
 
 #include <algorithm>
 
@@ -18,12 +19,6 @@ std::optional<qint64> LerTamanho(QByteArrayView campo) {
     if (!std::all_of(campo.begin(), campo.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     return campo.toLongLong();
-}
-
-// A picture lands in Fotos under its name, so only a plain file name is written.
-bool NomeSimples(const QString& nome) {
-    return !nome.isEmpty() && nome != u"." && nome != u".." && !nome.contains(u'\\') &&
-           !nome.contains(u'/') && !nome.contains(u':') && !nome.contains(QChar(0));
 }
 
 }  // namespace
@@ -48,8 +43,10 @@ std::optional<std::vector<EntradaBackup>> LerEntradas(QIODevice& conteudo) {
             LerTamanho(QByteArrayView(cabecalho).sliced(kTamanhoNomeEntrada));
         posicao += kTamanhoCabecalhoEntrada;
         if (!tamanho || *tamanho > total - posicao) return std::nullopt;
-        if (entradas.empty() && nome != QString::fromUtf16(kNomeEntradaLivro)) return std::nullopt;
-        entradas.push_back({nome, posicao, *tamanho, entradas.empty() || NomeSimples(nome)});
+        if (entradas.empty() ? nome != QString::fromUtf16(kNomeEntradaLivro)
+                             : !NomeFiguraGravavel(nome))
+            return std::nullopt;
+        entradas.push_back({nome, posicao, *tamanho});
         posicao += *tamanho;
     }
     if (entradas.empty()) return std::nullopt;

@@ -25,12 +25,12 @@ struct EntradaBackup {
     QString nome;    // without its filling spaces
     qint64 posicao;  // where its bytes start in the content
     qint64 tamanho;
-    bool gravar;  // false for a picture whose name is not a plain file name
 };
 
 // Every entry of the content, each header and length checked against it; none when it is
-// not a backup: a first entry other than the book, a length that is not nine digits or runs
-// past the end, a cut header. Reads from the device's start.
+// not a backup: a first entry other than the book, a picture whose name cannot be a plain file
+// in Fotos (it would land elsewhere, or hide the folder's own working files), a length that is
+// not nine digits or runs past the end, a cut header. Reads from the device's start.
 std::optional<std::vector<EntradaBackup>> LerEntradas(QIODevice& conteudo);
 
 }  // namespace panelora

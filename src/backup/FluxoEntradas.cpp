@@ -7,9 +7,8 @@
 
 namespace panelora {
 
-FluxoEntradas::FluxoEntradas(std::vector<ArquivoEntrada> arquivos,
-                             std::function<void()> arquivoConcluido)
-    : arquivos_(std::move(arquivos)), arquivoConcluido_(std::move(arquivoConcluido)) {}
+FluxoEntradas::FluxoEntradas(std::vector<ArquivoEntrada> arquivos)
+    : arquivos_(std::move(arquivos)) {}
 
 FluxoEntradas::Proximo FluxoEntradas::AbrirProximo() {
     while (proximo_ < arquivos_.size()) {
@@ -23,7 +22,6 @@ FluxoEntradas::Proximo FluxoEntradas::AbrirProximo() {
             return Proximo::Aberto;
         }
         atual_.close();
-        arquivoConcluido_();
     }
     return Proximo::Fim;
 }
@@ -42,10 +40,7 @@ qint64 FluxoEntradas::readData(char* dados, qint64 maximo) {
             if (n <= 0) return -1;
             restante_ -= n;
             copiados += n;
-            if (restante_ == 0) {
-                atual_.close();
-                arquivoConcluido_();
-            }
+            if (restante_ == 0) atual_.close();
         } else {
             const Proximo proximo = AbrirProximo();
             if (proximo == Proximo::Erro) return -1;

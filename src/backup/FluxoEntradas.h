@@ -4,7 +4,6 @@
 #include <QIODevice>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 namespace panelora {
@@ -20,8 +19,7 @@ struct ArquivoEntrada {
 // length field, makes the read fail.
 class FluxoEntradas : public QIODevice {
   public:
-    // `arquivoConcluido` is called once per file, written or left out.
-    FluxoEntradas(std::vector<ArquivoEntrada> arquivos, std::function<void()> arquivoConcluido);
+    explicit FluxoEntradas(std::vector<ArquivoEntrada> arquivos);
 
     bool isSequential() const override { return true; }
 
@@ -34,7 +32,6 @@ class FluxoEntradas : public QIODevice {
     Proximo AbrirProximo();
 
     std::vector<ArquivoEntrada> arquivos_;
-    std::function<void()> arquivoConcluido_;
     size_t proximo_ = 0;
     QByteArray cabecalho_;
     qsizetype entregueCabecalho_ = 0;

@@ -23,35 +23,6 @@ bool GravarSaida(QIODevice& saida, const std::vector<char>& buffer, const z_stre
 
 }  // namespace
 
-qint32 DeflarFluxo(QIODevice& entrada, QIODevice& saida, int nivel, qint64& lidos) {
-    z_stream fluxo{};
-    const int inicio = deflateInit(&fluxo, nivel);
-    if (inicio != Z_OK) return inicio;
-    std::vector<char> bufferEntrada(kBloco), bufferSaida(kBloco);
-    qint32 resultado = Z_OK;
-    lidos = 0;
-    for (int descarga = Z_NO_FLUSH; descarga != Z_FINISH && resultado == Z_OK;) {
-        const qint64 n = entrada.read(bufferEntrada.data(), kBloco);
-        if (n < 0) {
-            resultado = kErroAcessoArquivo;
-            break;
-        }
-        lidos += n;
-        descarga = n == 0 ? Z_FINISH : Z_NO_FLUSH;
-        fluxo.next_in = Bytes(bufferEntrada);
-        fluxo.avail_in = static_cast<uInt>(n);
-        // Drain until deflate leaves room: then it has taken all the input given.
-        do {
-            fluxo.next_out = Bytes(bufferSaida);
-            fluxo.avail_out = kBloco;
-            deflate(&fluxo, descarga);
-            if (!GravarSaida(saida, bufferSaida, fluxo)) resultado = kErroAcessoArquivo;
-        } while (fluxo.avail_out == 0 && resultado == Z_OK);
-    }
-    deflateEnd(&fluxo);
-    return resultado;
-}
-
 qint32 InflarFluxo(QIODevice& entrada, qint64 tamanhoFluxo, QIODevice& saida, qint64 limiteSaida) {
     z_stream fluxo{};
     const int inicio = inflateInit(&fluxo);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "livro/Progresso.h"
+
 #include <QIODevice>
 
 namespace panelora {
@@ -8,7 +10,14 @@ namespace panelora {
 // Both return zlib's result as compress2 and uncompress would, or kErroAcessoArquivo.
 
 // Deflates all of `entrada` into `saida` as one zlib stream; `lidos` gets the bytes read.
-qint32 DeflarFluxo(QIODevice& entrada, QIODevice& saida, int nivel, qint64& lidos);
+// Blocks of it are deflated on `linhas` threads (0: one per core), each primed with the 32 KB
+// before it, so the bytes are the same for any number of threads, within a fraction of a
+// percent of one deflate's size, and compress2's own when the source is at most one block.
+// Memory grows with the threads, never with the source. `progresso` advances after each
+// block of kTamanhoBlocoDeflacao source bytes written and is kept painted in between.
+inline constexpr qint64 kTamanhoBlocoDeflacao = 512 * 1024;
+qint32 DeflarFluxo(QIODevice& entrada, QIODevice& saida, int nivel, qint64& lidos,
+                   Progresso* progresso = nullptr, int linhas = 0);
 
 // Inflates the next `tamanhoFluxo` bytes of `entrada` into `saida`, producing at most
 // `limiteSaida` bytes.

@@ -1,7 +1,11 @@
 #include "backup/RestauracaoBackup.h"
 
 #include "backup/Compactacao.h"
+#include "backup/PastaTrabalho.h"
+#include "livro/AlteracaoFiguras.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/ArquivoTrabalho.h"
+#include "livro/BancoDados.h"
 #include "livro/ErroBanco.h"
 #include "livro/EsquemaBanco.h"
 #include "livro/LivroBackup.h"
@@ -10,56 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <vector>
 
 namespace panelora {
 namespace {
 
-constexpr qint64 kBloco = 256 * 1024;
 constexpr qint64 kMaximoBarra = 32000;
-
-bool Copiar(QIODevice& origem, const EntradaBackup& entrada, QIODevice& destino) {
-    if (!origem.seek(entrada.posicao)) return false;
-    std::vector<char> bloco(kBloco);
-    for (qint64 resta = entrada.tamanho; resta > 0;) {
-        const qint64 n = origem.read(bloco.data(), std::min(kBloco, resta));
-        if (n <= 0 || destino.write(bloco.data(), n) != n) return false;
-        resta -= n;
-    }
-    return true;
-}
-
-// A rename is only lasting once the folder that records it is on disk.
-void SincronizarPasta(const QString& pasta) {
-    const int descritor = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY);
-    if (descritor < 0) return;
-    ::fsync(descritor);
-    ::close(descritor);
-}
-
-bool Renomear(const QString& de, const QString& para) {
-    return std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) == 0;
-}
-
-// The live book stays whole under its name while its copy for undoing takes shape: a second
-// name for the same file where the file system allows it, else a copy.
-bool GuardarAnterior(const QString& livro) {
-    const QString anterior = livro + QStringLiteral(".anterior");
-    const QString provisorio = anterior + u'~';
-    QFile::remove(provisorio);
-    if (::link(QFile::encodeName(livro).constData(), QFile::encodeName(provisorio).constData()) !=
-            0 &&
-        !QFile::copy(livro, provisorio))
-        return false;
-    return Renomear(provisorio, anterior);
-}
 
 // The bar moves in proportion to the bytes written and its range stays within 32000.
 struct EscalaBarra {
@@ -71,55 +32,82 @@ struct EscalaBarra {
     qint64 passos = 0;
 };
 
+// Bytes 18 and 19 of an engine file's header say 2 when it asks for a write-ahead log: such a
+// book would not be one file between actions, and even opening it leaves two more beside it.
+bool PedeRegistroAntecipado(QIODevice& conteudo, const EntradaBackup& livro) {
+    if (livro.tamanho < 20 || !conteudo.seek(livro.posicao + 18)) return true;
+    const QByteArray versoes = conteudo.read(2);
+    return versoes.size() != 2 || versoes[0] != 1 || versoes[1] != 1;
+}
+
+qint64 ContarReceitas(const QString& livro) {
+    BancoDados banco(livro);
+    return banco.AbrirRecordset(QStringLiteral("Select count(*) From Receitas"))
+        .Campo(0)
+        .toLongLong();
+}
+
+// Under the book's write lock, so no save lands in the book being replaced; pending picture
+// changes of a crashed save are settled first, as they belong to that book. A folder without
+// a book has neither.
+struct EscritaLivro {
+    explicit EscritaLivro(const QString& pasta)
+        : banco(pasta + QString::fromUtf16(kNomeArquivoBanco)) {
+        if (!QFileInfo::exists(banco.strConexao())) return;
+        ConcluirFigurasPendentes(banco, PastaFotos(pasta));
+        transacao = std::make_unique<Transacao>(banco);
+    }
+    BancoDados banco;
+    std::unique_ptr<Transacao> transacao;
+};
+
 }  // namespace
 
-RestauracaoBackup::RestauracaoBackup(QString pastaAplicacao)
-    : pasta_(std::move(pastaAplicacao)), conteudo_(pasta_ + QStringLiteral("Restore/~temp.rst")) {}
+RestauracaoBackup::RestauracaoBackup(QString pastaAplicacao) : pasta_(std::move(pastaAplicacao)) {}
 
 RestauracaoBackup::~RestauracaoBackup() {
-    QFile::remove(conteudo_);
+    conteudo_.reset();
+    troca_.reset();
     QDir(pasta_).rmdir(QStringLiteral("Restore"));
 }
 
 Preparo RestauracaoBackup::Preparar(const QString& arquivo) {
-    QDir(pasta_).mkdir(QStringLiteral("Restore"));
-    QDir(pasta_).mkdir(QStringLiteral("Fotos"));
-    // A working file: no flush to disk, which would cost as much as the unpacking.
-    QFile backup(arquivo), conteudo(conteudo_);
+    for (const QString& pasta : {QStringLiteral("Restore"), QStringLiteral("Fotos")}) {
+        if (!PastaDeTrabalho(pasta_, pasta)) {
+            pastaRecusada_ = pasta_ + pasta;
+            return Preparo::PastaInsegura;
+        }
+    }
+    QFile backup(arquivo);
     if (!backup.open(QIODevice::ReadOnly) || backup.size() == 0) return Preparo::Invalido;
-    if (!conteudo.open(QIODevice::ReadWrite | QIODevice::Truncate)) return Preparo::Indisponivel;
-    if (DescompactarConteudo(backup, conteudo) != 0 || !conteudo.flush()) return Preparo::Invalido;
-    std::optional<std::vector<EntradaBackup>> entradas = LerEntradas(conteudo);
-    if (!entradas) return Preparo::Invalido;
+    // A working file: no flush to disk, which would cost as much as the unpacking.
+    conteudo_ =
+        std::make_unique<QTemporaryFile>(pasta_ + QStringLiteral("Restore/~temp.rst.XXXXXX"));
+    if (!conteudo_->open() || !TravarTrabalho(conteudo_->handle())) return Preparo::Indisponivel;
+    const qint32 codigo = DescompactarConteudo(backup, *conteudo_);
+    if (codigo == kErroAcessoArquivo || !conteudo_->flush()) return Preparo::Indisponivel;
+    if (codigo != 0) return Preparo::Invalido;
+    std::optional<std::vector<EntradaBackup>> entradas = LerEntradas(*conteudo_);
+    if (!entradas || PedeRegistroAntecipado(*conteudo_, entradas->front()))
+        return Preparo::Invalido;
     entradas_ = std::move(*entradas);
 
-    livroNovo_ = std::make_unique<QTemporaryFile>(pasta_ + QString::fromUtf16(kNomeArquivoBanco) +
-                                                  QStringLiteral(".XXXXXX"));
-    if (!livroNovo_->open() || !Copiar(conteudo, entradas_.front(), *livroNovo_) ||
-        !livroNovo_->flush() || ::fsync(livroNovo_->handle()) != 0)
+    troca_ = std::make_unique<PreparoTroca>(pasta_);
+    const EntradaBackup& livro = entradas_.front();
+    if (!troca_->GravarLivro(*conteudo_, livro.posicao, livro.tamanho))
         return Preparo::Indisponivel;
-    livroNovo_->close();
-    return LivroIntegro(livroNovo_->fileName()) ? Preparo::Pronto : Preparo::Invalido;
-}
-
-bool RestauracaoBackup::SubstituirLivro() {
-    const QString livro = pasta_ + QString::fromUtf16(kNomeArquivoBanco);
+    if (!LivroIntegro(troca_->CaminhoLivro())) return Preparo::Invalido;
     try {
-        PrepararSubstituicaoLivro(livroNovo_->fileName(), livro);
+        resumo_ = {QFileInfo(arquivo).lastModified(), ContarReceitas(troca_->CaminhoLivro())};
     } catch (const ErroBanco&) {
-        return false;
+        return Preparo::Invalido;
     }
-    if (QFileInfo::exists(livro) && !GuardarAnterior(livro)) return false;
-    if (!Renomear(livroNovo_->fileName(), livro)) return false;
-    livroNovo_->setAutoRemove(false);
-    SincronizarPasta(pasta_);
-    return true;
+    return Preparo::Pronto;
 }
 
 bool RestauracaoBackup::Aplicar(Progresso& progresso) {
-    QFile conteudo(conteudo_);
-    if (!livroNovo_ || !conteudo.open(QIODevice::ReadOnly)) return false;
-    const EscalaBarra escala(conteudo.size());
+    if (!troca_ || !conteudo_) return false;
+    const EscalaBarra escala(conteudo_->size());
     progresso.Iniciar(QStringLiteral("Realizando Restauração do Sistema..."),
                       static_cast<int>(escala.passos));
     qint64 feitos = 0;
@@ -128,19 +116,62 @@ bool RestauracaoBackup::Aplicar(Progresso& progresso) {
              --n, ++feitos)
             progresso.Avancar();
     };
-    if (!SubstituirLivro()) return false;
-    avancar(entradas_.front());
-    const QString fotos = PastaFotos(pasta_);
-    for (auto entrada = entradas_.begin() + 1; entrada != entradas_.end(); ++entrada) {
-        if (entrada->gravar) {
-            QSaveFile figura(fotos + entrada->nome);
-            if (!figura.open(QIODevice::WriteOnly) || !Copiar(conteudo, *entrada, figura) ||
-                !figura.commit())
+    const TravaPasta trava(pasta_);
+    try {
+        const EscritaLivro escrita(pasta_);
+        PrepararSubstituicaoLivro(troca_->CaminhoLivro(),
+                                  pasta_ + QString::fromUtf16(kNomeArquivoBanco));
+        avancar(entradas_.front());
+        for (auto entrada = entradas_.begin() + 1; entrada != entradas_.end(); ++entrada) {
+            if (!troca_->GravarFigura(entrada->nome, *conteudo_, entrada->posicao,
+                                      entrada->tamanho))
                 return false;
+            avancar(*entrada);
         }
-        avancar(*entrada);
+        return troca_->Confirmar();
+    } catch (const ErroBanco&) {
+        return false;
     }
-    return true;
+}
+
+Desfeita DesfazerRestauracao(const QString& pastaAplicacao) {
+    const QString anterior = CaminhoLivroAnterior(pastaAplicacao);
+    if (!QFileInfo(anterior).isFile()) return Desfeita::NadaADesfazer;
+    const TravaPasta trava(pastaAplicacao);
+    PreparoTroca troca(pastaAplicacao);
+    QFile livro(anterior);
+    if (!livro.open(QIODevice::ReadOnly) || !troca.GravarLivro(livro, 0, livro.size()))
+        return Desfeita::Falhou;
+    for (const auto& [nome, guardada] : FigurasAnteriores(pastaAplicacao)) {
+        if (!guardada)
+            troca.RemoverFigura(nome);
+        else if (!troca.LigarFigura(nome, PastaFotosAnteriores(pastaAplicacao) + nome))
+            return Desfeita::Falhou;
+    }
+    try {
+        const EscritaLivro escrita(pastaAplicacao);
+        PrepararSubstituicaoLivro(troca.CaminhoLivro(),
+                                  pastaAplicacao + QString::fromUtf16(kNomeArquivoBanco));
+        return troca.Confirmar() ? Desfeita::Desfeita : Desfeita::Falhou;
+    } catch (const ErroBanco&) {
+        return Desfeita::Falhou;
+    }
+}
+
+QString PerguntaRestauracao(const ResumoBackup& resumo) {
+    return QStringLiteral(
+               "Você Confirma Restauração da Cópia de Segurança?\n\n"
+               "Cópia de %1, com %2 %3.")
+        .arg(resumo.data.toString(QStringLiteral("dd/MM/yyyy 'às' HH:mm")))
+        .arg(resumo.receitas)
+        .arg(resumo.receitas == 1 ? QStringLiteral("receita") : QStringLiteral("receitas"));
+}
+
+QString SucessoRestauracao() {
+    return QStringLiteral(
+        "Restauração da Cópia de Segurança Realizada com Sucesso!\n\n"
+        "O livro substituído e suas figuras foram guardados. Para voltar a eles, feche o "
+        "Panelora e execute: panelora-cli restaurar --desfazer");
 }
 
 }  // namespace panelora

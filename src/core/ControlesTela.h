@@ -2,6 +2,7 @@
 
 #include "core/Twips.h"
 
+#include <QComboBox>
 #include <QString>
 #include <QWidget>
 
@@ -24,6 +25,14 @@ T* CriarComTexto(QWidget* pai, const char* nome, const QString& texto, const QRe
     auto* controle = CriarControle<T>(pai, nome, area, dica);
     controle->setText(texto);
     return controle;
+}
+
+// A drop-down list shows at most about 20 rows at a time and scrolls the rest: a book's
+// 200 ingredients would be taller than the screen.
+inline void LimitarLinhasVisiveis(QComboBox* lista) {
+    lista->setMaxVisibleItems(20);
+    // Styles that pop a list up as a menu ignore that limit; as a list it holds.
+    lista->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
 }
 
 }  // namespace panelora

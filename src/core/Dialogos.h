@@ -6,6 +6,8 @@ namespace panelora {
 
 enum class IconeMensagem { Nenhum, Exclamacao, Critico, Informacao };
 
+enum class Resposta { Sim, Nao, Cancelar };
+
 inline constexpr char16_t kTituloMensagens[] = u"Panelora 2005";
 
 // The one way the program talks to the user through boxes and system dialogs, and ends
@@ -25,6 +27,9 @@ class Dialogos {
                                     const QString& titulo = QString::fromUtf16(kTituloMensagens)) {
         return Perguntar(texto, titulo);
     }
+    // Sim / Não / Cancelar with the question icon, Sim the default; closing the box cancels.
+    virtual Resposta PerguntarSimNaoCancelar(
+        const QString& texto, const QString& titulo = QString::fromUtf16(kTituloMensagens)) = 0;
     // Filters in the "Descrição|*.a;*.b" form. Empty when cancelled.
     virtual QString AbrirArquivo(const QString& titulo, const QString& filtro,
                                  const QString& pasta) = 0;

@@ -65,6 +65,18 @@ bool DialogosQt::PerguntarSimPadrao(const QString& texto, const QString& titulo)
     return PerguntarQt(janela_, texto, titulo, true);
 }
 
+Resposta DialogosQt::PerguntarSimNaoCancelar(const QString& texto, const QString& titulo) {
+    QMessageBox caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, janela_);
+    QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+    QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+    QPushButton* cancelar = caixa.addButton(QStringLiteral("&Cancelar"), QMessageBox::RejectRole);
+    caixa.setDefaultButton(sim);
+    caixa.setEscapeButton(cancelar);
+    caixa.exec();
+    if (caixa.clickedButton() == sim) return Resposta::Sim;
+    return caixa.clickedButton() == nao ? Resposta::Nao : Resposta::Cancelar;
+}
+
 QString DialogosQt::AbrirArquivo(const QString& titulo, const QString& filtro,
                                  const QString& pasta) {
     return QFileDialog::getOpenFileName(janela_, titulo, pasta, FiltroQt(filtro));

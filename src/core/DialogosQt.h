@@ -15,6 +15,7 @@ class DialogosQt : public Dialogos {
     void Mensagem(const QString& texto, IconeMensagem icone, const QString& titulo) override;
     bool Perguntar(const QString& texto, const QString& titulo) override;
     bool PerguntarSimPadrao(const QString& texto, const QString& titulo) override;
+    Resposta PerguntarSimNaoCancelar(const QString& texto, const QString& titulo) override;
     QString AbrirArquivo(const QString& titulo, const QString& filtro,
                          const QString& pasta) override;
     QString SalvarArquivo(const QString& titulo, const QString& filtro,

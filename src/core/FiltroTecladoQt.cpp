@@ -3,6 +3,7 @@
 #include "core/FiltroTeclas.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace panelora {
@@ -16,13 +17,18 @@ class FiltroTeclado : public QObject {
         : QObject(pai), modo_(modo), separador_(separador) {}
 
   protected:
-    bool eventFilter(QObject*, QEvent* evento) override {
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (evento->type() != QEvent::KeyPress) return false;
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         const int codigo = CodigoTecla(tecla->key(), tecla->modifiers(), tecla->text());
         if (codigo == 0) return false;
         if (codigo == kEnter && modo_ == ModoTecla::TextoComEnter) return false;
-        return FiltrarTecla(codigo, modo_ == ModoTecla::Numerico, separador_) == 0;
+        const int filtrado = FiltrarTecla(codigo, modo_ == ModoTecla::Numerico, separador_);
+        if (filtrado == codigo) return false;
+        // The other decimal separator is typed as the user's own.
+        if (auto* campo = qobject_cast<QLineEdit*>(objeto); campo && filtrado != 0)
+            campo->insert(QString(QChar(static_cast<char16_t>(filtrado))));
+        return true;
     }
 
   private:

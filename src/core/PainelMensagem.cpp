@@ -35,6 +35,10 @@ void PainelMensagem::Iniciar(const QString& texto, int passos) {
 void PainelMensagem::Avancar() {
     PrgrssBrMsg_->setValue(PrgrssBrMsg_->value() + 1);
     // The bar repaints; clicks wait, as a step may run inside an open transaction.
+    Manter();
+}
+
+void PainelMensagem::Manter() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

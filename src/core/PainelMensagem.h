@@ -19,6 +19,7 @@ class PainelMensagem : public QFrame, public Progresso {
     void Iniciar(const QString& texto, int passos) override;
     void Avancar() override;
     void Concluir() override;
+    void Manter() override;
 
     QLabel* lblMensagem() const { return lblMensagem_; }
     QProgressBar* PrgrssBrMsg() const { return PrgrssBrMsg_; }

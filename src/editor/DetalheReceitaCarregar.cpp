@@ -5,13 +5,16 @@
 #include "editor/QuadroFigura.h"
 #include "editor/QuadroIngredientes.h"
 #include "editor/QuadroValores.h"
-#include "editor/ValoresCampos.h"
+#include "livro/ValoresCampos.h"
+#include "render/LoteImpressao.h"
+#include "render/VisaoPaginaReceita.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace panelora {
 
@@ -45,6 +48,7 @@ void PainelDetalheReceita::LimparReceita() {
     txtOrigem_->setText(QStringLiteral("Minhas Receitas"));
     cmdExcluirRct_->hide();
     CarregarValoresDetalheReceita(0);
+    DescartarAlteracoes();
 }
 
 void PainelDetalheReceita::FocarNome() {
@@ -52,10 +56,29 @@ void PainelDetalheReceita::FocarNome() {
 }
 
 void PainelDetalheReceita::CarregarReceita(qint64 lngReceita) {
+    std::optional<Receita> receita;
+    ExecutarProtegido(contexto_.dialogos,
+                      [&] { receita = contexto_.livro.LerReceita(lngReceita); });
+    MostrarReceita(lngReceita, receita);
+}
+
+void PainelDetalheReceita::MostrarPagina(const std::optional<Receita>& receita) {
     ExecutarProtegido(contexto_.dialogos, [&] {
-        // A recipe deleted meanwhile fills empty fields.
-        const Receita receita = contexto_.livro.LerReceita(lngReceita).value_or(Receita{});
-        MostrarNumeroReceita(lngReceita);
+        pagina_->CarregarPreviewReceita(
+            receita ? ReceitaImpressaGuardada(contexto_.livro, *receita, contexto_.separadorDecimal)
+                    : ReceitaImpressa{});
+    });
+    picView_->show();
+}
+
+void PainelDetalheReceita::FocarPagina() {
+    pagina_->vScrlPic()->setFocus();
+}
+
+void PainelDetalheReceita::MostrarReceita(qint64 id, const std::optional<Receita>& lida) {
+    ExecutarProtegido(contexto_.dialogos, [&] {
+        const Receita receita = lida.value_or(Receita{});
+        MostrarNumeroReceita(id);
         cmdExcluirRct_->show();
         txtOrigem_->setText(receita.origem);
         txtNome_->setText(receita.nome);
@@ -73,6 +96,7 @@ void PainelDetalheReceita::CarregarReceita(qint64 lngReceita) {
         (comFigura ? optImagem_ : optIngredientes_)->setChecked(true);
         fraIngredientes_->MostrarIngredientes(receita.ingredientes);
     });
+    DescartarAlteracoes();
 }
 
 void PainelDetalheReceita::cmdAlterarReceita_Click() {

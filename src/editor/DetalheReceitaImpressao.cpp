@@ -3,8 +3,8 @@
 #include "editor/QuadroFigura.h"
 #include "editor/QuadroIngredientes.h"
 #include "editor/QuadroValores.h"
-#include "editor/ValoresCampos.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/ValoresCampos.h"
 #include "render/ReceitaImpressa.h"
 
 #include <QComboBox>
@@ -14,18 +14,8 @@
 namespace panelora {
 
 QImage PainelDetalheReceita::FiguraNaTela() {
-    const EstadoFigura& estado = fraFigura_->EstadoFigura();
-    switch (estado.tipo()) {
-        case EstadoFigura::Tipo::Nenhuma:
-            return {};
-        case EstadoFigura::Tipo::Arquivo:
-            return LerFigura(estado.caminho());
-        case EstadoFigura::Tipo::Guardada:
-            break;
-    }
-    if (!idReceita_) return {};
     const QString caminho =
-        contexto_.livro.CaminhoFigura(contexto_.livro.PegarNomeArquivo(*idReceita_));
+        contexto_.livro.CaminhoFiguraMostrada(idReceita_, fraFigura_->EstadoFigura());
     return caminho.isEmpty() ? QImage() : LerFigura(caminho);
 }
 

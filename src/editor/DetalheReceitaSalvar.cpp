@@ -5,7 +5,6 @@
 #include "editor/QuadroFigura.h"
 #include "editor/QuadroIngredientes.h"
 #include "editor/QuadroValores.h"
-#include "editor/ValoresCampos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,51 +24,59 @@ bool PainelDetalheReceita::Gravar(const std::function<void()>& gravacao) {
     return ExecutarGravacao(contexto_.dialogos, gravacao);
 }
 
+bool PainelDetalheReceita::IncluirLinhaPendente() {
+    const std::optional<LinhaIngrediente> pendente = fraIngredientes_->LinhaPendente();
+    if (!pendente) return true;
+    optIngredientes_->setChecked(true);
+    const QString pergunta = QStringLiteral(
+                                 "O ingrediente \"%1\" ainda não foi adicionado à receita.\nDeseja "
+                                 "adicioná-lo antes de salvar?")
+                                 .arg(TextoLinha(*pendente));
+    if (!contexto_.dialogos.PerguntarSimPadrao(pergunta)) return true;
+    fraIngredientes_->cmdSalvarIngredientes_Click();
+    return !fraIngredientes_->LinhaPendente();
+}
+
 void PainelDetalheReceita::cmdSalvarRct_Click() {
+    if (SalvarReceita()) Q_EMIT ReceitaGravada(*idReceita_);
+}
+
+bool PainelDetalheReceita::SalvarReceita() {
+    const auto recusar = [this](const QString& texto, QWidget* campo) {
+        Recusar(texto, campo);
+        return false;
+    };
     // A click let in by the running save or delete must not start another.
-    if (contexto_.processamento.blnProcessando()) return;
+    if (contexto_.processamento.blnProcessando()) return false;
     if (txtNome_->text().trimmed().isEmpty())
-        return Recusar(QStringLiteral("Por Favor, Informe o Nome da Receita!"), txtNome_);
+        return recusar(QStringLiteral("Por Favor, Informe o Nome da Receita!"), txtNome_);
     if (txtModo_->toPlainText().trimmed().isEmpty())
-        return Recusar(QStringLiteral("Por Favor, Informe o Modo de Preparo!"), txtModo_);
+        return recusar(QStringLiteral("Por Favor, Informe o Modo de Preparo!"), txtModo_);
+    if (!IncluirLinhaPendente()) return false;
     if (fraIngredientes_->Linhas().empty()) {
         optIngredientes_->setChecked(true);
-        return Recusar(QStringLiteral("Por Favor, Adicione pelo menos um Ingrediente!"),
+        return recusar(QStringLiteral("Por Favor, Adicione pelo menos um Ingrediente!"),
                        fraIngredientes_->cmbIngrediente());
     }
     // Pasting lets any text into the number fields; a number column must get a number.
-    const QChar separador = contexto_.separadorDecimal;
-    const std::optional<double> porcoes =
-        LerNumeroCampo(fraValores_->txtPorcoes()->text(), separador);
-    if (!porcoes)
-        return Recusar(QStringLiteral("Por Favor, Informe um Número Válido!"),
+    const Receita receita = ReceitaDosCampos();
+    if (!receita.porcoes)
+        return recusar(QStringLiteral("Por Favor, Informe um Número Válido!"),
                        fraValores_->txtPorcoes());
-    const std::optional<double> calorias =
-        LerNumeroCampo(fraValores_->txtCalorias()->text(), separador);
-    if (!calorias)
-        return Recusar(QStringLiteral("Por Favor, Informe um Número Válido!"),
+    if (!receita.calorias)
+        return recusar(QStringLiteral("Por Favor, Informe um Número Válido!"),
                        fraValores_->txtCalorias());
-
     if (!LocalizarValorCombo(cmbTipo_, cmbTipo_->currentText().trimmed()))
         AdicionarItensLista(cmbTipo_, {cmbTipo_->currentText()});
-    Receita receita;
-    receita.id = idReceita_;
-    receita.nome = txtNome_->text();
-    receita.classificacao = cmbTipo_->currentText();
-    receita.modo = QuebrasParaBanco(txtModo_->toPlainText());
-    receita.observacao = QuebrasParaBanco(txtObs_->toPlainText());
-    receita.preparo = fraValores_->txtPreparo()->text();
-    receita.porcoes = porcoes;
-    receita.calorias = calorias;
-    receita.tipoCalorias = fraValores_->TipoCalorias();
-    receita.ingredientes = fraIngredientes_->Linhas();
     qint64 id = 0;
     if (!Gravar([&] {
             id = contexto_.livro.GravarReceita(receita, fraFigura_->EstadoFigura(),
                                                contexto_.hoje());
         }))
-        return;
-    Q_EMIT ReceitaGravada(id);
+        return false;
+    MostrarNumeroReceita(id);
+    DescartarAlteracoes();
+    return true;
 }
 
 void PainelDetalheReceita::cmdExcluirRct_Click() {
@@ -77,6 +84,7 @@ void PainelDetalheReceita::cmdExcluirRct_Click() {
     if (!contexto_.dialogos.Perguntar(QStringLiteral("Confirma Exclusão dessa Receita?"))) return;
     const qint64 id = *idReceita_;
     if (!Gravar([&] { contexto_.livro.ExcluirReceitas({id}); })) return;
+    DescartarAlteracoes();
     Q_EMIT ReceitaExcluida(id);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ControlesTela.h"
 #include "core/FiltroTecladoQt.h"
+#include "core/FiltroTeclas.h"
 #include "editor/CompletarLista.h"
 
 #include <QApplication>
@@ -37,8 +38,11 @@ class LimiteLista : public QObject {
   private:
     bool RecusarTecla(const QKeyEvent& tecla) {
         if (tecla.key() == Qt::Key_Backspace || tecla.key() == Qt::Key_Delete) suprimir_ = true;
-        // Delete and the keys that type nothing act before the cap is looked at.
-        if (CodigoTecla(tecla.key(), tecla.modifiers(), tecla.text()) == 0) return false;
+        // Delete, the keys that type nothing and the editing commands that add no text act
+        // before the cap is looked at.
+        const int codigo = CodigoTecla(tecla.key(), tecla.modifiers(), tecla.text());
+        if (codigo == 0 || (EhComandoEdicao(codigo) && codigo != kBackspace && codigo != kColar))
+            return false;
         if (lista_->currentText().size() < limite_) return false;
         QApplication::beep();
         return true;
@@ -57,6 +61,7 @@ QComboBox* CriarListaEditor(QWidget* pai, const char* nome, const QRect& area, c
     // Made editable before any later control exists, so that its line edit follows it in
     // the focus chain and the tab order can be set.
     lista->setEditable(true);
+    LimitarLinhasVisiveis(lista);
     // A book's worth of names goes in as one list, not item by item.
     lista->setModel(new QStringListModel(lista));
     lista->setCompleter(nullptr);

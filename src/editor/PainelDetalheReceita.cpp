@@ -89,7 +89,7 @@ PainelDetalheReceita::PainelDetalheReceita(ContextoTela& contexto, QWidget* pai)
     CriarCamposReceita();
     DefinirOrdemTab();
     picView_->setAutoFillBackground(true);
-    new VisaoPaginaReceita(cmdAlterarReceita_, picView_);
+    pagina_ = new VisaoPaginaReceita(cmdAlterarReceita_, picView_);
     // Over the fields' labels and option buttons, which are made after it.
     picView_->raise();
     picView_->hide();
@@ -98,6 +98,7 @@ PainelDetalheReceita::PainelDetalheReceita(ContextoTela& contexto, QWidget* pai)
             &PainelDetalheReceita::cmdExcluirRct_Click);
     connect(cmdAlterarReceita_, &QPushButton::clicked, this,
             &PainelDetalheReceita::cmdAlterarReceita_Click);
+    DescartarAlteracoes();
 }
 
 void PainelDetalheReceita::CriarCamposReceita() {

@@ -18,6 +18,7 @@ class QuadroFigura;
 class QuadroIngredientes;
 class QuadroValores;
 struct ReceitaImpressa;
+class VisaoPaginaReceita;
 
 // `picDetReceita`: the recipe detail screen, editor and page view. The window opens it;
 // the screen reports a stored or deleted recipe with its signals.
@@ -34,8 +35,14 @@ class PainelDetalheReceita : public PainelTela {
     void CarregarValoresDetalheReceita(int bytTipo);
     // From the page view to the editable fields of the loaded recipe.
     void cmdAlterarReceita_Click();
-    // Checks and stores the recipe.
+    // Checks and stores the recipe, then reports it stored.
     void cmdSalvarRct_Click();
+    // Checks and stores the recipe, the editor staying on it; false when refused or failed.
+    bool SalvarReceita();
+    // Whether the fields differ from the recipe as last loaded, cleared or stored.
+    bool TemAlteracoes() const;
+    // The fields as they are become the ones that hold no changes.
+    void DescartarAlteracoes();
     // Deletes the recipe once confirmed.
     void cmdExcluirRct_Click();
     // The cursor in the first field.
@@ -45,6 +52,13 @@ class PainelDetalheReceita : public PainelTela {
     QuadroFigura* fraFigura() const { return fraFigura_; }
     // The read-only page of a recipe, laid over the editable fields.
     QWidget* picView() const { return picView_; }
+    // Fills the fields with stored recipe `id` as read; absent (deleted meanwhile) leaves
+    // them empty.
+    void MostrarReceita(qint64 id, const std::optional<Receita>& receita);
+    // The stored recipe as a page over the fields; absent shows an empty page.
+    void MostrarPagina(const std::optional<Receita>& receita);
+    // The keyboard on the page's scroll bar.
+    void FocarPagina();
     QPushButton* cmdAlterarReceita() const { return cmdAlterarReceita_; }
     // The recipe as the fields show it, saved or not, ready to print.
     ReceitaImpressa ReceitaNaTela();
@@ -63,6 +77,11 @@ class PainelDetalheReceita : public PainelTela {
     // A save or delete under the busy mark; a failure is shown and the editor stays.
     bool Gravar(const std::function<void()>& gravacao);
     void MostrarNumeroReceita(std::optional<qint64> id);
+    // A line typed but not added goes in when the user agrees; false when it was to go in
+    // and could not.
+    bool IncluirLinhaPendente();
+    // Every field's text, the lines and the picture, compared to tell a change.
+    QStringList Retrato() const;
     void CriarCamposReceita();
     void DefinirOrdemTab();
     void optIngredientes_Click();
@@ -72,6 +91,7 @@ class PainelDetalheReceita : public PainelTela {
     ContextoTela& contexto_;
     // Absent while a new recipe is being typed.
     std::optional<qint64> idReceita_;
+    QStringList retratoGuardado_;
     // Shared by the three editable lists: the next change of a list's text is not completed.
     bool suprimirAutoCompletar_ = false;
 
@@ -90,6 +110,7 @@ class PainelDetalheReceita : public PainelTela {
     QLineEdit* txtOrigem_;
     QLineEdit* txtTipoRect_;
     QWidget* picView_;
+    VisaoPaginaReceita* pagina_;
     QPushButton* cmdAlterarReceita_;
 };
 

@@ -1,6 +1,7 @@
 #include "editor/QuadroFigura.h"
 
 #include "core/ControlesTela.h"
+#include "core/PastasUsuario.h"
 #include "livro/ArquivoFigura.h"
 
 #include "Recursos.h"
@@ -40,7 +41,8 @@ QuadroFigura::QuadroFigura(const QString& pastaAplicacao, Dialogos& dialogos, QW
                                                QStringLiteral("Alterar &Imagem"),
                                                RetanguloTwips(2227, 3780, 1950, 360))) {
     setObjectName(QStringLiteral("fraFigura"));
-    imgFigura_->setScaledContents(true);
+    // Drawn at its proportions, centred: a stretched picture misleads the cook.
+    imgFigura_->setAlignment(Qt::AlignCenter);
     imgNada_->setPixmap(Placeholder());
     imgNada_->hide();
     connect(cmdSalvarFig_, &QPushButton::clicked, this, &QuadroFigura::cmdSalvarFig_Click);
@@ -49,18 +51,20 @@ QuadroFigura::QuadroFigura(const QString& pastaAplicacao, Dialogos& dialogos, QW
 }
 
 void QuadroFigura::LimparFigura() {
-    imgFigura_->setPixmap(imgNada_->pixmap());
+    imgFigura_->setPixmap(imgNada_->pixmap().scaled(kAreaFigura.size(), Qt::KeepAspectRatio,
+                                                    Qt::SmoothTransformation));
     cmdLimparFig_->hide();
     estado_ = EstadoFigura::Nenhuma();
 }
 
 void QuadroFigura::MostrarFigura(const QImage& figura) {
-    imgFigura_->setPixmap(QPixmap::fromImage(figura));
+    imgFigura_->setPixmap(QPixmap::fromImage(
+        figura.scaled(kAreaFigura.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     cmdLimparFig_->show();
 }
 
 void QuadroFigura::cmdSalvarFig_Click() {
-    if (pastaDialogo_.isEmpty()) pastaDialogo_ = pastaAplicacao_;
+    if (pastaDialogo_.isEmpty()) pastaDialogo_ = PastaImagens();
     const QString arquivo = dialogos_.AbrirArquivo(
         QStringLiteral("Selecione a Imagem "),
         QStringLiteral("Arquivos de Imagens|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.img"), pastaDialogo_);

@@ -147,6 +147,16 @@ void QuadroIngredientes::cmdSalvarIngredientes_Click() {
     cmbIngrediente_->setFocus();
 }
 
+std::optional<LinhaIngrediente> QuadroIngredientes::LinhaPendente() const {
+    const LinhaIngrediente linha = NovaLinhaIngrediente(txtQtde_->text(), cmbMedida_->currentText(),
+                                                        cmbIngrediente_->currentText());
+    if (linha == LinhaIngrediente{}) return std::nullopt;
+    if (indiceIngredienteAlterado_ != 0 &&
+        linhas_[static_cast<size_t>(indiceIngredienteAlterado_ - kIndicePrimeiraLinha)] == linha)
+        return std::nullopt;
+    return linha;
+}
+
 void QuadroIngredientes::cmdLimparDados_Click() {
     LimparCamposIngrediente();
     cmbIngrediente_->setFocus();

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -40,6 +41,10 @@ class QuadroIngredientes : public QGroupBox {
     // Empty fields, no line being changed.
     void LimparCamposIngrediente();
     void PreencherListas(const QStringList& ingredientes, const QStringList& medidas);
+
+    // What the entry fields hold that "Salvar Dados" has not stored yet: a new line typed,
+    // or a change to the line taken from the tree.
+    std::optional<LinhaIngrediente> LinhaPendente() const;
 
     // The lines in tree order.
     const std::vector<LinhaIngrediente>& Linhas() const { return linhas_; }

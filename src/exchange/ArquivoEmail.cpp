@@ -3,9 +3,9 @@
 #include "exchange/EmailPacote.h"
 #include "exchange/EmailReceita.h"
 #include "exchange/EnderecosEmail.h"
+#include "livro/ArquivoTrabalho.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -13,8 +13,8 @@ namespace panelora {
 namespace {
 
 bool GravarArquivo(const QString& caminho, const std::function<bool(QIODevice&)>& escrever) {
-    QSaveFile arquivo(caminho);
-    return arquivo.open(QIODevice::WriteOnly) && escrever(arquivo) && arquivo.commit();
+    ArquivoTrabalho arquivo(caminho);
+    return arquivo.Aberto() && escrever(arquivo.Dispositivo()) && arquivo.Confirmar();
 }
 
 }  // namespace

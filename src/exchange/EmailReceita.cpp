@@ -1,6 +1,6 @@
 #include "exchange/EmailReceita.h"
 
-#include "editor/ValoresCampos.h"
+#include "livro/ValoresCampos.h"
 #include "exchange/CabecalhoEmail.h"
 #include "exchange/CorpoQuotedPrintable.h"
 #include "exchange/PartesEmail.h"

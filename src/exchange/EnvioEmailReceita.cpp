@@ -2,50 +2,28 @@
 
 #include "core/Ampulheta.h"
 #include "core/MostrarErro.h"
-#include "editor/PainelDetalheReceita.h"
-#include "editor/QuadroFigura.h"
 #include "exchange/ArquivoEmail.h"
 #include "exchange/EmailReceita.h"
 
 #include <cmath>
 
 namespace panelora {
-namespace {
 
-// A picture chosen and not saved yet is its own file; else the recipe's stored one.
-QString CaminhoFiguraEmail(ContextoTela& contexto, const Receita& receita,
-                           const EstadoFigura& figura) {
-    switch (figura.tipo()) {
-        case EstadoFigura::Tipo::Nenhuma:
-            return {};
-        case EstadoFigura::Tipo::Arquivo:
-            return figura.caminho();
-        case EstadoFigura::Tipo::Guardada:
-            break;
-    }
-    if (!receita.id) return {};
-    QString caminho;
-    ExecutarProtegido(contexto.dialogos, [&] {
-        caminho = contexto.livro.CaminhoFigura(contexto.livro.PegarNomeArquivo(*receita.id));
-    });
-    return caminho;
-}
-
-}  // namespace
-
-void imgEmail_Click(ContextoTela& contexto, const PainelDetalheReceita* detalhe) {
+void imgEmail_Click(ContextoTela& contexto, const std::optional<ReceitaMostrada>& mostrada) {
     Dialogos& dialogos = contexto.dialogos;
-    if (!detalhe)
+    if (!mostrada)
         return dialogos.Mensagem(
             QStringLiteral("Necessário estar na Tela de Dados de uma Receita para o Envio!"),
             IconeMensagem::Critico);
-    const Receita receita = detalhe->ReceitaDosCampos();
+    const Receita& receita = mostrada->receita;
     if (std::trunc(receita.tipo.value_or(0)) >= 3)
         return dialogos.Mensagem(QStringLiteral("Esta Receita não pode ser Enviada por Email!"),
                                  IconeMensagem::Informacao);
     MostrarAmpulheta();
-    const QString figura =
-        CaminhoFiguraEmail(contexto, receita, detalhe->fraFigura()->EstadoFigura());
+    QString figura;
+    ExecutarProtegido(contexto.dialogos, [&] {
+        figura = contexto.livro.CaminhoFiguraMostrada(receita.id, mostrada->figura);
+    });
     const QString caminho = contexto.pastaAplicacao() + QString::fromUtf16(kArquivoEmailReceita);
     const bool gravado =
         GravarArquivoEmailReceita(caminho, receita, contexto.separadorDecimal, figura);

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/ContextoTela.h"
+#include "livro/Receita.h"
+
+#include <optional>
 
 namespace panelora {
 
-class PainelDetalheReceita;
-
 // `imgEmail_Click`: the recipe on the detail screen, saved or not, written as ~temp.eml in
-// the program folder and opened in the mail program. `detalhe` is the detail screen when it
-// is the current screen, else null.
-void imgEmail_Click(ContextoTela& contexto, const PainelDetalheReceita* detalhe);
+// the program folder and opened in the mail program. `mostrada` is that recipe when the
+// detail screen is the current screen, else absent.
+void imgEmail_Click(ContextoTela& contexto, const std::optional<ReceitaMostrada>& mostrada);
 
 }  // namespace panelora

@@ -4,6 +4,7 @@
 #include "core/Windows1252.h"
 #include "exchange/Base64Class.h"
 #include "exchange/EscritaPacote.h"
+#include "livro/ArquivoTrabalho.h"
 #include "livro/LivroPacotes.h"
 #include "livro/Progresso.h"
 
@@ -13,8 +14,6 @@
 
 namespace panelora {
 namespace {
-
-constexpr char16_t kNomeTextoPacote[] = u"PacoteReceitas.pnl";
 
 // The picture's Base64 lines; empty when the recipe has none or its file is missing or
 // empty.
@@ -45,29 +44,22 @@ std::vector<qint64> OrdemPacote(LivroReceitas& livro,
 PacoteGerado GerarPacote(LivroReceitas& livro, const std::vector<qint64>& ids,
                          const QString& destino, Progresso* progresso) {
     PacoteGerado pacote;
-    const QString caminhoTexto = livro.PastaAplicacao() + QString::fromUtf16(kNomeTextoPacote);
-    {
-        QFile texto(caminhoTexto);
-        if (!texto.open(QIODevice::WriteOnly | QIODevice::Truncate)) return pacote;
-        bool escrito =
-            texto.write(CodificarWindows1252(AssinaturaPacote() + QStringLiteral("\r\n"))) > 0;
-        QByteArray bloco;
-        for (const Receita& receita : LerReceitas(livro, ids)) {
-            if (progresso) progresso->Avancar();
-            bloco.clear();
-            EscreverReceitaPacote(bloco, receita, FiguraBase64(livro, receita));
-            escrito = escrito && texto.write(bloco) == bloco.size();
-            pacote.listaReceitas += QStringLiteral("<LI>") + receita.nome.trimmed();
-        }
-        if (!escrito || !texto.flush()) {
-            texto.remove();
-            return pacote;
-        }
+    // Read back once and dropped: a name of its own that nothing planted is written through.
+    ArquivoTrabalho texto(livro.PastaAplicacao() + QStringLiteral("PacoteReceitas.pnl"));
+    bool escrito =
+        texto.Escrever(CodificarWindows1252(AssinaturaPacote() + QStringLiteral("\r\n")));
+    QByteArray bloco;
+    for (const Receita& receita : LerReceitas(livro, ids)) {
+        if (progresso) progresso->Avancar();
+        bloco.clear();
+        EscreverReceitaPacote(bloco, receita, FiguraBase64(livro, receita));
+        escrito = escrito && texto.Escrever(bloco);
+        pacote.listaReceitas += QStringLiteral("<LI>") + receita.nome.trimmed();
     }
+    if (!escrito || !texto.Descarregar()) return pacote;
     qint32 codigo = 0;
-    pacote.gerado = CompactarArquivo(caminhoTexto, destino, 9, codigo, true);
+    pacote.gerado = CompactarArquivo(texto.Provisorio(), destino, 9, codigo, true);
     if (progresso) progresso->Avancar();
-    QFile::remove(caminhoTexto);
     return pacote;
 }
 

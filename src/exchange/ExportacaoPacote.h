@@ -30,7 +30,7 @@ struct PacoteGerado {
 };
 
 // The recipes, in the order given, written as a package at `destino`: the text goes into
-// the program folder's PacoteReceitas.pnl, which is packed and removed. One step of
+// a working file in the program folder, which is packed and removed. One step of
 // `progresso` per recipe and one for the packing. `gerado` is false when packing failed.
 PacoteGerado GerarPacote(LivroReceitas& livro, const std::vector<qint64>& ids,
                          const QString& destino, Progresso* progresso = nullptr);

@@ -1,6 +1,7 @@
 #include "exchange/ImportacaoPacote.h"
 
 #include "backup/Compactacao.h"
+#include "livro/ArquivoTrabalho.h"
 #include "livro/LivroPacotes.h"
 #include "livro/Progresso.h"
 
@@ -54,24 +55,54 @@ QString TextoImportacaoRealizada() {
            QStringLiteral(" Realizada com Sucesso!");
 }
 
+QString TextoFalhaGravacaoPacote() {
+    return QStringLiteral(
+        "Não foi Possível Gravar o Pacote no Disco!\r\nVerifique o Espaço Livre.");
+}
+
+QString TextoReceitasSemNome(int semNome) {
+    return QStringLiteral("%1 receita(s) sem nome não foram importadas.").arg(semNome);
+}
+
+QString TextoErroPacote(ErroPacote erro) {
+    switch (erro) {
+        case ErroPacote::Invalido:
+            return TextoPacoteInvalido();
+        case ErroPacote::Gravacao:
+            return TextoFalhaGravacaoPacote();
+        case ErroPacote::Corrompido:
+        case ErroPacote::Nenhum:
+            break;
+    }
+    return TextoPacoteCorrompido();
+}
+
+QString TextoSucessoImportacao(const ResultadoImportacao& resultado) {
+    if (resultado.semNome == 0) return TextoImportacaoRealizada();
+    return TextoImportacaoRealizada() + QStringLiteral("\r\n\r\n") +
+           TextoReceitasSemNome(resultado.semNome);
+}
+
 QString TextoReceitaDuplicada(const QString& nome) {
     return QStringLiteral("Você já Possui uma Receita com o Título: \r\n\r\n") + nome +
            QStringLiteral("\r\n\r\nCadastrada em seu ") + Programa() +
            QStringLiteral(".\r\n\r\nDeseja Cadastrar esta Nova Receita com o Mesmo Nome?");
 }
 
-PacoteAberto::PacoteAberto(const QString& caminhoPacote, const QString& caminhoTexto)
-    : arquivoTexto_(caminhoTexto) {
+PacoteAberto::PacoteAberto(const QString& caminhoPacote, const QString& pastaTrabalho) {
     QFile pacote(caminhoPacote);
-    // A scratch copy: nothing is lost if a crash cuts it short, so it is written plainly, not
-    // flushed and renamed into place. It is made anew, never truncated: another copy of the
-    // program may have the old one mapped.
-    QFile::remove(caminhoTexto);
-    if (!pacote.open(QIODevice::ReadOnly) || pacote.size() == 0 ||
-        !arquivoTexto_.open(QIODevice::ReadWrite | QIODevice::Truncate) ||
-        DescompactarConteudo(pacote, arquivoTexto_) != 0 || !arquivoTexto_.flush() ||
-        arquivoTexto_.size() > kMaximoTexto)
+    if (!pacote.open(QIODevice::ReadOnly) || pacote.size() == 0) return;
+    // A scratch copy of its own, which a crash or a full disk cannot leave behind.
+    if (!AbrirArquivoRascunho(arquivoTexto_, pastaTrabalho)) {
+        erro_ = ErroPacote::Gravacao;
         return;
+    }
+    const qint32 codigo = DescompactarConteudo(pacote, arquivoTexto_);
+    if (!arquivoTexto_.flush() || arquivoTexto_.error() != QFileDevice::NoError) {
+        erro_ = ErroPacote::Gravacao;
+        return;
+    }
+    if (codigo != 0 || arquivoTexto_.size() > kMaximoTexto) return;
     const qint64 tamanho = arquivoTexto_.size();
     const uchar* bytes = tamanho > 0 ? arquivoTexto_.map(0, tamanho) : nullptr;
     if (tamanho > 0 && !bytes) return;
@@ -87,26 +118,38 @@ QStringList PacoteAberto::Nomes() const {
     return nomes;
 }
 
-int PacoteAberto::Importar(LivroReceitas& livro, const std::vector<bool>& marcadas,
-                           const std::function<bool(const QString& nome)>& aceitarDuplicada,
-                           const QDate& hoje, Progresso* progresso) const {
-    if (erro_ != ErroPacote::Nenhum) return 0;
-    QSet<QString> nomes = NomesGuardados(livro);
-    std::vector<ReceitaNova> novas;
+ResultadoImportacao PacoteAberto::Importar(
+    LivroReceitas& livro, const std::vector<bool>& marcadas,
+    const std::function<bool(const QString& nome)>& aceitarDuplicada, const QDate& hoje,
+    Progresso* progresso) const {
+    ResultadoImportacao resultado;
+    if (erro_ != ErroPacote::Nenhum) return resultado;
     const std::vector<QByteArrayView>& blocos = texto_->Blocos();
     std::vector<std::optional<Receita>> lidas = LerMarcadas(blocos, marcadas);
-    for (size_t i = 0; i < lidas.size(); ++i) {
-        std::optional<Receita>& lida = lidas[i];
-        if (!lida) continue;
-        const QString chave = NomeComparavel(lida->nome);
-        if (nomes.contains(chave) && !aceitarDuplicada(lida->nome)) continue;
-        nomes.insert(chave);
-        novas.push_back({std::move(*lida), [bloco = blocos[i]] { return LerFiguraPacote(bloco); }});
-    }
-    if (progresso) progresso->Iniciar({}, static_cast<int>(novas.size()));
-    const std::vector<qint64> ids = InserirReceitas(livro, novas, hoje, progresso);
+    // The names are read under the write lock: two imports of one package at once must find
+    // each other's recipes as one after the other would.
+    const auto escolher = [&] {
+        QSet<QString> nomes = NomesGuardados(livro);
+        std::vector<ReceitaNova> novas;
+        for (size_t i = 0; i < lidas.size(); ++i) {
+            std::optional<Receita>& lida = lidas[i];
+            if (!lida) {
+                if (marcadas[i]) ++resultado.semNome;
+                continue;
+            }
+            const QString chave = NomeComparavel(lida->nome);
+            if (nomes.contains(chave) && !aceitarDuplicada(lida->nome)) continue;
+            nomes.insert(chave);
+            novas.push_back(
+                {std::move(*lida), [bloco = blocos[i]] { return LerFiguraPacote(bloco); }});
+        }
+        if (progresso) progresso->Iniciar({}, static_cast<int>(novas.size()));
+        return novas;
+    };
+    resultado.importadas =
+        static_cast<int>(InserirEscolhidas(livro, escolher, hoje, progresso).size());
     if (progresso) progresso->Concluir();
-    return static_cast<int>(ids.size());
+    return resultado;
 }
 
 }  // namespace panelora

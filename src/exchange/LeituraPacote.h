@@ -28,7 +28,8 @@ QByteArrayView PegarValorTag(QByteArrayView bloco, QByteArrayView tag);
 // Commas back from "\VG/".
 QString Desescapar(QStringView valor);
 
-enum class ErroPacote { Nenhum, Corrompido, Invalido };
+// Gravacao: the disk took no unpacked copy.
+enum class ErroPacote { Nenhum, Corrompido, Invalido, Gravacao };
 
 // A package's bytes split into its recipe blocks, views into them: the bytes must outlive it.
 class TextoPacote {

@@ -1,6 +1,7 @@
 #include "exchange/frmImportacao.h"
 
 #include "core/Ampulheta.h"
+#include "core/GravacaoProtegida.h"
 #include "core/MostrarErro.h"
 #include "core/Twips.h"
 #include "livro/Progresso.h"
@@ -55,11 +56,7 @@ class ProgressoBarra : public Progresso {
 }  // namespace
 
 frmImportacao::frmImportacao(LivroReceitas& livro, Dialogos& dialogos, QDate hoje, QWidget* pai)
-    : QDialog(pai),
-      livro_(livro),
-      dialogos_(dialogos),
-      hoje_(hoje),
-      caminhoTexto_(livro.PastaAplicacao() + QString::fromUtf16(kNomeTextoImportacao)) {
+    : QDialog(pai), livro_(livro), dialogos_(dialogos), hoje_(hoje) {
     setObjectName(QStringLiteral("frmImportacao"));
     setWindowTitle(QStringLiteral("Importação do Pacote de Receitas"));
     setModal(true);
@@ -97,12 +94,9 @@ frmImportacao::frmImportacao(LivroReceitas& livro, Dialogos& dialogos, QDate hoj
 frmImportacao::~frmImportacao() = default;
 
 void frmImportacao::CarregarReceitas(const QString& strArquivo) {
-    pacote_ = std::make_unique<PacoteAberto>(strArquivo, caminhoTexto_);
+    pacote_ = std::make_unique<PacoteAberto>(strArquivo, livro_.PastaAplicacao());
     if (pacote_->Erro() != ErroPacote::Nenhum) {
-        ApagarTextoPacote();
-        dialogos_.Mensagem(pacote_->Erro() == ErroPacote::Invalido ? TextoPacoteInvalido()
-                                                                   : TextoPacoteCorrompido(),
-                           IconeMensagem::Critico);
+        dialogos_.Mensagem(TextoErroPacote(pacote_->Erro()), IconeMensagem::Critico);
         dialogos_.EncerrarPrograma();
     }
     lstImportacao_->clear();
@@ -127,8 +121,10 @@ void frmImportacao::cmdSalvarIngredientes_Click() {
     for (int i = 0; i < lstImportacao_->count(); ++i)
         marcadas.push_back(lstImportacao_->item(i)->checkState() == Qt::Checked);
     ProgressoBarra progresso(PrgrssBr_);
-    ExecutarProtegido(dialogos_, [&] {
-        pacote_->Importar(
+    ResultadoImportacao resultado;
+    // A full disk is told and the book stays as it was; the window closes either way.
+    const bool importado = ExecutarGravacao(dialogos_, [&] {
+        resultado = pacote_->Importar(
             livro_, marcadas,
             [this](const QString& nome) {
                 return dialogos_.PerguntarSimPadrao(TextoReceitaDuplicada(nome));
@@ -136,15 +132,13 @@ void frmImportacao::cmdSalvarIngredientes_Click() {
             hoje_, &progresso);
     });
     PrgrssBr_->setValue(PrgrssBr_->maximum());
-    ApagarTextoPacote();
     EsconderAmpulheta();
-    dialogos_.Mensagem(TextoImportacaoRealizada(), IconeMensagem::Nenhum);
+    if (importado) dialogos_.Mensagem(TextoSucessoImportacao(resultado), IconeMensagem::Nenhum);
     RestaurarPonteiro();
-    accept();
+    importado ? accept() : reject();
 }
 
 void frmImportacao::cmdCancelar_Click() {
-    ApagarTextoPacote();
     dialogos_.EncerrarPrograma();
 }
 
@@ -158,10 +152,6 @@ void frmImportacao::keyPressEvent(QKeyEvent* evento) {
     // Escape would close the window without a choice.
     if (evento->key() == Qt::Key_Escape) return evento->ignore();
     QDialog::keyPressEvent(evento);
-}
-
-void frmImportacao::ApagarTextoPacote() const {
-    QFile::remove(caminhoTexto_);
 }
 
 }  // namespace panelora

@@ -33,12 +33,10 @@ class frmImportacao : public QDialog {
   private:
     void cmdSalvarIngredientes_Click();
     void cmdCancelar_Click();
-    void ApagarTextoPacote() const;
 
     LivroReceitas& livro_;
     Dialogos& dialogos_;
     QDate hoje_;
-    QString caminhoTexto_;
     std::unique_ptr<PacoteAberto> pacote_;
     bool ocupado_ = false;
 

@@ -1,6 +1,7 @@
 #include "livro/AlteracaoFiguras.h"
 
 #include "livro/ArquivoFigura.h"
+#include "livro/ArquivoTrabalho.h"
 #include "livro/ErroBanco.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace panelora {
@@ -31,6 +33,21 @@ bool Renomear(const QString& origem, const QString& destino) {
                        QFile::encodeName(destino).constData()) == 0;
 }
 
+// Fotos and its pending folder, both real folders inside the book folder; a link there
+// would carry the book's pictures, or what replaces them, outside it.
+QString PastaPendentesSegura(const QString& pastaFotos) {
+    const QString fotos = QDir::cleanPath(pastaFotos);
+    const std::optional<QString> pasta = PastaDeTrabalho(
+        QFileInfo(fotos).path(), QFileInfo(fotos).fileName() + QStringLiteral("/.pendentes"));
+    if (!pasta) throw ErroBanco(SQLITE_CANTOPEN, TextoPastaInsegura(PastaPendentes(pastaFotos)));
+    return *pasta;
+}
+
+bool ArquivoComum(const QString& caminho) {
+    struct stat estado {};
+    return ::lstat(QFile::encodeName(caminho).constData(), &estado) == 0 && S_ISREG(estado.st_mode);
+}
+
 // Gone when nothing waits in it, so a start finds no folder and has nothing to finish.
 void RemoverPastaVazia(const QString& pastaFotos) {
     QDir().rmdir(PastaPendentes(pastaFotos));
@@ -41,6 +58,37 @@ void EscreverGeracao(BancoDados& banco, int geracao) {
     banco.ExecutarSQL(QStringLiteral("PRAGMA user_version = ") + QString::number(geracao));
 }
 
+// Finishes the staged changes of committed generations and undoes the others. Run under the
+// write lock, so another copy's transaction is either done or not begun.
+void AcertarPendentes(const QString& pastaFotos, int confirmada) {
+    const QDir pendentes(PastaPendentes(pastaFotos));
+    // Planted, not made by us: what it points at is none of the book's business.
+    if (QFileInfo(pendentes.path()).isSymLink()) {
+        QFile::remove(pendentes.path());
+        return;
+    }
+    if (!pendentes.exists()) return;
+    static const QRegularExpression kNome(QStringLiteral("^(.+)\\.(\\d+)\\.(novo|apagar)$"));
+    for (const QString& arquivo : pendentes.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch partes = kNome.match(arquivo);
+        if (!partes.hasMatch()) continue;
+        const QString provisorio = pendentes.filePath(arquivo);
+        const QString final = CaminhoNaPasta(pastaFotos, partes.captured(1));
+        // Only what we staged is a regular file; a link planted there never becomes a picture.
+        if (!ArquivoComum(provisorio)) {
+            QFile::remove(provisorio);
+            continue;
+        }
+        const bool feita = partes.captured(2).toLongLong() <= confirmada;
+        const bool novo = partes.captured(3) == kSufixoNovo;
+        if (final.isEmpty() || novo != feita)
+            QFile::remove(provisorio);
+        else
+            Renomear(provisorio, final);
+    }
+    RemoverPastaVazia(pastaFotos);
+}
+
 }  // namespace
 
 int LerGeracao(BancoDados& banco) {
@@ -49,6 +97,9 @@ int LerGeracao(BancoDados& banco) {
 
 AlteracaoFiguras::AlteracaoFiguras(BancoDados& banco, QString pastaFotos)
     : pastaFotos_(std::move(pastaFotos)), geracao_(LerGeracao(banco) + 1) {
+    // A crashed transaction's number was rolled back with it and is about to be ours: its
+    // staged files must go before ours take the same mark.
+    AcertarPendentes(pastaFotos_, geracao_ - 1);
     EscreverGeracao(banco, geracao_);
 }
 
@@ -57,14 +108,15 @@ AlteracaoFiguras::~AlteracaoFiguras() {
 }
 
 QString AlteracaoFiguras::Provisorio(const QString& nome, const char16_t* sufixo) const {
-    QDir().mkpath(PastaPendentes(pastaFotos_));
-    return PastaPendentes(pastaFotos_) + nome + u'.' + QString::number(geracao_) + u'.' +
+    return PastaPendentesSegura(pastaFotos_) + nome + u'.' + QString::number(geracao_) + u'.' +
            QString::fromUtf16(sufixo);
 }
 
 bool AlteracaoFiguras::Substituir(const QString& nome, const QString& origem) {
     QFile arquivo(origem);
-    return arquivo.open(QIODevice::ReadOnly) && Gravar(nome, arquivo.readAll());
+    if (!arquivo.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = arquivo.readAll();
+    return arquivo.error() == QFileDevice::NoError && Gravar(nome, bytes);
 }
 
 bool AlteracaoFiguras::Gravar(const QString& nome, QByteArrayView bytes) {
@@ -73,11 +125,15 @@ bool AlteracaoFiguras::Gravar(const QString& nome, QByteArrayView bytes) {
     const QString provisorio = Provisorio(nome, kSufixoNovo);
     // Its staged name is its own, so it is written in place; a crash before the commit
     // leaves a generation the next start undoes.
-    QFile arquivo(provisorio);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+    QFile arquivo;
+    if (!arquivo.open(CriarArquivoNovo(provisorio), QIODevice::WriteOnly,
+                      QFileDevice::AutoCloseHandle) ||
         arquivo.write(bytes.data(), bytes.size()) != bytes.size() || !arquivo.flush()) {
-        arquivo.remove();
-        return false;
+        arquivo.close();
+        QFile::remove(provisorio);
+        throw ErroBanco(SQLITE_FULL, QStringLiteral("Não foi possível gravar a figura %1 no "
+                                                    "disco. Nada foi alterado.")
+                                         .arg(nome));
     }
     // The disk starts on it now; Confirmar waits for it with the others, one wait instead
     // of one per picture.
@@ -128,26 +184,10 @@ void AlteracaoFiguras::Desfazer() {
 }
 
 void ConcluirFigurasPendentes(BancoDados& banco, const QString& pastaFotos) {
-    const QDir pendentes(PastaPendentes(pastaFotos));
-    if (!pendentes.exists()) return;
-    // Under the write lock, so another copy's transaction is either done or not begun.
+    if (!QDir(PastaPendentes(pastaFotos)).exists()) return;
     Transacao transacao(banco);
-    const int confirmada = LerGeracao(banco);
-    static const QRegularExpression kNome(QStringLiteral("^(.+)\\.(\\d+)\\.(novo|apagar)$"));
-    for (const QString& arquivo : pendentes.entryList(QDir::Files | QDir::Hidden)) {
-        const QRegularExpressionMatch partes = kNome.match(arquivo);
-        if (!partes.hasMatch()) continue;
-        const QString provisorio = pendentes.filePath(arquivo);
-        const QString final = CaminhoNaPasta(pastaFotos, partes.captured(1));
-        const bool feita = partes.captured(2).toLongLong() <= confirmada;
-        const bool novo = partes.captured(3) == kSufixoNovo;
-        if (final.isEmpty() || novo != feita)
-            QFile::remove(provisorio);
-        else
-            Renomear(provisorio, final);
-    }
+    AcertarPendentes(pastaFotos, LerGeracao(banco));
     transacao.Confirmar();
-    RemoverPastaVazia(pastaFotos);
 }
 
 }  // namespace panelora

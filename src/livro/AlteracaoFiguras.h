@@ -24,10 +24,13 @@ class AlteracaoFiguras {
     AlteracaoFiguras(const AlteracaoFiguras&) = delete;
     AlteracaoFiguras& operator=(const AlteracaoFiguras&) = delete;
 
-    // A copy of the file `origem` staged to become the picture `nome`; false when it failed.
+    // A copy of the file `origem` staged to become the picture `nome`; false when `origem`
+    // cannot be read. Throws as Gravar does.
     bool Substituir(const QString& nome, const QString& origem);
-    // `bytes` staged to become the picture `nome`; false when writing them failed. Safe to
-    // call from several threads at once.
+    // `bytes` staged to become the picture `nome`; false when the name is not one of a
+    // picture. A disk that refuses them throws ErroBanco, as does a pending folder that is
+    // not a real folder of the book: the transaction then stores nothing. Safe to call from
+    // several threads at once.
     bool Gravar(const QString& nome, QByteArrayView bytes);
     // The picture `nome` moved aside to go with the commit; a missing file is no error. Safe
     // beside Gravar on other threads.

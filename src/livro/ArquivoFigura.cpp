@@ -1,7 +1,10 @@
 #include "livro/ArquivoFigura.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
+
+#include <algorithm>
 
 namespace panelora {
 namespace {
@@ -26,6 +29,17 @@ QString CaminhoNaPasta(const QString& pastaFotos, const QString& nomeFigura) {
         nomeFigura == u"." || nomeFigura == u"..")
         return {};
     return pastaFotos + nomeFigura;
+}
+
+bool NomeFiguraGravavel(const QString& nome) {
+    constexpr qsizetype kMaximoBytes = 255;
+    if (nome.isEmpty() || nome.startsWith(u'.') || nome.contains(u'/') || nome.contains(u'\\') ||
+        nome.contains(u':') || QFile::encodeName(nome).size() > kMaximoBytes)
+        return false;
+    return std::none_of(nome.begin(), nome.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c.isSurrogate() ||
+               c == QChar::ReplacementCharacter;
+    });
 }
 
 QString CaminhoFigura(const QString& pastaAplicacao, const QString& nomeFigura) {

@@ -17,6 +17,11 @@ QString PastaFotos(const QString& pastaAplicacao);
 // from other people fill.
 QString CaminhoNaPasta(const QString& pastaFotos, const QString& nomeFigura);
 
+// Whether `nome` can be a plain file of its own in Fotos: not empty, no folder or drive part, not
+// starting with a dot (Fotos keeps its own working folders under such names), no control
+// character, and short enough for the file system.
+bool NomeFiguraGravavel(const QString& nome);
+
 // The same in the Fotos folder of `pastaAplicacao`.
 QString CaminhoFigura(const QString& pastaAplicacao, const QString& nomeFigura);
 

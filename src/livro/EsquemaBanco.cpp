@@ -64,7 +64,12 @@ void CriarBancoSeAusente(const QString& caminhoBanco) {
                         DescricaoErroBanco(erro.numero(), caminhoBanco)
                             .value_or(QString(erro.descricao()).replace(provisorio, caminhoBanco)));
     }
-    if (vazio) QFile::remove(caminhoBanco);  // rename does not replace a file
+    if (vazio) {
+        QFile::remove(caminhoBanco);  // rename does not replace a file
+        // A journal beside a file of no bytes holds nothing of it; beside the new book the
+        // engine would take it for the new book's own and roll it back into it.
+        QFile::remove(caminhoBanco + QStringLiteral("-journal"));
+    }
     if (!QFile::rename(provisorio, caminhoBanco)) {
         QFile::remove(provisorio);
         throw ErroBanco(SQLITE_CANTOPEN,

@@ -1,6 +1,7 @@
 #include "livro/FigurasEmParalelo.h"
 
 #include "livro/ArquivoFigura.h"
+#include "livro/ValoresColunas.h"
 
 #include <QThread>
 
@@ -27,10 +28,7 @@ void FigurasEmParalelo::Gravar(qint64 id, std::function<QByteArray()> figura) {
 void FigurasEmParalelo::Concluir() {
     for (; !emCurso_.empty(); emCurso_.pop_front()) {
         auto& [id, gravada] = emCurso_.front();
-        if (gravada.get())
-            banco_.ExecutarSQL(
-                QStringLiteral("Update Receitas set Figura = ? Where id_receitas = ?"),
-                {NomeArquivoFigura(id), id});
+        if (gravada.get()) DefinirFigura(banco_, id, NomeArquivoFigura(id));
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace panelora {
 namespace {
 
@@ -29,26 +31,42 @@ std::optional<QString> Valor(sqlite3* conexao, const char* sql) {
 
 QStringList FigurasLivro(LivroReceitas& livro) {
     QStringList nomes;
-    for (Recordset rs = livro.Banco().AbrirRecordset(QStringLiteral(
-             "Select Distinct Figura from Receitas Where Figura is not Null and Figura <> ''"));
+    // The column ignores letter case, but F0000001.img and f0000001.img are two files.
+    for (Recordset rs = livro.Banco().AbrirRecordset(
+             QStringLiteral("Select Distinct Figura Collate Binary from Receitas Where Figura is "
+                            "not Null and Figura <> ''"));
          !rs.Eof(); rs.MoveNext())
         nomes << rs.Campo(0).toString();
     return nomes;
 }
 
-void FotografarLivro(const QString& caminhoLivro, const QString& destino) {
+qint64 PassosFotografia(LivroReceitas& livro) {
+    const qint64 paginas =
+        livro.Banco().AbrirRecordset(QStringLiteral("PRAGMA page_count")).Campo(0).toLongLong();
+    return std::max<qint64>(1, (paginas + kPaginasPorPasso - 1) / kPaginasPorPasso);
+}
+
+void FotografarLivro(const QString& caminhoLivro, const QString& destino,
+                     const std::function<void()>& aCadaPasso) {
     const ConexaoSqlite origem = AbrirConexao(caminhoLivro);
     const ConexaoSqlite copia = AbrirConexao(destino, true);
     // The read transaction waits for a writer the way every other call does; the copy
     // then runs inside it, so no commit can land halfway.
     ExecutarNaConexao(origem.get(), QStringLiteral("Begin"), {});
     ConsultarNaConexao(origem.get(), QStringLiteral("Select count(*) From sqlite_master"), {});
-    // The copy is a working file: a crash just leaves it behind.
+    // The copy is a working file: a crash just leaves it behind, so it needs neither a
+    // journal nor a wait for the disk.
     ExecutarNaConexao(copia.get(), QStringLiteral("PRAGMA journal_mode = OFF"), {});
+    ExecutarNaConexao(copia.get(), QStringLiteral("PRAGMA synchronous = OFF"), {});
     const std::unique_ptr<sqlite3_backup, FinalizarBackup> backup(
         sqlite3_backup_init(copia.get(), "main", origem.get(), "main"));
     if (!backup) LancarErro(copia.get());
-    const int rc = sqlite3_backup_step(backup.get(), -1);
+    // In steps, so a big book's copy lets the window repaint between them.
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_backup_step(backup.get(), kPaginasPorPasso);
+        if (aCadaPasso && (rc == SQLITE_OK || rc == SQLITE_DONE)) aCadaPasso();
+    } while (rc == SQLITE_OK);
     if (rc != SQLITE_DONE) throw ErroBanco(rc, QString::fromUtf8(sqlite3_errstr(rc)));
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace panelora {
 
 class LivroReceitas;
@@ -12,8 +14,12 @@ QStringList FigurasLivro(LivroReceitas& livro);
 
 // A consistent copy of the book file at `caminhoLivro` into `destino`, taken through the
 // engine while any other writer waits, never the raw bytes of a file being written. Throws
-// ErroBanco.
-void FotografarLivro(const QString& caminhoLivro, const QString& destino);
+// ErroBanco. `aCadaPasso` is called after each kPaginasPorPasso pages copied.
+inline constexpr int kPaginasPorPasso = 256;
+void FotografarLivro(const QString& caminhoLivro, const QString& destino,
+                     const std::function<void()>& aCadaPasso = {});
+// How many times FotografarLivro calls `aCadaPasso` on the book as it is now.
+qint64 PassosFotografia(LivroReceitas& livro);
 
 // Whether `caminho` is a sound book: an engine file that passes its integrity check and
 // holds the two recipe tables. Never throws.

@@ -11,19 +11,27 @@ namespace {
 
 qint64 InserirReceita(BancoDados& banco, Transacao& transacao, FigurasEmParalelo& figuras,
                       const ReceitaNova& nova, const QDate& hoje) {
-    const Receita& r = nova.receita;
-    banco.ExecutarSQL(
-        QStringLiteral("Insert into Receitas (Nome, Data, Classificacao, Modo, Tipo, Origem, "
-                       "Porcoes, Preparo, Tipo_Calorias, Calorias, Observacao, Figura) "
-                       "Values (?, CDATE(?), ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)"),
-        {r.nome.trimmed(), r.data.isValid() ? r.data : hoje, TextoOuNulo(r.classificacao),
-         r.modo.trimmed(), NumeroOuNulo(r.tipo), TextoOuNulo(r.origem),
-         NumeroOuNulo(r.porcoes.value_or(0)), TextoOuNulo(r.preparo), TextoOuNulo(r.tipoCalorias),
-         NumeroOuNulo(r.calorias.value_or(0)), TextoOuNulo(r.observacao)});
-    const qint64 id = transacao.UltimoIdInserido();
+    const qint64 id = panelora::InserirReceita(banco, transacao, nova.receita, hoje);
     if (nova.figura) figuras.Gravar(id, nova.figura);
-    InserirIngredientes(banco, id, r.ingredientes);
     return id;
+}
+
+std::vector<qint64> InserirNaTransacao(LivroReceitas& livro, Transacao& transacao,
+                                       const std::vector<ReceitaNova>& receitas, const QDate& hoje,
+                                       Progresso* progresso) {
+    std::vector<qint64> ids;
+    if (receitas.empty()) return ids;
+    ids.reserve(receitas.size());
+    BancoDados& banco = livro.Banco();
+    AlteracaoFiguras figuras(banco, PastaFotos(livro.PastaAplicacao()));
+    FigurasEmParalelo paralelas(banco, figuras);
+    for (const ReceitaNova& nova : receitas) {
+        ids.push_back(InserirReceita(banco, transacao, paralelas, nova, hoje));
+        if (progresso) progresso->Avancar();
+    }
+    paralelas.Concluir();
+    figuras.Confirmar(transacao);
+    return ids;
 }
 
 }  // namespace
@@ -62,19 +70,15 @@ QSet<QString> NomesGuardados(LivroReceitas& livro) {
 
 std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<ReceitaNova>& receitas,
                                     const QDate& hoje, Progresso* progresso) {
-    std::vector<qint64> ids;
-    ids.reserve(receitas.size());
-    BancoDados& banco = livro.Banco();
-    Transacao transacao(banco);
-    AlteracaoFiguras figuras(banco, PastaFotos(livro.PastaAplicacao()));
-    FigurasEmParalelo paralelas(banco, figuras);
-    for (const ReceitaNova& nova : receitas) {
-        ids.push_back(InserirReceita(banco, transacao, paralelas, nova, hoje));
-        if (progresso) progresso->Avancar();
-    }
-    paralelas.Concluir();
-    figuras.Confirmar(transacao);
-    return ids;
+    Transacao transacao(livro.Banco());
+    return InserirNaTransacao(livro, transacao, receitas, hoje, progresso);
+}
+
+std::vector<qint64> InserirEscolhidas(LivroReceitas& livro,
+                                      const std::function<std::vector<ReceitaNova>()>& escolher,
+                                      const QDate& hoje, Progresso* progresso) {
+    Transacao transacao(livro.Banco());
+    return InserirNaTransacao(livro, transacao, escolher(), hoje, progresso);
 }
 
 }  // namespace panelora

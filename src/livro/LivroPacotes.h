@@ -46,4 +46,11 @@ struct ReceitaNova {
 std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<ReceitaNova>& receitas,
                                     const QDate& hoje, Progresso* progresso = nullptr);
 
+// The same for the recipes `escolher` gives, called once the book's write lock is held: what
+// it reads of the book (the stored names) no other writer changes before the commit. None
+// chosen writes nothing at all.
+std::vector<qint64> InserirEscolhidas(LivroReceitas& livro,
+                                      const std::function<std::vector<ReceitaNova>()>& escolher,
+                                      const QDate& hoje, Progresso* progresso = nullptr);
+
 }  // namespace panelora

@@ -28,11 +28,6 @@ QString Texto(const Recordset& rs, const char16_t* coluna) {
     return ValorSemNulo(rs.Campo(QString::fromUtf16(coluna))).toString();
 }
 
-void DefinirFigura(BancoDados& banco, qint64 id, const QVariant& figura) {
-    banco.ExecutarSQL(QStringLiteral("Update Receitas set Figura = ? Where id_receitas = ?"),
-                      {figura, id});
-}
-
 // Stores the picture state; its files change with the commit.
 void GravarFigura(LivroReceitas& livro, AlteracaoFiguras& figuras, qint64 id,
                   const EstadoFigura& estado) {
@@ -87,15 +82,27 @@ std::optional<Receita> LivroReceitas::LerReceita(qint64 id) {
     receita.calorias = NumeroLido(rs.Campo(QStringLiteral("Calorias")));
     receita.observacao = Texto(rs, u"Observacao");
     receita.figura = Texto(rs, u"Figura");
-    for (Recordset linhas = banco_.AbrirRecordset(
-             QStringLiteral("Select Quantidade, Unidade, Ingrediente from Ingredientes "
-                            "Where id_receitas = ? Order By id_ingredientes"),
-             {id});
-         !linhas.Eof(); linhas.MoveNext())
-        receita.ingredientes.push_back(NovaLinhaIngrediente(Texto(linhas, u"Quantidade"),
-                                                            Texto(linhas, u"Unidade"),
-                                                            Texto(linhas, u"Ingrediente")));
+    // Row by row, without a Recordset's copy: a shopping list reads many recipes' lines.
+    const auto texto = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
+    banco_.Percorrer(QStringLiteral("Select Quantidade, Unidade, Ingrediente from Ingredientes "
+                                    "Where id_receitas = ? Order By id_ingredientes"),
+                     {id}, [&](LinhaUtf8 linha) {
+                         receita.ingredientes.push_back(NovaLinhaIngrediente(
+                             texto(linha[0]), texto(linha[1]), texto(linha[2])));
+                     });
     return receita;
+}
+
+std::vector<std::optional<Receita>> LivroReceitas::LerReceitas(std::span<const qint64> ids) {
+    // Nothing is written: the scope ends rolled back, having only shared its connection and
+    // compiled statements.
+    Transacao leitura(banco_);
+    std::vector<std::optional<Receita>> receitas;
+    receitas.reserve(ids.size());
+    for (qint64 id : ids) receitas.push_back(LerReceita(id));
+    return receitas;
 }
 
 LivroReceitas::ValoresListas LivroReceitas::LerValoresListas(qint64 id) {
@@ -118,14 +125,7 @@ LivroReceitas::ValoresListas LivroReceitas::LerValoresListas(qint64 id) {
 
 qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& figura,
                                     const QDate& hoje) {
-    const QVariant nome = receita.nome.trimmed();
     const QVariant classificacao = TextoOuNulo(receita.classificacao);
-    const QVariant modo = receita.modo.trimmed();
-    const QVariant porcoes = Numero(receita.porcoes);
-    const QVariant preparo = TextoOuNulo(receita.preparo);
-    const QVariant tipoCalorias = TextoOuNulo(receita.tipoCalorias);
-    const QVariant calorias = Numero(receita.calorias);
-    const QVariant observacao = TextoOuNulo(receita.observacao);
     const qint64 contadorAntes = LerContadorAlteracoes(banco_.strConexao());
     std::vector<ValoresListas> antes;
     ValoresListas depois;
@@ -135,14 +135,10 @@ qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& 
         Transacao transacao(banco_);
         AlteracaoFiguras figuras(banco_, PastaFotos(pastaAplicacao_));
         if (!receita.id) {
-            banco_.ExecutarSQL(
-                QStringLiteral("Insert into Receitas (Nome, Data, Classificacao, Modo, Tipo, "
-                               "Origem, Porcoes, Preparo, Tipo_Calorias, Calorias, Observacao, "
-                               "Figura) Values (?, CDATE(?), ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)"),
-                {nome, receita.data.isValid() ? receita.data : hoje, classificacao, modo,
-                 Numero(receita.tipo), TextoOuNulo(receita.origem), porcoes, preparo, tipoCalorias,
-                 calorias, observacao});
-            id = transacao.UltimoIdInserido();
+            // The editor's new recipe has type 0, not none.
+            Receita nova = receita;
+            nova.tipo = receita.tipo.value_or(0);
+            id = InserirReceita(banco_, transacao, nova, hoje);
             depois.origem = receita.origem.trimmed();
         } else {
             id = *receita.id;
@@ -152,13 +148,14 @@ qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& 
                 QStringLiteral("Update Receitas set Nome = ?, Classificacao = ?, Modo = ?, "
                                "Porcoes = ?, Preparo = ?, Calorias = ?, Observacao = ?, "
                                "Tipo_Calorias = ? Where id_receitas = ?"),
-                {nome, classificacao, modo, porcoes, preparo, calorias, observacao, tipoCalorias,
-                 id});
+                {receita.nome.trimmed(), classificacao, receita.modo.trimmed(),
+                 Numero(receita.porcoes), TextoOuNulo(receita.preparo), Numero(receita.calorias),
+                 TextoOuNulo(receita.observacao), TextoOuNulo(receita.tipoCalorias), id});
             banco_.ExecutarSQL(QStringLiteral("Delete from Ingredientes Where id_receitas = ?"),
                                {id});
+            InserirIngredientes(banco_, id, receita.ingredientes);
         }
         GravarFigura(*this, figuras, id, figura);
-        InserirIngredientes(banco_, id, receita.ingredientes);
         for (const LinhaIngrediente& linha : receita.ingredientes) {
             depois.ingredientes << linha.nome.trimmed();
             depois.unidades << TextoOuNulo(linha.unidade).toString();
@@ -254,6 +251,18 @@ QString LivroReceitas::PegarNomeArquivo(qint64 id) {
 
 QString LivroReceitas::CaminhoFigura(const QString& nomeFigura) const {
     return CaminhoNaPasta(PastaFotos(pastaAplicacao_), nomeFigura);
+}
+
+QString LivroReceitas::CaminhoFiguraMostrada(std::optional<qint64> id, const EstadoFigura& estado) {
+    switch (estado.tipo()) {
+        case EstadoFigura::Tipo::Nenhuma:
+            return {};
+        case EstadoFigura::Tipo::Arquivo:
+            return estado.caminho();
+        case EstadoFigura::Tipo::Guardada:
+            break;
+    }
+    return id ? CaminhoFigura(PegarNomeArquivo(*id)) : QString();
 }
 
 void LivroReceitas::ConcluirFigurasPendentes() {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace panelora {
@@ -39,6 +40,8 @@ class LivroReceitas {
 
     // The stored recipe with its lines; absent when no recipe has that id.
     std::optional<Receita> LerReceita(qint64 id);
+    // Several at once over one connection, in the order given; absent where none has the id.
+    std::vector<std::optional<Receita>> LerReceitas(std::span<const qint64> ids);
 
     // Inserts the recipe (no id) or rewrites the stored one, its lines in order, and
     // returns its id. A rewrite keeps the date, origin and type; an insert stores them,
@@ -65,6 +68,9 @@ class LivroReceitas {
     QString PegarNomeArquivo(qint64 id);
     // The stored picture's path; empty for a name that would reach outside Fotos.
     QString CaminhoFigura(const QString& nomeFigura) const;
+    // The picture a recipe shows while its picture state is `estado`: a file chosen and not
+    // saved yet, or the stored one of recipe `id`; empty for none.
+    QString CaminhoFiguraMostrada(std::optional<qint64> id, const EstadoFigura& estado);
 
     // At start-up: what a crash left of the picture changes is finished or undone.
     void ConcluirFigurasPendentes();

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <chrono>
+#include <future>
+
 namespace panelora {
 
 // How a long job (deleting many recipes, a backup, a restore, a package, a batch print)
@@ -13,6 +16,17 @@ class Progresso {
     virtual void Iniciar(const QString& texto, int passos) = 0;
     virtual void Avancar() = 0;
     virtual void Concluir() = 0;
+    // Lets the window repaint while a step runs on another thread; nothing by default.
+    virtual void Manter() {}
 };
+
+// The result of work running on another thread, the window kept painted meanwhile.
+template <typename T>
+T AguardarMantendo(std::future<T>& resultado, Progresso* progresso) {
+    if (progresso)
+        while (resultado.wait_for(std::chrono::milliseconds(40)) != std::future_status::ready)
+            progresso->Manter();
+    return resultado.get();
+}
 
 }  // namespace panelora

@@ -57,6 +57,12 @@ class EstadoFigura {
     QString caminho_;
 };
 
+// A recipe as a screen shows it, saved or not, with what saving would do to its picture.
+struct ReceitaMostrada {
+    Receita receita;
+    EstadoFigura figura;
+};
+
 // A number as the book holds it, for showing: whole numbers without decimals, others with
 // `separadorDecimal`; absent gives the empty text.
 QString TextoNumero(std::optional<double> numero, QChar separadorDecimal = u'.');

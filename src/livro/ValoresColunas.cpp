@@ -32,4 +32,25 @@ void InserirIngredientes(BancoDados& banco, qint64 idReceita,
                            TextoOuNulo(linha.unidade)});
 }
 
+qint64 InserirReceita(BancoDados& banco, Transacao& transacao, const Receita& receita,
+                      const QDate& hoje) {
+    banco.ExecutarSQL(
+        QStringLiteral("Insert into Receitas (Nome, Data, Classificacao, Modo, Tipo, Origem, "
+                       "Porcoes, Preparo, Tipo_Calorias, Calorias, Observacao, Figura) "
+                       "Values (?, CDATE(?), ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)"),
+        {receita.nome.trimmed(), receita.data.isValid() ? receita.data : hoje,
+         TextoOuNulo(receita.classificacao), receita.modo.trimmed(), NumeroOuNulo(receita.tipo),
+         TextoOuNulo(receita.origem), NumeroOuNulo(receita.porcoes.value_or(0)),
+         TextoOuNulo(receita.preparo), TextoOuNulo(receita.tipoCalorias),
+         NumeroOuNulo(receita.calorias.value_or(0)), TextoOuNulo(receita.observacao)});
+    const qint64 id = transacao.UltimoIdInserido();
+    InserirIngredientes(banco, id, receita.ingredientes);
+    return id;
+}
+
+void DefinirFigura(BancoDados& banco, qint64 id, const QVariant& figura) {
+    banco.ExecutarSQL(QStringLiteral("Update Receitas set Figura = ? Where id_receitas = ?"),
+                      {figura, id});
+}
+
 }  // namespace panelora

@@ -2,6 +2,7 @@
 
 #include "livro/BancoDados.h"
 #include "livro/LinhaIngrediente.h"
+#include "livro/Receita.h"
 
 #include <QVariant>
 
@@ -22,5 +23,13 @@ std::optional<double> NumeroLido(const QVariant& valor);
 // The recipe's ingredient rows, in order.
 void InserirIngredientes(BancoDados& banco, qint64 idReceita,
                          const std::vector<LinhaIngrediente>& linhas);
+
+// A new recipe's row, without a picture, and its ingredient rows; its date `hoje` unless it
+// has one. Returns its id.
+qint64 InserirReceita(BancoDados& banco, Transacao& transacao, const Receita& receita,
+                      const QDate& hoje);
+
+// The recipe's `Figura`: a picture's name, or NULL.
+void DefinirFigura(BancoDados& banco, qint64 id, const QVariant& figura);
 
 }  // namespace panelora

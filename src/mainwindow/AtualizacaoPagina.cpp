@@ -1,6 +1,6 @@
 #include "mainwindow/AtualizacaoPagina.h"
 
-#include "mainwindow/BaixadorArquivos.h"
+#include "web/BaixadorArquivos.h"
 #include "mainwindow/IndicePagina.h"
 
 #include <QDir>

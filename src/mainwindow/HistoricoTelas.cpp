@@ -65,23 +65,23 @@ std::optional<TipoTela> HistoricoTelas::MostrarTela(const QString& chave, Estado
 }
 
 QString HistoricoTelas::strTelas(int slot) const {
-    const EntradaTela& entrada = strTelas_.at(static_cast<size_t>(slot));
+    const EntradaTela& entrada = entradas_.at(static_cast<size_t>(slot));
     return entrada.tipo ? entrada.titulo + u'\t' + NomeTipo(*entrada.tipo) : QString();
 }
 
 void HistoricoTelas::RegistrarTela(const QString& titulo, TipoTela tipo) {
     if (intTelas_ == kMaximo) {
         for (int i = 2; i <= kMaximo; ++i)
-            strTelas_[static_cast<size_t>(i - 1)] = strTelas_[static_cast<size_t>(i)];
+            entradas_[static_cast<size_t>(i - 1)] = entradas_[static_cast<size_t>(i)];
         intTelas_ = kMaximo - 1;
     }
     ++intTelas_;
-    strTelas_[intTelas_] = {titulo, tipo};
+    entradas_[intTelas_] = {titulo, tipo};
 }
 
 std::optional<TipoTela> HistoricoTelas::RetirarTopo() {
-    const std::optional<TipoTela> tipo = strTelas_[intTelas_].tipo;
-    strTelas_[intTelas_] = {};
+    const std::optional<TipoTela> tipo = entradas_[intTelas_].tipo;
+    entradas_[intTelas_] = {};
     --intTelas_;
     return tipo;
 }
@@ -116,14 +116,14 @@ void HistoricoTelas::VoltarTela(EstadoTelas& estado) {
     }
 
     while (intTelas_ > 0) {
-        const std::optional<TipoTela> tipo = strTelas_[intTelas_].tipo;
+        const std::optional<TipoTela> tipo = entradas_[intTelas_].tipo;
         if (tipo && tipo != fechada && estado.Visivel(*tipo)) break;
         RetirarTopo();
     }
 
     if (intTelas_ > 0) {
-        estado.titulo = strTelas_[intTelas_].titulo;
-        if (strTelas_[intTelas_].tipo == TipoTela::Pesquisa)
+        estado.titulo = entradas_[intTelas_].titulo;
+        if (entradas_[intTelas_].tipo == TipoTela::Pesquisa)
             AlturasSobPesquisa(estado, kAlturaSobPesquisa);
     } else {
         estado.listaVisivel = estado.detalheVisivel = estado.pesquisaVisivel = false;
@@ -132,7 +132,7 @@ void HistoricoTelas::VoltarTela(EstadoTelas& estado) {
 }
 
 void HistoricoTelas::Esvaziar() {
-    strTelas_.fill({});
+    entradas_.fill({});
     intTelas_ = 0;
 }
 

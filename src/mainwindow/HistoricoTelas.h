@@ -38,6 +38,8 @@ class HistoricoTelas {
     std::optional<TipoTela> MostrarTela(const QString& chave, EstadoTelas& estado);
     // Closes the current screen and uncovers the previous one still shown.
     void VoltarTela(EstadoTelas& estado);
+    // The current screen's title, once its content is known; kept for going back to it.
+    void DefinirTituloAtual(const QString& titulo) { entradas_[intTelas_].titulo = titulo; }
     // The online page takes the whole window and forgets the screens.
     void Esvaziar();
 
@@ -45,7 +47,7 @@ class HistoricoTelas {
     // An entry as title + tab + kind ("Listagem", "Detalhe", "Pesquisa"); empty when unused.
     QString strTelas(int slot) const;
     // The kind of the current screen; none with no screen open.
-    std::optional<TipoTela> TipoAtual() const { return strTelas_[intTelas_].tipo; }
+    std::optional<TipoTela> TipoAtual() const { return entradas_[intTelas_].tipo; }
 
   private:
     struct EntradaTela {
@@ -56,7 +58,7 @@ class HistoricoTelas {
     void RegistrarTela(const QString& titulo, TipoTela tipo);
     std::optional<TipoTela> RetirarTopo();
 
-    std::array<EntradaTela, kMaximo + 1> strTelas_;
+    std::array<EntradaTela, kMaximo + 1> entradas_;
     std::uint8_t intTelas_ = 0;
 };
 

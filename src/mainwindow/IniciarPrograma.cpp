@@ -1,9 +1,8 @@
 #include "mainwindow/IniciarPrograma.h"
 
+#include "backup/AcertoPastaLivro.h"
 #include "core/CaminhoAplicacao.h"
 #include "core/MostrarErro.h"
-#include "livro/AlteracaoFiguras.h"
-#include "livro/ArquivoFigura.h"
 #include "livro/EsquemaBanco.h"
 #include "mainwindow/EnderecoSite.h"
 #include "mainwindow/InicioPacote.h"
@@ -17,8 +16,7 @@ std::unique_ptr<frmPrincipal> IniciarPrograma(DialogosQt& dialogos, const QStrin
     ExecutarProtegido(dialogos, [&] {
         const QString livro = pasta + QString::fromUtf16(kNomeArquivoBanco);
         CriarBancoSeAusente(livro);
-        BancoDados banco(livro);
-        ConcluirFigurasPendentes(banco, PastaFotos(pasta));
+        AcertarPastaLivro(pasta);
     });
     auto instancia = AplicarInstanciaUnica(dialogos, pasta, argumentos);
     auto janela = std::make_unique<frmPrincipal>(DependenciasPrincipal{

@@ -2,7 +2,7 @@
 
 #include "core/ContextoTela.h"
 #include "core/PainelTela.h"
-#include "mainwindow/BaixadorArquivos.h"
+#include "web/BaixadorArquivos.h"
 
 #include <optional>
 

@@ -6,12 +6,15 @@
 #include "mainwindow/ColunasLista.h"
 #include "mainwindow/IconeFigura.h"
 #include "mainwindow/ModeloListaReceitas.h"
+#include "mainwindow/TextosLista.h"
 #include "mainwindow/frmMenu.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTreeView>
 
 #include <algorithm>
@@ -19,10 +22,14 @@
 namespace panelora {
 namespace {
 
+const QRect kAreaLista = RetanguloTwips(45, 135, 10725, 6315);
+// A search's result leaves room under the list for the way back.
+const QRect kAreaListaResultado = RetanguloTwips(45, 135, 10725, 5835);
+
 QTreeView* CriarLista(QWidget* pai, ModeloListaReceitas* modelo) {
     auto* lista = new QTreeView(pai);
     lista->setObjectName(QStringLiteral("lstVwReceitas"));
-    lista->setGeometry(RetanguloTwips(45, 135, 10725, 6315));
+    lista->setGeometry(kAreaLista);
     lista->setFont(QFont(QStringLiteral("Verdana"), 8));
     lista->setToolTip(QStringLiteral("Listagem das Receitas Cadastradas"));
     lista->setRootIsDecorated(false);
@@ -52,8 +59,20 @@ PainelListaReceitas::PainelListaReceitas(ContextoTela& contexto, QWidget* pai)
       contexto_(contexto),
       modelo_(new ModeloListaReceitas(IconeFigura(), this)),
       lstVwReceitas_(CriarLista(this, modelo_)),
+      lblLivroVazio_(new QLabel(QString::fromUtf16(kDicaLivroVazio), lstVwReceitas_->viewport())),
+      cmdTodasReceitas_(new QPushButton(QStringLiteral("&Mostrar Todas as Receitas"), this)),
       frmMenu_(new frmMenu(this)) {
     DefinirCorFundo(QColor(0xE0, 0xFF, 0xFF));
+    lblLivroVazio_->setObjectName(QStringLiteral("lblLivroVazio"));
+    lblLivroVazio_->setGeometry(RetanguloTwips(900, 1200, 8800, 1800));
+    lblLivroVazio_->setWordWrap(true);
+    lblLivroVazio_->setAlignment(Qt::AlignCenter);
+    lblLivroVazio_->hide();
+    cmdTodasReceitas_->setObjectName(QStringLiteral("cmdTodasReceitas"));
+    cmdTodasReceitas_->setToolTip(QStringLiteral("Voltar à Listagem de Todas as Receitas"));
+    cmdTodasReceitas_->setGeometry(RetanguloTwips(7770, 6030, 3000, 390));
+    cmdTodasReceitas_->hide();
+    connect(cmdTodasReceitas_, &QPushButton::clicked, this, &PainelListaReceitas::TodasReceitas);
     lstVwReceitas_->installEventFilter(this);
     lstVwReceitas_->viewport()->installEventFilter(this);
     connect(lstVwReceitas_->header(), &QHeaderView::sectionClicked, modelo_,
@@ -70,10 +89,19 @@ PainelListaReceitas::PainelListaReceitas(ContextoTela& contexto, QWidget* pai)
             &PainelListaReceitas::mnuExcluirReceita_Click);
 }
 
-void PainelListaReceitas::Mostrar(const ConsultaLista& consulta) {
+void PainelListaReceitas::Mostrar(const ConsultaLista& consulta, bool resultadoPesquisa) {
+    consulta_ = consulta;
+    resultadoPesquisa_ = resultadoPesquisa;
     // The old rows go first, and the query's snapshot once read: a book's worth of rows each.
     modelo_->Limpar();
     modelo_->Carregar(contexto_.livro.LinhasLista(consulta, contexto_.separadorDecimal));
+    lstVwReceitas_->setGeometry(resultadoPesquisa ? kAreaListaResultado : kAreaLista);
+    cmdTodasReceitas_->setVisible(resultadoPesquisa);
+    lblLivroVazio_->setVisible(!resultadoPesquisa && QuantidadeReceitas() == 0);
+}
+
+int PainelListaReceitas::QuantidadeReceitas() const {
+    return modelo_->rowCount();
 }
 
 void PainelListaReceitas::FocarLista() {

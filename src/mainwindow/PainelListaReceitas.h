@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
+class QPushButton;
 class QTreeView;
 
 namespace panelora {
@@ -20,8 +22,12 @@ class PainelListaReceitas : public PainelTela {
   public:
     PainelListaReceitas(ContextoTela& contexto, QWidget* pai);
 
-    // The recipes the consulta finds: the whole book, or a search's result.
-    void Mostrar(const ConsultaLista& consulta);
+    // The recipes the consulta finds: the whole book, or a search's result, which offers the
+    // way back to the whole book.
+    void Mostrar(const ConsultaLista& consulta, bool resultadoPesquisa = false);
+    // The last consulta read again, after recipes changed behind the list.
+    void Atualizar() { Mostrar(consulta_, resultadoPesquisa_); }
+    int QuantidadeReceitas() const;
     // The cursor in the list.
     void FocarLista();
     // The selected rows' recipes, top to bottom.
@@ -35,6 +41,8 @@ class PainelListaReceitas : public PainelTela {
     void ImprimirReceita(qint64 idReceita);
     // Recipes were deleted with the Delete key: the list is to be shown again.
     void ReceitasExcluidas();
+    // From a search's result back to every recipe.
+    void TodasReceitas();
     void MouseMovido();
 
   protected:
@@ -50,8 +58,12 @@ class PainelListaReceitas : public PainelTela {
     void EmitirComAtual(void (PainelListaReceitas::*sinal)(qint64));
 
     ContextoTela& contexto_;
+    ConsultaLista consulta_;
+    bool resultadoPesquisa_ = false;
     ModeloListaReceitas* modelo_;
     QTreeView* lstVwReceitas_;
+    QLabel* lblLivroVazio_;
+    QPushButton* cmdTodasReceitas_;
     frmMenu* frmMenu_;
 };
 

@@ -9,14 +9,22 @@
 #include "core/RegiaoJanela.h"
 #include "core/SeparadorDecimal.h"
 #include "core/Twips.h"
+#include "editor/PainelDetalheReceita.h"
+#include "editor/QuadroFigura.h"
+#include "exchange/EnvioEmailPacote.h"
 #include "exchange/EnvioEmailReceita.h"
+#include "exchange/EnvioPacote.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/EsquemaBanco.h"
 #include "mainwindow/ArrastoJanela.h"
 #include "mainwindow/BarraFerramentas.h"
 #include "mainwindow/FaixaTitulo.h"
 #include "mainwindow/FundoPrincipal.h"
+#include "mainwindow/ImpressaoJanela.h"
+#include "mainwindow/PainelListaReceitas.h"
+#include "render/ReceitaImpressa.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,6 +32,7 @@
 #include <QTimer>
 
 namespace panelora {
+
 frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
     : QWidget(nullptr, Qt::FramelessWindowHint),
       dialogos_(dependencias.dialogos),
@@ -68,7 +77,11 @@ frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
     connect(picToolBar_, &BarraFerramentas::BotaoClicado, this, &frmPrincipal::AoClicarBotao);
     copiaSeguranca_ = new CopiaSeguranca(contexto_, this);
     connect(copiaSeguranca_, &CopiaSeguranca::LivroRestaurado, this, &frmPrincipal::EsquecerTelas);
-    connect(picTitulo_, &FaixaTitulo::Voltar, this, &frmPrincipal::VoltarTela);
+    connect(picTitulo_, &FaixaTitulo::Voltar, this, [this] {
+        // Going back from the editor leaves its recipe; from any other screen it does not.
+        if (historico_.TipoAtual() == TipoTela::Detalhe && !DeixarEditor()) return;
+        VoltarTela();
+    });
     connect(picFundo_, &FundoPrincipal::CreditosClicados, this,
             [this] { dialogos_.AbrirNoSistema(enderecoSite_); });
 
@@ -126,6 +139,13 @@ void frmPrincipal::changeEvent(QEvent* evento) {
     QWidget::changeEvent(evento);
 }
 
+void frmPrincipal::closeEvent(QCloseEvent* evento) {
+    if (DeixarEditor())
+        evento->accept();
+    else
+        evento->ignore();
+}
+
 void frmPrincipal::resizeEvent(QResizeEvent* evento) {
     AjustarRegiaoJanela();
     QWidget::resizeEvent(evento);
@@ -159,15 +179,21 @@ void frmPrincipal::AoClicarBotao(AcaoBarra acao) {
             RestaurarBotoes();
             return showMinimized();
         case AcaoBarra::Sair:
+            if (!DeixarEditor()) return;
             return dialogos_.EncerrarPrograma();
         case AcaoBarra::EnviarReceita:
             RestaurarBotoes();
-            return imgEmail_Click(
-                contexto_, historico_.TipoAtual() == TipoTela::Detalhe ? picDetReceita_ : nullptr);
+            return imgEmail_Click(contexto_, ReceitaNoDetalhe());
         case AcaoBarra::EnviarPacote:
             RestaurarBotoes();
             return imgTransmit_Click();
     }
+}
+
+std::optional<ReceitaMostrada> frmPrincipal::ReceitaNoDetalhe() const {
+    if (historico_.TipoAtual() != TipoTela::Detalhe || !picDetReceita_) return std::nullopt;
+    return ReceitaMostrada{picDetReceita_->ReceitaDosCampos(),
+                           picDetReceita_->fraFigura()->EstadoFigura()};
 }
 
 void frmPrincipal::EsquecerTelas() {
@@ -176,6 +202,58 @@ void frmPrincipal::EsquecerTelas() {
     estado.tituloVisivel = false;
     AplicarEstadoTelas(estado);
     historico_.Esvaziar();
+}
+
+ImpressaoJanela& frmPrincipal::Impressao() {
+    if (!impressao_) impressao_ = std::make_unique<ImpressaoJanela>(contexto_, enderecoSite_, this);
+    return *impressao_;
+}
+
+void frmPrincipal::mnuImprimirReceita_Click(qint64 idReceita) {
+    if (processamento_.blnProcessando()) return;
+    Impressao().ImprimirReceitas(QStringLiteral("Efetuando Impressão da Receita..."), {idReceita});
+}
+
+void frmPrincipal::imgImpressao_Click() {
+    RestaurarBotoes();
+    if (processamento_.blnProcessando()) return;
+    const std::optional<TipoTela> tipo = historico_.TipoAtual();
+    if (!tipo || *tipo == TipoTela::Pesquisa)
+        return dialogos_.Mensagem(
+            QStringLiteral("É Necessário ter a Receita Aberta na Tela para Executar a Impressão!"),
+            IconeMensagem::Informacao);
+    if (*tipo == TipoTela::Listagem) {
+        const std::vector<qint64> ids = Lista()->ReceitasSelecionadas();
+        if (ids.empty())
+            return dialogos_.Mensagem(
+                QStringLiteral("Selecione pelo menos 1 (uma) Receita para Imprimir!"),
+                IconeMensagem::Informacao);
+        return Impressao().ImprimirReceitas(QStringLiteral("Efetuando Impressão das Receitas..."),
+                                            ids);
+    }
+    // The recipe on screen prints as its fields show it, saved or not.
+    ReceitaImpressa receita;
+    ExecutarProtegido(dialogos_, [&] { receita = Detalhe()->ReceitaNaTela(); });
+    Impressao().ImprimirReceita(receita);
+}
+
+void frmPrincipal::imgTransmit_Click() {
+    EnvioPacote envio(contexto_,
+                      {[this] { return historico_.TipoAtual() == TipoTela::Listagem; },
+                       [this] {
+                           if (!picLstReceitas_ || picLstReceitas_->isHidden())
+                               return imgLstRcta_Click();
+                           MostrarTela(QStringLiteral("ListaReceitas"));
+                       },
+                       [this] {
+                           return picLstReceitas_ ? picLstReceitas_->ReceitasSelecionadas()
+                                                  : std::vector<qint64>{};
+                       }},
+                      [this](const QString& pacote, const QString& listaReceitas) {
+                          EnviarEmailPacote(dialogos_, contexto_.progresso,
+                                            contexto_.pastaAplicacao(), pacote, listaReceitas);
+                      });
+    envio.imgTransmit_Click();
 }
 
 }  // namespace panelora

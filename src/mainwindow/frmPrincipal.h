@@ -13,18 +13,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
-class QPagedPaintDevice;
 class QTimer;
 
 namespace panelora {
 
 class BarraFerramentas;
-class ControleImpressao;
 class CopiaSeguranca;
 class FaixaTitulo;
 class FundoPrincipal;
+class ImpressaoJanela;
 class PainelDetalheReceita;
 class PainelInternet;
 class PainelListaReceitas;
@@ -85,17 +85,23 @@ class frmPrincipal : public QWidget {
     LivroReceitas& Livro() { return livro_; }
     const HistoricoTelas& Historico() const { return historico_; }
 
+    // Before the editor's work is dropped: asks whether to store changes not saved. False
+    // when the user stays, by cancelling or because the save was refused.
+    bool DeixarEditor();
+
   Q_SIGNALS:
     // An opening of the online page ended, with the page shown or the panel closed.
     void PaginaInternetConcluida();
 
   protected:
     void changeEvent(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
+    // The screens, built on their first opening and opened in one way: frmPrincipalTelas.cpp.
     enum class Crescimento { SeFechada, Sempre };
 
     // Busy mark, hover reset, the switch and its history, the screen's own work, the
@@ -103,6 +109,7 @@ class frmPrincipal : public QWidget {
     bool AbrirTela(PainelTela* painel, const QString& chave, int altura, Crescimento crescimento,
                    const std::function<void()>& preparar);
     PainelListaReceitas* Lista();
+    void AbrirLista(const ConsultaLista& consulta, bool resultadoPesquisa);
     PainelPesquisa* Pesquisa();
     PainelDetalheReceita* Detalhe();
     PainelInternet* Internet();
@@ -113,12 +120,13 @@ class frmPrincipal : public QWidget {
     void MostrarDica(unsigned semente);
     void ObservarMouse(QWidget* elemento);
     void AoClicarBotao(AcaoBarra acao);
-    ControleImpressao& Impressao();
-    // The options window, then one job with its progress under `texto` when `passos` > 0,
-    // then the confirmation.
-    void ImprimirDocumento(const QString& texto, int passos,
-                           const std::function<void(QPagedPaintDevice&)>& desenhar);
-    void ImprimirReceitasLivro(const QString& texto, const std::vector<qint64>& ids);
+    ImpressaoJanela& Impressao();
+    // The detail screen on a recipe as read: its page over its fields.
+    void AbrirPagina(const std::optional<Receita>& receita);
+    // A stored recipe read once for both its fields and its page, from the list.
+    void AbrirReceitaLida(qint64 lngReceita);
+    // The recipe of the detail screen when it is the current one.
+    std::optional<ReceitaMostrada> ReceitaNoDetalhe() const;
     // After a restore: no screen shown and none to go back to.
     void EsquecerTelas();
     EstadoTelas LerEstadoTelas() const;
@@ -140,8 +148,7 @@ class frmPrincipal : public QWidget {
     PainelListaReceitas* picLstReceitas_ = nullptr;
     PainelPesquisa* picPesReceita_ = nullptr;
     PainelDetalheReceita* picDetReceita_ = nullptr;
-    // Built on the first print; shared only so that this header needs no definition of it.
-    std::shared_ptr<ControleImpressao> impressao_;
+    std::unique_ptr<ImpressaoJanela> impressao_;
     CopiaSeguranca* copiaSeguranca_ = nullptr;
     PainelInternet* picWeb_ = nullptr;
     // The online page opens once by itself, half a second after the window first shows.

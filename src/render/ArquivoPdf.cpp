@@ -1,7 +1,9 @@
 #include "render/ArquivoPdf.h"
 
+#include "livro/ArquivoTrabalho.h"
+#include "render/SuperficiePintor.h"
+
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace panelora {
 namespace {
@@ -14,10 +16,10 @@ constexpr int kResolucao = 600;
 
 bool GravarPdf(const QString& arquivo, QPageLayout::Orientation orientacao,
                const std::function<void(QPagedPaintDevice&)>& desenhar) {
-    QSaveFile destino(arquivo);
-    if (!destino.open(QIODevice::WriteOnly)) return false;
+    ArquivoTrabalho destino(arquivo);
+    if (!destino.Aberto()) return false;
     {
-        QPdfWriter pdf(&destino);
+        QPdfWriter pdf(&destino.Dispositivo());
         pdf.setCreator(QStringLiteral("Panelora"));
         pdf.setResolution(kResolucao);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacao,
@@ -25,7 +27,18 @@ bool GravarPdf(const QString& arquivo, QPageLayout::Orientation orientacao,
                                       QPageLayout::Millimeter));
         desenhar(pdf);
     }
-    return destino.commit();
+    return destino.Confirmar();
+}
+
+bool GravarPdf(const QString& arquivo, QPageLayout::Orientation orientacao, int copias,
+               bool colorido, const std::function<void(SuperficieDesenho&)>& desenhar) {
+    return GravarPdf(arquivo, orientacao, [&](QPagedPaintDevice& pdf) {
+        SuperficiePintor superficie(pdf, !colorido);
+        for (int copia = 0; copia < std::max(copias, 1); ++copia) {
+            if (copia > 0) superficie.NewPage();
+            desenhar(superficie);
+        }
+    });
 }
 
 }  // namespace panelora

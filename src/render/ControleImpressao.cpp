@@ -1,6 +1,7 @@
 #include "render/ControleImpressao.h"
 
 #include "render/ArquivoPdf.h"
+#include "render/SuperficiePintor.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -84,12 +85,15 @@ void ControleImpressao::Aplicar(const OpcoesImpressao& opcoes) {
     impressora.setColorMode(opcoes.cor == 2 ? QPrinter::Color : QPrinter::GrayScale);
 }
 
-bool ControleImpressao::Imprimir(const std::function<void(QPagedPaintDevice&)>& desenhar) {
+bool ControleImpressao::Imprimir(const std::function<void(SuperficieDesenho&)>& desenhar) {
     if (paraPdf_)
         return GravarPdf(
             arquivoPdf_,
-            opcoesPdf_.orientacao == 2 ? QPageLayout::Landscape : QPageLayout::Portrait, desenhar);
-    desenhar(Impressora());
+            opcoesPdf_.orientacao == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+            opcoesPdf_.copias, opcoesPdf_.cor == 2, desenhar);
+    // The queue makes the copies and the grey itself.
+    SuperficiePintor superficie(Impressora());
+    desenhar(superficie);
     return true;
 }
 

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace panelora {
 
+class SuperficieDesenho;
+
 // The current printer for the rest of the run: a system print queue or a PDF file, with
 // the settings the options window last gave it.
 class ControleImpressao {
@@ -29,7 +31,7 @@ class ControleImpressao {
     bool EscolherImpressora();
     // One job on the chosen printer, its pages drawn by `desenhar`. False when the PDF file
     // could not be written.
-    bool Imprimir(const std::function<void(QPagedPaintDevice&)>& desenhar);
+    bool Imprimir(const std::function<void(SuperficieDesenho&)>& desenhar);
 
   private:
     QPrinter& Impressora();

@@ -97,7 +97,9 @@ void FolhaReceita::ImprimirIngredientes() {
 }
 
 void FolhaReceita::ImprimirFigura() {
-    s_.PaintPicture(receita_.figura, {W() - 60, topoFigura_, kLarguraFigura, kAlturaFigura});
+    s_.PaintPicture(receita_.figura,
+                    AreaProporcional(receita_.figura.size(),
+                                     {W() - 60, topoFigura_, kLarguraFigura, kAlturaFigura}));
     figuraPendente_ = false;
 }
 

@@ -6,16 +6,14 @@
 #include "render/SuperficiePintor.h"
 
 namespace panelora {
-std::optional<ReceitaImpressa> LerReceitaImpressa(LivroReceitas& livro, qint64 id,
-                                                  QChar separadorDecimal) {
-    const std::optional<Receita> receita = livro.LerReceita(id);
-    if (!receita) return std::nullopt;
+ReceitaImpressa ReceitaImpressaGuardada(LivroReceitas& livro, const Receita& receita,
+                                        QChar separadorDecimal) {
     QImage figura;
-    if (!receita->figura.isEmpty()) {
-        const QString caminho = livro.CaminhoFigura(receita->figura);
+    if (!receita.figura.isEmpty()) {
+        const QString caminho = livro.CaminhoFigura(receita.figura);
         if (!caminho.isEmpty()) figura = LerFigura(caminho);
     }
-    return ReceitaImpressaDoLivro(*receita, figura, separadorDecimal);
+    return ReceitaImpressaDoLivro(receita, figura, separadorDecimal);
 }
 
 void ImprimirReceitas(SuperficieDesenho& superficie, LivroReceitas& livro,
@@ -23,12 +21,17 @@ void ImprimirReceitas(SuperficieDesenho& superficie, LivroReceitas& livro,
     bool primeira = true;
     for (qint64 id : ids) {
         if (dados.progresso) dados.progresso->Avancar();
-        const std::optional<ReceitaImpressa> receita =
-            LerReceitaImpressa(livro, id, dados.separadorDecimal);
+        std::optional<Receita> receita = livro.LerReceita(id);
         if (!receita) continue;
+        // Servings asked of a recipe that states none leave it as stored.
+        if (const std::optional<double> fator = FatorDaEscala(*receita, dados.escala);
+            fator && *fator != 1)
+            receita = EscalarReceita(std::move(*receita), *fator);
         if (!primeira) superficie.NewPage();
         primeira = false;
-        ImprimirReceita(superficie, *receita, dados.enderecoSite);
+        ImprimirReceita(superficie,
+                        ReceitaImpressaGuardada(livro, *receita, dados.separadorDecimal),
+                        dados.enderecoSite);
     }
 }
 

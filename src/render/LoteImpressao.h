@@ -1,5 +1,6 @@
 #pragma once
 
+#include "livro/EscalaReceita.h"
 #include "livro/LivroReceitas.h"
 #include "render/ReceitaImpressa.h"
 #include "render/SuperficieDesenho.h"
@@ -13,16 +14,17 @@ namespace panelora {
 
 class Progresso;
 
-// The stored recipe as it prints, its picture read from Fotos (none when the file is
-// missing or unreadable); absent when no recipe has that id.
-std::optional<ReceitaImpressa> LerReceitaImpressa(LivroReceitas& livro, qint64 id,
-                                                  QChar separadorDecimal);
+// A stored recipe as it prints, its picture read from Fotos (none when the file is missing
+// or unreadable).
+ReceitaImpressa ReceitaImpressaGuardada(LivroReceitas& livro, const Receita& receita,
+                                        QChar separadorDecimal);
 
 // What a batch needs besides its recipes.
 struct DadosLote {
     QString enderecoSite;
     QChar separadorDecimal = u',';
     Progresso* progresso = nullptr;  // one step per recipe
+    EscalaPedida escala;             // the servings every recipe prints for
 };
 
 // The recipes in the given order, each from page 1 on a new page of the same job. A recipe

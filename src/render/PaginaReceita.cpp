@@ -55,8 +55,9 @@ PaginaDesenhada DesenharPaginaReceita(SuperficieDesenho& s, const ReceitaImpress
         texto(s.CurrentY() + kPasso, ingrediente);
 
     if (!receita.figura.isNull()) {
-        s.PaintPicture(receita.figura,
-                       {direita - kLarguraFigura, topoFigura, kLarguraFigura, kAlturaFigura});
+        s.PaintPicture(receita.figura, AreaProporcional(receita.figura.size(),
+                                                        {direita - kLarguraFigura, topoFigura,
+                                                         kLarguraFigura, kAlturaFigura}));
         s.SetCurrentY(std::max(s.CurrentY(), topoFigura + kAlturaFigura));
     }
 

@@ -53,4 +53,12 @@ void SuperficieDesenho::NewPage() {
     x_ = y_ = 0;
 }
 
+QRectF AreaProporcional(const QSize& figura, const QRectF& area) {
+    if (figura.isEmpty()) return area;
+    QSizeF ajustada = QSizeF(figura).scaled(area.size(), Qt::KeepAspectRatio);
+    QRectF proporcional(QPointF(), ajustada);
+    proporcional.moveCenter(area.center());
+    return proporcional;
+}
+
 }  // namespace panelora

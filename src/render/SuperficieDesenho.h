@@ -56,7 +56,8 @@ class SuperficieDesenho {
     void Print(QStringView texto);
     // A rectangle between two corners; the position moves to the second corner.
     void Line(QPointF de, QPointF ate, const QColor& cor, FormaCaixa forma);
-    // Stretched into `destino`, proportions not kept; the position stays.
+    // Stretched into `destino`, proportions not kept (see AreaProporcional); the position
+    // stays.
     virtual void PaintPicture(const QImage& figura, const QRectF& destino) = 0;
     // Blank page, position at (0, 0).
     void Cls();
@@ -79,5 +80,9 @@ class SuperficieDesenho {
     bool negrito_ = false;
     QColor cor_ = Qt::black;
 };
+
+// The largest part of `area` with the picture's proportions, centred in it: a picture
+// drawn there is not stretched. `area` itself for an empty picture.
+QRectF AreaProporcional(const QSize& figura, const QRectF& area);
 
 }  // namespace panelora

@@ -4,8 +4,11 @@
 
 namespace panelora {
 
-SuperficiePintor::SuperficiePintor(QPaintDevice& dispositivo)
-    : dispositivo_(dispositivo), pintor_(&dispositivo), metricas_(fonte_, &dispositivo) {
+SuperficiePintor::SuperficiePintor(QPaintDevice& dispositivo, bool cinza)
+    : dispositivo_(dispositivo),
+      cinza_(cinza),
+      pintor_(&dispositivo),
+      metricas_(fonte_, &dispositivo) {
     pintor_.setRenderHint(QPainter::SmoothPixmapTransform);
     FonteMudou();
 }
@@ -69,8 +72,14 @@ void SuperficiePintor::FonteMudou() {
     pintor_.setFont(fonte_);
 }
 
+QColor SuperficiePintor::Cor(const QColor& cor) const {
+    if (!cinza_) return cor;
+    const int cinza = qGray(cor.rgb());
+    return QColor(cinza, cinza, cinza, cor.alpha());
+}
+
 void SuperficiePintor::DesenharTexto(QPointF canto, QStringView texto) {
-    pintor_.setPen(ForeColor());
+    pintor_.setPen(Cor(ForeColor()));
     // QPainter places text by its baseline; the surface by the line's top.
     pintor_.drawText(ParaPixels(canto) + QPointF(0, metricas_.ascent()), texto.toString());
 }
@@ -78,17 +87,17 @@ void SuperficiePintor::DesenharTexto(QPointF canto, QStringView texto) {
 void SuperficiePintor::DesenharCaixa(QPointF de, QPointF ate, const QColor& cor, FormaCaixa forma) {
     const QRectF caixa = QRectF(ParaPixels(de), ParaPixels(ate)).normalized();
     if (forma == FormaCaixa::Cheia) {
-        pintor_.fillRect(caixa, cor);
+        pintor_.fillRect(caixa, Cor(cor));
         return;
     }
-    pintor_.setPen(cor);
+    pintor_.setPen(Cor(cor));
     pintor_.setBrush(Qt::NoBrush);
     pintor_.drawRect(caixa);
 }
 
 void SuperficiePintor::PaintPicture(const QImage& figura, const QRectF& destino) {
     pintor_.drawImage(QRectF(ParaPixels(destino.topLeft()), ParaPixels(destino.bottomRight())),
-                      figura);
+                      cinza_ ? figura.convertToFormat(QImage::Format_Grayscale8) : figura);
 }
 
 void SuperficiePintor::Limpar() {

@@ -19,7 +19,9 @@ namespace panelora {
 // or printer page does.
 class SuperficiePintor : public SuperficieDesenho {
   public:
-    explicit SuperficiePintor(QPaintDevice& dispositivo);
+    // `cinza` draws every colour and picture in shades of grey, for a destination that has
+    // no colour mode of its own (a PDF file).
+    explicit SuperficiePintor(QPaintDevice& dispositivo, bool cinza = false);
 
     double ScaleWidth() const override;
     double ScaleHeight() const override;
@@ -39,6 +41,7 @@ class SuperficiePintor : public SuperficieDesenho {
     double PixelsX() const;
     double PixelsY() const;
     QPointF ParaPixels(QPointF ponto) const;
+    QColor Cor(const QColor& cor) const;
 
     // A font's advances in device pixels, measured once per character: the text routine
     // measures its line again after every character it scans.
@@ -50,6 +53,7 @@ class SuperficiePintor : public SuperficieDesenho {
     double Avanco(QChar c) const;
 
     QPaintDevice& dispositivo_;
+    bool cinza_;
     QPainter pintor_;
     QFont fonte_;
     QFontMetricsF metricas_;

@@ -44,19 +44,21 @@ frmImpressao::frmImpressao(const QStringList& impressoras, const QString& atual,
     setWindowTitle(QStringLiteral("Impressão da Receita"));
     setModal(true);
     setFont(QFont(QStringLiteral("Verdana"), 8));
-    setFixedSize(RetanguloTwips(0, 0, 4860, 4440).size());
+    // The right column is wider than first drawn: its caption did not fit in 2250 twips.
+    setFixedSize(RetanguloTwips(0, 0, 5460, 4440).size());
 
     auto* fraSelImpressora =
         Quadro(this, "fraSelImpressora", QStringLiteral(" Selecionar Impressora "),
-               RetanguloTwips(120, 60, 4620, 735));
+               RetanguloTwips(120, 60, 5220, 735));
     cmbImpressora_ = CriarControle<QComboBox>(fraSelImpressora, "cmbImpressora",
-                                              RetanguloTwips(120, 300, 4380, 315));
+                                              RetanguloTwips(120, 300, 4980, 315));
+    LimitarLinhasVisiveis(cmbImpressora_);
     auto* fraOrientacao = Quadro(this, "fraOrientacao", QStringLiteral(" Orientação "),
                                  RetanguloTwips(120, 855, 2250, 915));
     optRetrato_ = Opcao(fraOrientacao, "optRetrato", QStringLiteral("Retrato"), 285);
     optPaisagem_ = Opcao(fraOrientacao, "optPaisagem", QStringLiteral("Paisagem"), 570);
     auto* fraQualidade = Quadro(this, "fraQualidade", QStringLiteral(" Configuração da Qualidade "),
-                                RetanguloTwips(2490, 855, 2250, 1485));
+                                RetanguloTwips(2490, 855, 2850, 1485));
     for (int i = 0; i < 4; ++i)
         optQualidade_[i] = Opcao(fraQualidade, kNomesQualidade[i],
                                  QString::fromUtf16(kTextosQualidade[i]), 285 + 285 * i);
@@ -65,7 +67,7 @@ frmImpressao::frmImpressao(const QStringList& impressoras, const QString& atual,
     optPretoBranco_ = Opcao(fraCor, "optPretoBranco", QStringLiteral("Preto e Branco"), 285);
     optColorido_ = Opcao(fraCor, "optColorido", QStringLiteral("Colorido"), 570);
     auto* fraCopias = Quadro(this, "fraCopias", QStringLiteral(" Cópias "),
-                             RetanguloTwips(2490, 2400, 2250, 735));
+                             RetanguloTwips(2490, 2400, 2850, 735));
     CriarComTexto<QLabel>(fraCopias, "lblGeral", QStringLiteral("Número :"),
                           RetanguloTwips(150, 345, 780, 255));
     txtCopies_ =
@@ -74,9 +76,9 @@ frmImpressao::frmImpressao(const QStringList& impressoras, const QString& atual,
         CriarControle<QScrollBar>(fraCopias, "VScrllCopia", RetanguloTwips(1710, 270, 255, 375));
     VScrllCopia_->setOrientation(Qt::Vertical);
     auto* cmdImprimir = CriarComTexto<QPushButton>(this, "cmdImprimir", QStringLiteral("&Imprimir"),
-                                                   RetanguloTwips(1440, 3840, 1545, 420));
+                                                   RetanguloTwips(2040, 3840, 1545, 420));
     auto* cmdCancelar = CriarComTexto<QPushButton>(this, "cmdCancelar", QStringLiteral("&Cancelar"),
-                                                   RetanguloTwips(3195, 3840, 1545, 420));
+                                                   RetanguloTwips(3795, 3840, 1545, 420));
     cmdImprimir->setDefault(true);
 
     // The window's loading: every setting starts from the current printer's.

@@ -1,5 +1,7 @@
 #include "search/LimiteCalorias.h"
 
+#include "livro/ValoresCampos.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -18,7 +20,7 @@ std::optional<double> LerLimiteCalorias(const QString& texto, QChar separadorDec
             numero += static_cast<char>(c.unicode());
         } else if (c == u'-' && i == 0) {
             numero += '-';
-        } else if (c == separadorDecimal && !temSeparador) {
+        } else if (EhSeparadorDecimal(c, separadorDecimal) && !temSeparador) {
             temSeparador = true;
             numero += '.';
         } else {

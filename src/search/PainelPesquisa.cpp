@@ -1,5 +1,6 @@
 #include "search/PainelPesquisa.h"
 
+#include "core/ControlesTela.h"
 #include "core/FiltroTecladoQt.h"
 #include "core/MostrarErro.h"
 #include "core/Twips.h"
@@ -52,6 +53,7 @@ QLineEdit* CaixaTexto(QWidget* pai, const char16_t* nome, const char16_t* dica, 
 // A pick-only list: the empty item first, then the values, set as one list.
 QComboBox* Lista(QWidget* pai, const char16_t* nome, const char16_t* dica, int topo) {
     auto* lista = Criar<QComboBox>(pai, nome, dica, topo, 3600);
+    LimitarLinhasVisiveis(lista);
     lista->setModel(new QStringListModel(lista));
     return lista;
 }
@@ -81,7 +83,9 @@ PainelPesquisa::PainelPesquisa(ContextoTela& contexto, QWidget* pai)
       txtPesPreparo_(CaixaTexto(this, u"txtPesPreparo", u"Filtro pelo Tempo de Preparo da Receita",
                                 20, 2880, 2400)),
       cmdPesquisa_(
-          Criar<QPushButton>(this, u"cmdPesquisa", u"Executar Pesquisa", 3240, 1800, 7320)) {
+          Criar<QPushButton>(this, u"cmdPesquisa", u"Executar Pesquisa", 3240, 1800, 7320)),
+      cmdLimparPesquisa_(Criar<QPushButton>(
+          this, u"cmdLimparPesquisa", u"Limpar Todos os Campos da Pesquisa", 3240, 1800, 5400)) {
     DefinirCorFundo(QColor(0xE0, 0xFF, 0xFF));
     Rotulo(this, u"lblPesNome", u"Nome da Receita :", kEsquerdaRotulo, 360);
     Rotulo(this, u"lblPesTipo", u"Tipo :", kEsquerdaRotulo, 1200);
@@ -93,6 +97,8 @@ PainelPesquisa::PainelPesquisa(ContextoTela& contexto, QWidget* pai)
     chkPesFoto_->setText(QStringLiteral("Somente com Imagem"));
     cmdPesquisa_->setText(QStringLiteral("Efetuar &Pesquisa"));
     cmdPesquisa_->resize(cmdPesquisa_->width(), Px(420));
+    cmdLimparPesquisa_->setText(QStringLiteral("&Limpar"));
+    cmdLimparPesquisa_->resize(cmdLimparPesquisa_->width(), Px(420));
 
     const QChar separador = contexto_.separadorDecimal;
     AplicarFiltroTeclas(txtPesNome_, ModoTecla::Texto, separador);
@@ -101,13 +107,24 @@ PainelPesquisa::PainelPesquisa(ContextoTela& contexto, QWidget* pai)
     AplicarFiltroTeclas(txtPesCalorias_, ModoTecla::Numerico, separador);
     AplicarFiltroTeclas(txtPesPreparo_, ModoTecla::Texto, separador);
 
-    QWidget* ordem[] = {txtPesNome_,        chkPesFoto_,     cmbPesTipo_,    cmbPesOrigem_,
-                        cmbPesIngrediente_, txtPesCalorias_, txtPesPreparo_, cmdPesquisa_};
+    QWidget* ordem[] = {txtPesNome_,    chkPesFoto_,        cmbPesTipo_,
+                        cmbPesOrigem_,  cmbPesIngrediente_, txtPesCalorias_,
+                        txtPesPreparo_, cmdPesquisa_,       cmdLimparPesquisa_};
     for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 
     txtPesNome_->setMouseTracking(true);
     txtPesNome_->installEventFilter(this);
     connect(cmdPesquisa_, &QPushButton::clicked, this, &PainelPesquisa::cmdPesquisa_Click);
+    connect(cmdLimparPesquisa_, &QPushButton::clicked, this,
+            &PainelPesquisa::cmdLimparPesquisa_Click);
+}
+
+void PainelPesquisa::cmdLimparPesquisa_Click() {
+    // Every field of the screen, so that a criterion added later is emptied too.
+    for (QLineEdit* campo : findChildren<QLineEdit*>()) campo->clear();
+    for (QComboBox* lista : findChildren<QComboBox*>()) lista->setCurrentIndex(0);
+    for (QCheckBox* opcao : findChildren<QCheckBox*>()) opcao->setChecked(false);
+    txtPesNome_->setFocus();
 }
 
 bool PainelPesquisa::eventFilter(QObject* objeto, QEvent* evento) {

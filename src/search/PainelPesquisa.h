@@ -21,6 +21,8 @@ class PainelPesquisa : public PainelTela {
     // The three lists from the book, the earlier picks kept where they still exist.
     void PreencherListas();
     void cmdPesquisa_Click();
+    // Every criterion emptied, so that none left from the last search narrows the next.
+    void cmdLimparPesquisa_Click();
     // The cursor in the first field.
     void FocarNome();
 
@@ -44,6 +46,7 @@ class PainelPesquisa : public PainelTela {
     QLineEdit* txtPesCalorias_;
     QLineEdit* txtPesPreparo_;
     QPushButton* cmdPesquisa_;
+    QPushButton* cmdLimparPesquisa_;
 };
 
 }  // namespace panelora

@@ -45,10 +45,10 @@ TEST(RealizarBackup, StoresASnapshotOfTheBookThenEachNamedPictureOnce) {
     BancoDados banco(copia);
     EXPECT_EQ(banco.AbrirRecordset(QStringLiteral("Select Nome From Receitas")).RecordCount(), 5);
 
-    // One step per file the query names, missing and empty ones too, after the book's.
+    // A step for the book's copy and one per block packed: a small book makes one of each.
     EXPECT_EQ(t.progresso.textos, QStringList{QStringLiteral("Realizando Backup do Sistema...")});
-    EXPECT_EQ(t.progresso.total, 5);
-    EXPECT_EQ(t.progresso.feitos, 5);
+    EXPECT_EQ(t.progresso.total, 2);
+    EXPECT_EQ(t.progresso.feitos, 2);
     EXPECT_FALSE(QFileInfo::exists(t.Arquivo(QStringLiteral("Backup"))));
 }
 
@@ -62,6 +62,15 @@ TEST(RealizarBackup, ABookWithoutPicturesGivesOneEntry) {
     ASSERT_TRUE(entradas);
     EXPECT_EQ(Nomes(*entradas), QStringList{QStringLiteral("dadosr.lst")});
     EXPECT_EQ(t.progresso.total, 2);
+}
+
+TEST(RealizarBackup, TheBarStepsWithTheBytesPackedSoOneBigFileMovesItManyTimes) {
+    LivroComFiguras t;
+    GravarBytes(t.Foto(QStringLiteral("F0000003.img")), BytesFigura(3 << 20, 3));
+    QTemporaryDir destino;
+    ASSERT_TRUE(RealizarBackup(t.livro, destino.filePath(QStringLiteral("b.bck")), t.progresso));
+    EXPECT_GE(t.progresso.total, 7);
+    EXPECT_EQ(t.progresso.feitos, t.progresso.total);
 }
 
 TEST(RealizarBackup, ReplacesAnExistingFileAndLeavesNothingWhenTheFolderIsGone) {

@@ -58,7 +58,7 @@ std::vector<OperacaoArquivo> Operacoes() {
     };
 }
 
-TEST_F(CompactarArquivoTest, ARoundTripGivesTheSameBytesAsCompress2) {
+TEST_F(CompactarArquivoTest, ARoundTripGivesBackTheSourceBehindCompress2sTrailer) {
     const struct {
         const char* nome;
         QByteArray dados;
@@ -78,7 +78,8 @@ TEST_F(CompactarArquivoTest, ARoundTripGivesTheSameBytesAsCompress2) {
         ASSERT_TRUE(CompactarArquivo(Caminho(u"origem"_qs), Caminho(u"pacote"_qs), caso.nivel,
                                      codigo, true));
         EXPECT_EQ(codigo, 0);
-        EXPECT_EQ(Ler(u"pacote"_qs), Compactar(caso.dados, true, caso.nivel));
+        // Beyond one block the stream is deflated in parallel: other bytes, the same trailer.
+        EXPECT_EQ(Ler(u"pacote"_qs).last(17), Compactar(caso.dados, true, caso.nivel).last(17));
 
         ASSERT_TRUE(DescompactarArquivo(Caminho(u"pacote"_qs), Caminho(u"volta"_qs), codigo, true));
         EXPECT_EQ(codigo, 0);

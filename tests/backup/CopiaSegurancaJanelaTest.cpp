@@ -17,7 +17,8 @@ TEST(CopiaSegurancaJanela, TheToolBarBacksUpAndARestoreLeavesNoScreenToGoBackTo)
     Guardar(t.janela->Livro(), ReceitaTeste(QStringLiteral("Bolo"), {QStringLiteral("ovo")}));
     const QString arquivo = t.pasta.Caminho() + QStringLiteral("copia.bck");
     t.dialogos.arquivosEscolhidos = {arquivo, arquivo};
-    t.dialogos.respostas = {true};
+    // Kept in the book folder after the warning; then the restore confirmed.
+    t.dialogos.respostas = {true, true};
     QTest::mouseClick(t.Controle(QStringLiteral("imgBackup")), Qt::LeftButton);
     ASSERT_TRUE(Entradas(ConteudoBackup(arquivo)));
 
@@ -25,9 +26,9 @@ TEST(CopiaSegurancaJanela, TheToolBarBacksUpAndARestoreLeavesNoScreenToGoBackTo)
     t.janela->imgPesRcta_Click();
     ASSERT_GT(t.janela->Historico().intTelas(), 0);
     QTest::mouseClick(t.Controle(QStringLiteral("imgRestore")), Qt::LeftButton);
-    ASSERT_EQ(t.dialogos.caixas.size(), 3u);
-    EXPECT_EQ(t.dialogos.caixas.back().texto,
-              u"Restauração da Cópia de Segurança Realizada com Sucesso!");
+    ASSERT_EQ(t.dialogos.caixas.size(), 4u);
+    EXPECT_TRUE(t.dialogos.caixas.back().texto.startsWith(
+        u"Restauração da Cópia de Segurança Realizada com Sucesso!"));
     for (const char* painel : {"picLstReceitas", "picPesReceita", "picTitulo", "picMsg"})
         EXPECT_TRUE(t.Controle(QString::fromLatin1(painel))->isHidden()) << painel;
     EXPECT_EQ(t.janela->Historico().intTelas(), 0);

@@ -1,6 +1,8 @@
 #include "LivroBackupTeste.h"
 #include "backup/CopiaSeguranca.h"
+#include "core/PastasUsuario.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -28,7 +30,8 @@ TEST(CopiaSeguranca, BackupAsksWhereWithTheProposedNameAndTellsTheOutcome) {
               QStringList{QStringLiteral("Salvar Arquivo de Backup do Panelora 2005")});
     EXPECT_EQ(t.dialogos.filtrosArquivo, QStringList{QStringLiteral("Arquivos de Backups|*.bck")});
     EXPECT_EQ(t.dialogos.pastasArquivo,
-              QStringList{t.pasta.Caminho() + QStringLiteral("BackupPanelora.bck")});
+              QStringList{PastaDocumentos() + QStringLiteral("Panelora-2005-06-01.bck")})
+        << "dated by the context's clock, in the user's documents";
     EXPECT_TRUE(Entradas(ConteudoBackup(t.arquivo)));
 
     t.copia.imgBackup_Click();
@@ -39,6 +42,29 @@ TEST(CopiaSeguranca, BackupAsksWhereWithTheProposedNameAndTellsTheOutcome) {
     EXPECT_EQ(t.dialogos.caixas[1].icone, IconeMensagem::Critico);
     EXPECT_EQ(t.progresso.concluidos, 2) << "the panel is put away either way";
     EXPECT_FALSE(t.processamento.blnProcessando());
+}
+
+TEST(CopiaSeguranca, ABackupInsideTheBookFolderIsWarnedAgainst) {
+    for (bool aiMesmo : {false, true}) {
+        Tela t;
+        const QString dentro = t.pasta.Caminho() + QStringLiteral("Backup/dentro.bck");
+        t.dialogos.arquivosEscolhidos = {dentro, t.arquivo};
+        t.dialogos.respostas = {aiMesmo};
+        t.copia.imgBackup_Click();
+        ASSERT_FALSE(t.dialogos.caixas.empty());
+        const CaixaMostrada& aviso = t.dialogos.caixas.front();
+        EXPECT_EQ(aviso.texto,
+                  QStringLiteral("A cópia de segurança ficaria dentro da pasta do livro de "
+                                 "receitas:\n") +
+                      t.pasta.Caminho() +
+                      QStringLiteral("\n\nSe o livro se perder, a cópia se perde com ele. "
+                                     "Deseja salvá-la aí mesmo assim?"));
+        EXPECT_TRUE(aviso.pergunta);
+        EXPECT_FALSE(aviso.simPadrao);
+        EXPECT_EQ(QFile::exists(dentro), aiMesmo);
+        EXPECT_EQ(QFile::exists(t.arquivo), !aiMesmo) << "No asks for another place";
+        EXPECT_EQ(t.dialogos.caixas.back().texto, u"Cópia de Segurança Realizada com Sucesso!");
+    }
 }
 
 TEST(CopiaSeguranca, ACancelledDialogOrANameWithoutAFolderDoesNothing) {
@@ -73,10 +99,14 @@ TEST(CopiaSeguranca, RestoreAsksForTheFileAndConfirmsWithNoAsTheDefault) {
     EXPECT_EQ(t.dialogos.titulosArquivo,
               QStringList{QStringLiteral("Selecione o Arquivo de Backup do Panelora 2005")});
     EXPECT_EQ(t.dialogos.filtrosArquivo, QStringList{QStringLiteral("Arquivos de Backups|*.bck")});
-    EXPECT_EQ(t.dialogos.pastasArquivo, QStringList{t.pasta.Caminho()});
+    EXPECT_EQ(t.dialogos.pastasArquivo, QStringList{PastaDocumentos()});
     ASSERT_EQ(t.dialogos.caixas.size(), 1u);
-    EXPECT_EQ(t.dialogos.caixas[0].texto, u"Você Confirma Restauração da Cópia de Segurança?");
+    const QString data = QFileInfo(t.arquivo).lastModified().toString(u"dd/MM/yyyy 'às' HH:mm");
+    EXPECT_EQ(t.dialogos.caixas[0].texto,
+              QStringLiteral("Você Confirma Restauração da Cópia de Segurança?\n\nCópia de ") +
+                  data + QStringLiteral(", com 5 receitas."));
     EXPECT_TRUE(t.dialogos.caixas[0].pergunta);
+    EXPECT_FALSE(t.dialogos.caixas[0].simPadrao);
     EXPECT_EQ(ArquivosDaPasta(t.pasta.Caminho()), antes);
     EXPECT_EQ(t.restaurado.count(), 0);
 
@@ -85,7 +115,9 @@ TEST(CopiaSeguranca, RestoreAsksForTheFileAndConfirmsWithNoAsTheDefault) {
     t.copia.imgRestore_Click();
     ASSERT_EQ(t.dialogos.caixas.size(), 3u);
     EXPECT_EQ(t.dialogos.caixas[2].texto,
-              u"Restauração da Cópia de Segurança Realizada com Sucesso!");
+              u"Restauração da Cópia de Segurança Realizada com Sucesso!\n\n"
+              u"O livro substituído e suas figuras foram guardados. Para voltar a eles, feche o "
+              u"Panelora e execute: panelora-cli restaurar --desfazer");
     EXPECT_EQ(t.dialogos.caixas[2].icone, IconeMensagem::Nenhum);
     EXPECT_EQ(t.restaurado.count(), 1);
     EXPECT_EQ(t.livro.LinhasLista({}, u',').Tamanho(), 5u) << "the recipe saved later is gone";

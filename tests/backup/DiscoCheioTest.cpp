@@ -1,11 +1,7 @@
 #include "ContainersTeste.h"
 #include "LivroBackupTeste.h"
 #include "backup/CopiaSeguranca.h"
-
-#include <QTemporaryDir>
-
-#include <sys/mount.h>
-#include <unistd.h>
+#include "support/UnidadePequena.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +9,6 @@ namespace panelora {
 namespace {
 
 using namespace teste;
-
-// A folder on a file system of 128 KiB, gone with the test.
-class UnidadePequena {
-  public:
-    UnidadePequena() {
-        montada_ =
-            ::geteuid() == 0 && ::mount("tmpfs", QFile::encodeName(pasta_.path()).constData(),
-                                        "tmpfs", 0, "size=128k") == 0;
-    }
-    ~UnidadePequena() {
-        if (montada_) ::umount(QFile::encodeName(pasta_.path()).constData());
-    }
-    bool Montada() const { return montada_; }
-    QString Caminho(const QString& nome) const { return pasta_.filePath(nome); }
-    QStringList Arquivos() const {
-        return QDir(pasta_.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
-  private:
-    QTemporaryDir pasta_;
-    bool montada_ = false;
-};
 
 TEST(DiscoCheio, ABackupThatDoesNotFitKeepsTheEarlierFileAndLeavesNoPartOfItself) {
     UnidadePequena unidade;

@@ -22,24 +22,51 @@ TEST(CabecalhoEntrada, IsTheNameFilledWithSpacesThenNineDigits) {
     EXPECT_EQ(CabecalhoEntrada(QString(250, u'x'), 7).left(200), QByteArray(200, 'x'));
 }
 
-TEST(LerEntradas, GivesEachEntryAndReadsPastNamesThatAreNotPlainFileNames) {
-    QByteArray conteudo = Entrada(QStringLiteral("dadosr.lst"), kLivro) +
-                          Entrada(QStringLiteral("Pão.img"), "abc") +
-                          Entrada(QStringLiteral("vazia.img"), {});
-    for (const char* nome : {"../fora.img", "a/b.img", "a\\b.img", "c:x.img", ".", ".."})
-        conteudo += Entrada(QString::fromLatin1(nome), "x");
-    QBuffer dispositivo(&conteudo);
-    dispositivo.open(QIODevice::ReadOnly);
-    const auto entradas = LerEntradas(dispositivo);
+TEST(LerEntradas, GivesEachEntryWithWhereItsBytesLie) {
+    const QByteArray conteudo = Entrada(QStringLiteral("dadosr.lst"), kLivro) +
+                                Entrada(QStringLiteral("Pão.img"), "abc") +
+                                Entrada(QStringLiteral("vazia.img"), {});
+    const auto entradas = Entradas(conteudo);
     ASSERT_TRUE(entradas);
-    ASSERT_EQ(entradas->size(), 9u);
-    EXPECT_EQ((*entradas)[0].nome, u"dadosr.lst");
-    EXPECT_EQ((*entradas)[0].posicao, 209);
-    EXPECT_EQ((*entradas)[1].nome, u"Pão.img");
-    EXPECT_EQ(conteudo.mid((*entradas)[1].posicao, (*entradas)[1].tamanho), "abc");
-    EXPECT_EQ((*entradas)[2].tamanho, 0);
-    for (size_t i = 0; i < entradas->size(); ++i)
-        EXPECT_EQ((*entradas)[i].gravar, i < 3) << (*entradas)[i].nome.toStdString();
+    ASSERT_EQ(entradas->size(), 3u);
+    EXPECT_EQ((*entradas)[0].first, u"dadosr.lst");
+    EXPECT_EQ((*entradas)[0].second, kLivro);
+    EXPECT_EQ((*entradas)[1].first, u"Pão.img");
+    EXPECT_EQ((*entradas)[1].second, "abc");
+    EXPECT_EQ((*entradas)[2].second, "");
+}
+
+// A picture whose name cannot be a plain file of Fotos makes the whole backup unusable: a
+// restore that skipped it would bring the book back without the picture it names.
+TEST(LerEntradas, RefusesABackupWithAPictureNameThatCannotBeAFileInFotos) {
+    const QByteArray livro = Entrada(QStringLiteral("dadosr.lst"), kLivro);
+    const QByteArray invalido(200, '\x80');  // 200 euro signs: 600 bytes as a file name
+    const struct {
+        const char* caso;
+        QByteArray nome;
+    } casos[] = {
+        {"empty", QByteArray(200, ' ')},
+        {"the pending folder", ".pendentes"},
+        {"a dot name", ".F0000001.img"},
+        {"dot", "."},
+        {"dot dot", ".."},
+        {"a folder part", "../fora.img"},
+        {"an absolute path", "/tmp/fora.img"},
+        {"a folder below", "a/b.img"},
+        {"a backslash", "a\\b.img"},
+        {"a drive", "c:x.img"},
+        {"a line break", "F1\n.img"},
+        {"a tab", "F1\t.img"},
+        {"an unassigned byte", "F1\x81.img"},
+        {"too long for the file system", invalido},
+    };
+    for (const auto& caso : casos) {
+        QByteArray nome = caso.nome.left(200);
+        nome.append(200 - nome.size(), ' ');
+        const QByteArray entrada = nome + "000000001" + "x";
+        EXPECT_FALSE(Entradas(livro + Entrada(QStringLiteral("a.img"), "ok") + entrada))
+            << caso.caso;
+    }
 }
 
 TEST(LerEntradas, RefusesContentThatIsNotABackup) {

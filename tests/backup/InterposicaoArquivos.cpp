@@ -3,15 +3,21 @@
 // file includes no header that declares them, so the definitions below need not match
 // the library's noexcept and throw() declarations.
 #include <dlfcn.h>
+#include <errno.h>
 #include <signal.h>
 #include <sys/types.h>
 
 namespace {
 
-long restantes = 0;  // 0: not counting
+long restantes = 0;   // 0: not counting
+bool falhar = false;  // the call fails as on a full disk instead of the process dying
 
-void Contar() {
-    if (restantes > 0 && --restantes == 0) raise(SIGKILL);
+// Whether the call is to fail.
+bool Contar() {
+    if (restantes <= 0 || --restantes != 0) return false;
+    if (!falhar) raise(SIGKILL);
+    errno = ENOSPC;
+    return true;
 }
 
 template <typename Funcao>
@@ -26,12 +32,23 @@ void MorrerNaOperacao(long n) {
     restantes = n;
 }
 
+// Whether the call FalharNaOperacao named has come.
+bool OperacaoAlcancada() {
+    return restantes == 0;
+}
+
+// The Nth call from now fails with ENOSPC; the others run.
+void FalharNaOperacao(long n) {
+    restantes = n;
+    falhar = true;
+}
+
 // The arguments are a type and parameter lists, which parentheses would break.
 // NOLINTBEGIN(bugprone-macro-parentheses)
 #define CONTADA(retorno, nome, parametros, argumentos)               \
     extern "C" retorno nome parametros {                             \
         static const auto real = Real<retorno(*) parametros>(#nome); \
-        Contar();                                                    \
+        if (Contar()) return -1;                                     \
         return real argumentos;                                      \
     }
 // NOLINTEND(bugprone-macro-parentheses)

@@ -63,8 +63,12 @@ TEST(RestauracaoBackup, PutsBackTheBackedUpFilesByteForByteAndKeepsTheReplacedBo
     EXPECT_FALSE(t.livro.Listas().classificacoes.contains(QStringLiteral("Novidades")));
     EXPECT_EQ(QDir(t.pasta.Caminho()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("dadosr.lst"), QStringLiteral("dadosr.lst.anterior"),
-                           QStringLiteral("Fotos")}))
+                           QStringLiteral("Fotos"), QStringLiteral("Fotos.anterior")}))
         << "no working file left";
+    EXPECT_EQ(
+        BytesArquivo(PastaFotosAnteriores(t.pasta.Caminho()) + QStringLiteral("F0000001.img")),
+        BytesFigura(9000, 9))
+        << "the picture it replaced kept beside the book it replaced";
     EXPECT_EQ(t.progresso.textos.last(), u"Realizando Restauração do Sistema...");
     EXPECT_LE(t.progresso.total, 32000);
     EXPECT_LE(t.progresso.feitos, t.progresso.total);
@@ -93,16 +97,54 @@ TEST(RestauracaoBackup, ABackupOfTheBookAloneWritesNoPicture) {
     EXPECT_EQ(ArquivosDaPasta(PastaFotos(t.pasta.Caminho())), fotos);
 }
 
-TEST(RestauracaoBackup, WritesNoPictureWhoseNameReachesOutsideFotos) {
+TEST(RestauracaoBackup, UndoingPutsBackTheReplacedBookAndEveryPictureAsTheyWere) {
     Restauracao t;
-    GravarBackup(t.arquivo, Entrada(QStringLiteral("dadosr.lst"), LivroDe({QStringLiteral("X")})) +
-                                Entrada(QStringLiteral("../fora.img"), "mal") +
-                                Entrada(QStringLiteral("/tmp/panelora-fora.img"), "mal") +
-                                Entrada(QStringLiteral("boa.img"), "bem"));
+    ASSERT_TRUE(RealizarBackup(t.livro, t.arquivo, t.progresso));
+    const auto restaurado = ArquivosDaPasta(PastaFotos(t.pasta.Caminho()));
+    EXPECT_EQ(DesfazerRestauracao(t.pasta.Caminho()), Desfeita::NadaADesfazer);
+
+    // Before the restore: one picture of the backup changed, one missing, one of its own.
+    Guardar(t.livro, ReceitaTeste(QStringLiteral("Nova"), {QStringLiteral("sal")}));
+    GravarBytes(t.Foto(QStringLiteral("F0000001.img")), BytesFigura(9000, 9));
+    ASSERT_TRUE(QFile::remove(t.Foto(QStringLiteral("F0000003.img"))));
+    GravarBytes(t.Foto(QStringLiteral("outra.img")), "fica");
+    const auto antes = ArquivosDaPasta(PastaFotos(t.pasta.Caminho()));
+    const QByteArray livroAntes = BytesArquivo(t.pasta.CaminhoBanco());
     ASSERT_TRUE(t.Restaurar(t.arquivo));
-    EXPECT_EQ(BytesArquivo(t.Foto(QStringLiteral("boa.img"))), "bem");
-    EXPECT_FALSE(QFileInfo::exists(t.Arquivo(QStringLiteral("fora.img"))));
-    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/panelora-fora.img")));
+    const QByteArray livroRestaurado = BytesArquivo(t.pasta.CaminhoBanco());
+
+    ASSERT_EQ(DesfazerRestauracao(t.pasta.Caminho()), Desfeita::Desfeita);
+    EXPECT_EQ(BytesArquivo(t.pasta.CaminhoBanco()), livroAntes);
+    EXPECT_EQ(ArquivosDaPasta(PastaFotos(t.pasta.Caminho())), antes);
+    EXPECT_EQ(t.livro.LinhasLista({}, u',').Tamanho(), 6u);
+
+    // Undoing the undo is the restore again.
+    ASSERT_EQ(DesfazerRestauracao(t.pasta.Caminho()), Desfeita::Desfeita);
+    EXPECT_EQ(BytesArquivo(t.pasta.CaminhoBanco()), livroRestaurado);
+    auto depois = ArquivosDaPasta(PastaFotos(t.pasta.Caminho()));
+    depois.erase(QStringLiteral("outra.img"));
+    EXPECT_EQ(depois, restaurado);
+}
+
+TEST(RestauracaoBackup, BacksUpAndRestoresPicturesWhoseNamesDifferOnlyInLetterCase) {
+    Restauracao t;
+    for (const char* figura : {"F0000001.img", "f0000001.img"}) {
+        const qint64 id = Guardar(t.livro, ReceitaTeste(QString::fromLatin1(figura), {}));
+        t.banco.ExecutarSQL(QStringLiteral("Update Receitas set Figura = ? Where id_receitas = ?"),
+                            {QString::fromLatin1(figura), id});
+    }
+    GravarBytes(t.Foto(QStringLiteral("f0000001.img")), "minusculas");
+    ASSERT_TRUE(RealizarBackup(t.livro, t.arquivo, t.progresso));
+    ASSERT_TRUE(QDir(PastaFotos(t.pasta.Caminho())).removeRecursively());
+    ASSERT_TRUE(t.Restaurar(t.arquivo));
+    EXPECT_EQ(BytesArquivo(t.Foto(QStringLiteral("F0000001.img"))), BytesFigura(5000, 1));
+    EXPECT_EQ(BytesArquivo(t.Foto(QStringLiteral("f0000001.img"))), "minusculas");
+}
+
+QByteArray ComRegistroAntecipado(QByteArray livro) {
+    livro[18] = 2;
+    livro[19] = 2;
+    return livro;
 }
 
 QByteArray LivroSemTabelas() {
@@ -147,6 +189,17 @@ TEST(RestauracaoBackup, RefusesAHostileBackupAndChangesNothing) {
         {"a book file without the recipe tables",
          Container(Entrada(QStringLiteral("dadosr.lst"), LivroSemTabelas()))},
         {"a damaged book file", Container(Entrada(QStringLiteral("dadosr.lst"), danificado))},
+        {"a later picture with a folder part",
+         Container(bom + Entrada(QStringLiteral("a.img"), "bem") +
+                   Entrada(QStringLiteral("../fora.img"), "mal"))},
+        {"a later picture named like the pending folder",
+         Container(bom + Entrada(QStringLiteral("a.img"), "bem") +
+                   Entrada(QStringLiteral(".pendentes"), "mal"))},
+        {"a later picture name no file system takes",
+         Container(bom + Entrada(QStringLiteral("a.img"), "bem") +
+                   Entrada(QString(200, QChar(0x20AC)), "mal"))},
+        {"a book asking for a write-ahead log",
+         Container(Entrada(QStringLiteral("dadosr.lst"), ComRegistroAntecipado(livro)))},
     };
     for (const auto& caso : casos) {
         Restauracao t;

@@ -4,7 +4,9 @@
 #include "support/LivroTeste.h"
 #include "support/PastaTeste.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -54,14 +56,39 @@ TEST(BackupCli, BacksUpAndRestoresOnlyWhenTheQuestionIsAnsweredYes) {
         const Saida nao = t.Rodar({QStringLiteral("restaurar"), t.Backup()}, resposta);
         EXPECT_EQ(nao.status, 1) << resposta.toStdString();
         EXPECT_TRUE(nao.erros.startsWith(u"Você Confirma Restauração da Cópia de Segurança?"));
+        EXPECT_TRUE(nao.erros.contains(u", com 1 receita. [s/N] ")) << nao.erros.toStdString();
         EXPECT_EQ(BytesArquivo(t.pasta.CaminhoBanco()), depois) << resposta.toStdString();
     }
 
     const Saida sim = t.Rodar({QStringLiteral("restaurar"), t.Backup()}, "s\n");
     EXPECT_EQ(sim.status, 0) << sim.erros.toStdString();
-    EXPECT_EQ(sim.saida, u"Restauração da Cópia de Segurança Realizada com Sucesso!\n");
+    EXPECT_EQ(sim.saida,
+              u"Restauração da Cópia de Segurança Realizada com Sucesso!\n\n"
+              u"O livro substituído e suas figuras foram guardados. Para voltar a "
+              u"eles, feche o Panelora e execute: panelora-cli restaurar --desfazer\n");
     EXPECT_EQ(t.livro.LinhasLista({}, u',').Tamanho(), 1u);
     EXPECT_EQ(BytesArquivo(t.pasta.CaminhoBanco() + QStringLiteral(".anterior")), depois);
+}
+
+TEST(BackupCli, UndoingARestoreBringsTheReplacedBookBackAndUndoingAgainRedoesIt) {
+    LivroCli t;
+    const Saida nada = t.Rodar({QStringLiteral("restaurar"), QStringLiteral("--desfazer")});
+    EXPECT_EQ(nada.status, 1);
+    EXPECT_EQ(nada.erros, u"Não há restauração a desfazer.\n");
+
+    teste::Guardar(t.livro, teste::ReceitaTeste(QStringLiteral("Bolo"), {QStringLiteral("ovo")}));
+    ASSERT_EQ(t.Rodar({QStringLiteral("backup"), t.Backup()}).status, 0);
+    teste::Guardar(t.livro, teste::ReceitaTeste(QStringLiteral("Torta"), {QStringLiteral("ovo")}));
+    ASSERT_EQ(t.Rodar({QStringLiteral("restaurar"), t.Backup(), QStringLiteral("--sim")}).status,
+              0);
+    ASSERT_EQ(t.livro.LinhasLista({}, u',').Tamanho(), 1u);
+
+    const Saida desfeita = t.Rodar({QStringLiteral("restaurar"), QStringLiteral("--desfazer")});
+    EXPECT_EQ(desfeita.status, 0) << desfeita.erros.toStdString();
+    EXPECT_TRUE(desfeita.saida.startsWith(u"Restauração desfeita")) << desfeita.saida.toStdString();
+    EXPECT_EQ(t.livro.LinhasLista({}, u',').Tamanho(), 2u);
+    ASSERT_EQ(t.Rodar({QStringLiteral("restaurar"), QStringLiteral("--desfazer")}).status, 0);
+    EXPECT_EQ(t.livro.LinhasLista({}, u',').Tamanho(), 1u);
 }
 
 TEST(BackupCli, ABadBackupFailsWithThePartsTextAndReplacesNothing) {
@@ -109,6 +136,32 @@ TEST(BackupCli, ReadsTheFileAndOnlyRestoreTakesSim) {
     for (const auto& [argumentos, erro] : erros)
         EXPECT_EQ(LerArgumentosCli(argumentos).erroUso, erro)
             << argumentos.join(u' ').toStdString();
+}
+
+// A save killed after its commit left its picture pending; a backup must not go without it.
+TEST(BackupCli, EveryVerbFirstFinishesThePictureChangesACrashLeftPending) {
+    LivroCli t;
+    const qint64 id = teste::Guardar(
+        t.livro, teste::ReceitaTeste(QStringLiteral("Bolo"), {QStringLiteral("ovo")}));
+    t.banco.ExecutarSQL(QStringLiteral("Update Receitas set Figura = 'F0000001.img' Where "
+                                       "id_receitas = ?"),
+                        {id});
+    t.banco.ExecutarSQL(QStringLiteral("PRAGMA user_version = 7"));
+    const QString fotos = t.pasta.Caminho() + QStringLiteral("Fotos/");
+    ASSERT_TRUE(QDir().mkpath(fotos + QStringLiteral(".pendentes")));
+    QFile pendente(fotos + QStringLiteral(".pendentes/F0000001.img.7.novo"));
+    ASSERT_TRUE(pendente.open(QIODevice::WriteOnly));
+    pendente.write("figura");
+    pendente.close();
+
+    const Saida backup = t.Rodar({QStringLiteral("backup"), t.Backup()});
+    ASSERT_EQ(backup.status, 0) << backup.erros.toStdString();
+    EXPECT_EQ(BytesArquivo(fotos + QStringLiteral("F0000001.img")), "figura");
+    EXPECT_FALSE(QFileInfo::exists(fotos + QStringLiteral(".pendentes")));
+    ASSERT_TRUE(QFile::remove(fotos + QStringLiteral("F0000001.img")));
+    ASSERT_EQ(t.Rodar({QStringLiteral("restaurar"), t.Backup(), QStringLiteral("--sim")}).status,
+              0);
+    EXPECT_EQ(BytesArquivo(fotos + QStringLiteral("F0000001.img")), "figura") << "in the backup";
 }
 
 }  // namespace

@@ -63,5 +63,24 @@ TEST_F(ImpressaoCliTest, AnUnknownIdFailsAndWritesNothing) {
     EXPECT_EQ(Executar({u"imprimir"_qs, u"--pdf"_qs, Pdf()}), 2);
 }
 
+TEST_F(ImpressaoCliTest, PrintsTheRecipesForTheServingsAsked) {
+    Receita bolo = ReceitaTeste(u"Bolo"_qs, {u"2 xícaras (chá) de farinha"_qs});
+    bolo.porcoes = 8;
+    const qint64 id = Guardar(livro, bolo);
+    const qint64 semPorcoes = Guardar(livro, ReceitaTeste(u"Arroz"_qs, {u"1 xícara de arroz"_qs}));
+    ASSERT_EQ(Executar({u"imprimir"_qs, u"--pdf"_qs, Pdf(), QString::number(id), u"--porcoes"_qs,
+                        u"4"_qs}),
+              0)
+        << erros.toStdString();
+    const QString pagina = teste::PaginasPdf(Pdf()).value(0);
+    EXPECT_TRUE(pagina.contains(u"1 xícara (chá) de farinha"_qs)) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(u"4 porções"_qs)) << pagina.toStdString();
+    QFile::remove(Pdf());
+    EXPECT_EQ(Executar({u"imprimir"_qs, u"--pdf"_qs, Pdf(), QString::number(semPorcoes),
+                        u"--porcoes"_qs, u"4"_qs}),
+              1);
+    EXPECT_FALSE(QFile::exists(Pdf()));
+}
+
 }  // namespace
 }  // namespace panelora

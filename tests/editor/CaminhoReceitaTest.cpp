@@ -1,5 +1,6 @@
 #include "EditorTeste.h"
 
+#include "core/PastasUsuario.h"
 #include "editor/ListaEditor.h"
 #include "editor/QuadroFigura.h"
 #include "editor/QuadroIngredientes.h"
@@ -25,11 +26,11 @@ class CaminhoReceita : public EditorJanelaTeste {
   protected:
     BancoDados& Banco() const { return t.janela->Livro().Banco(); }
 
-    QString Foto(const char* nome) const {
+    QString Foto(const char* nome, QSize tamanho = {40, 30}) const {
         QDir().mkpath(t.pasta.Caminho() + QStringLiteral("imagens"));
         QString caminho =
             t.pasta.Caminho() + QStringLiteral("imagens/") + QString::fromLatin1(nome);
-        QImage imagem(40, 30, QImage::Format_RGB32);
+        QImage imagem(tamanho, QImage::Format_RGB32);
         imagem.fill(Qt::darkGreen);
         imagem.save(caminho, "JPEG");
         return caminho;
@@ -94,6 +95,18 @@ class CaminhoReceita : public EditorJanelaTeste {
 
     const teste::CaixaMostrada& UltimaCaixa() const { return t.dialogos.caixas.back(); }
 };
+
+TEST_F(CaminhoReceita, AChosenPictureKeepsItsProportionsInTheFrame) {
+    Clicar("imgDetRcta");
+    for (QSize tamanho : {QSize(400, 100), QSize(50, 200)}) {
+        EscolherFoto(Foto("proporcao.jpg", tamanho));
+        const QSize mostrada = C<QLabel>("imgFigura")->pixmap().size();
+        EXPECT_NEAR(double(mostrada.width()) / mostrada.height(),
+                    double(tamanho.width()) / tamanho.height(), 0.05)
+            << tamanho.width() << "x" << tamanho.height();
+        EXPECT_TRUE(C<QLabel>("imgFigura")->rect().contains(QRect(QPoint(), mostrada)));
+    }
+}
 
 TEST_F(CaminhoReceita, ANewRecipeIsTypedSavedChangedAndDeleted) {
     Clicar("imgDetRcta");
@@ -203,6 +216,8 @@ TEST_F(CaminhoReceita, SavingRefusesWhatIsMissingOrNoNumber) {
          "txtCalorias"},
     };
     for (const auto& c : casos) {
+        // Each case starts on an empty recipe, without the question about the last one.
+        C<PainelDetalheReceita>("picDetReceita")->DescartarAlteracoes();
         t.janela->imgDetRcta_Click();
         C<QLineEdit>("txtNome")->setText(QString::fromUtf8(c.nome));
         C<QPlainTextEdit>("txtModo")->setPlainText(QString::fromUtf8(c.modo));
@@ -356,7 +371,7 @@ TEST_F(CaminhoReceita, ThePictureDialogRefusesNonPicturesAndRemembersItsFolder) 
     EXPECT_EQ(t.dialogos.filtrosArquivo.value(0),
               QStringLiteral("Arquivos de Imagens|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.img"));
     EXPECT_EQ(t.dialogos.pastasArquivo,
-              (QStringList{t.pasta.Caminho(), t.pasta.Caminho() + QStringLiteral("imagens/"),
+              (QStringList{PastaImagens(), t.pasta.Caminho() + QStringLiteral("imagens/"),
                            t.pasta.Caminho() + QStringLiteral("imagens/")}));
     ASSERT_EQ(t.dialogos.caixas.size(), 1u);
     EXPECT_EQ(UltimaCaixa().texto, QStringLiteral("Imagem de Formato Inválido"));

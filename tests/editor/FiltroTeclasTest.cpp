@@ -1,5 +1,7 @@
 #include "EditorTeste.h"
 
+#include "support/TeclasEdicao.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -22,12 +24,12 @@ struct CasoTecla {
 
 // The locale of the test window writes 0,5: the comma is its decimal separator.
 const CasoTecla kTeclas[] = {
-    {Qt::Key_A, "a", "a", "a", ""},        {Qt::Key_Eacute, "é", "é", "é", ""},
-    {Qt::Key_Space, " ", " ", " ", ""},    {Qt::Key_QuoteDbl, "\"", "\"", "\"", ""},
-    {Qt::Key_Apostrophe, "'", "", "", ""}, {Qt::Key_Return, "\r", "", "\n", ""},
-    {Qt::Key_Escape, "\x1b", "", "", ""},  {Qt::Key_1, "1", "1", "1", "1"},
-    {Qt::Key_Minus, "-", "-", "-", "-"},   {Qt::Key_Comma, ",", ",", ",", ","},
-    {Qt::Key_Period, ".", ".", ".", ""},
+    {Qt::Key_A, "a", "a", "a", ""},          {Qt::Key_Eacute, "é", "é", "é", ""},
+    {Qt::Key_Space, " ", " ", " ", ""},      {Qt::Key_QuoteDbl, "\"", "\"", "\"", ""},
+    {Qt::Key_Apostrophe, "'", "'", "'", ""}, {Qt::Key_Return, "\r", "", "\n", ""},
+    {Qt::Key_Escape, "\x1b", "", "", ""},    {Qt::Key_1, "1", "1", "1", "1"},
+    {Qt::Key_Minus, "-", "-", "-", "-"},     {Qt::Key_Comma, ",", ",", ",", ","},
+    {Qt::Key_Period, ".", ".", ".", ","},
 };
 
 const std::pair<const char*, Campo> kCampos[] = {
@@ -63,15 +65,36 @@ TEST_F(PainelDetalheReceitaTest, EveryFieldFiltersTheKeysOfItsMode) {
     }
 }
 
-TEST_F(PainelDetalheReceitaTest, NumericFieldsTakeTheSeparatorButCheckNoPosition) {
+TEST_F(PainelDetalheReceitaTest, NumericFieldsTakeEitherSeparatorButCheckNoPosition) {
     Digitar("txtCalorias", u"1,5"_qs);
     EXPECT_EQ(C<QLineEdit>("txtCalorias")->text(), u"1,5"_qs);
     C<QLineEdit>("txtCalorias")->clear();
     Digitar("txtCalorias", u"1.5"_qs);
-    EXPECT_EQ(C<QLineEdit>("txtCalorias")->text(), u"15"_qs);
+    EXPECT_EQ(C<QLineEdit>("txtCalorias")->text(), u"1,5"_qs) << "shown as the locale writes it";
     C<QLineEdit>("txtCalorias")->clear();
     Digitar("txtCalorias", u"--3"_qs);
     EXPECT_EQ(C<QLineEdit>("txtCalorias")->text(), u"--3"_qs);
+}
+
+TEST_F(PainelDetalheReceitaTest, EditingKeysWorkInEveryField) {
+    for (auto [nome, campo] : kCampos) {
+        const QString texto = campo == Numerico ? u"12"_qs : u"d'Avó"_qs;
+        Esvaziar(C(nome));
+        Digitar(nome, texto);
+        ASSERT_EQ(TextoDe(C(nome)), texto) << nome;
+        EXPECT_EQ(teste::FalhaTeclasEdicao(C(nome), texto), "") << nome;
+    }
+}
+
+TEST_F(PainelDetalheReceitaTest, AListAtItsCapStillSelectsCopiesAndUndoes) {
+    const QString cheia(20, u'x');
+    Lista("cmbMedida")->setEditText(cheia);
+    Tecla("cmbMedida", Qt::Key_A, {}, Qt::ControlModifier);
+    EXPECT_EQ(Lista("cmbMedida")->lineEdit()->selectedText(), cheia);
+    Tecla("cmbMedida", Qt::Key_C, {}, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), cheia);
+    Tecla("cmbMedida", Qt::Key_Y, u"y"_qs);
+    EXPECT_EQ(Lista("cmbMedida")->currentText(), cheia) << "a typed key is still refused";
 }
 
 TEST_F(PainelDetalheReceitaTest, PastingIsNotFiltered) {

@@ -42,10 +42,12 @@ int main(int argc, char** argv) {
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(Observar));
     panelora::BancoDados banco(pasta + QStringLiteral("dadosr.lst"));
     panelora::LivroReceitas livro(banco, pasta);
-    const panelora::PacoteAberto pacote(QString::fromLocal8Bit(argv[2]),
-                                        pasta + QStringLiteral("PacoteReceita.pnl"));
+    const panelora::PacoteAberto pacote(QString::fromLocal8Bit(argv[2]), pasta);
     const std::vector<bool> todas(static_cast<size_t>(pacote.Nomes().size()), true);
-    const int importadas = pacote.Importar(
-        livro, todas, [](const QString&) { return true; }, QDate(2026, 1, 1));
+    const int importadas =
+        pacote
+            .Importar(
+                livro, todas, [](const QString&) { return true; }, QDate(2026, 1, 1))
+            .importadas;
     return importadas == static_cast<int>(todas.size()) ? 0 : 3;
 }

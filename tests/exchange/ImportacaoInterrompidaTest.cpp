@@ -1,5 +1,6 @@
 #include "PacoteTeste.h"
 #include "exchange/Base64Class.h"
+#include "exchange/ImportacaoPacote.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/LivroReceitas.h"
 #include "support/PastaTeste.h"
@@ -82,6 +83,55 @@ TEST(ImportacaoInterrompida, AKilledImportLeavesNoneOrAllOfThePackage) {
         EXPECT_EQ(filho.exitStatus() == QProcess::CrashExit, !terminou) << ponto.toStdString();
         VerificarLivro(pasta, ponto.toStdString(), terminou);
     }
+}
+
+// A package of one recipe with its own picture.
+QString PacotePequeno(int tom) {
+    QString bloco = BlocoSimples(QStringLiteral("Pequena %1").arg(tom));
+    bloco.replace(QStringLiteral("<INGREDIENTES>"),
+                  QStringLiteral("<FIGURA>F0000001.img</FIGURA>\r\n<DADOS_FIGURA>") +
+                      Base64Class::EncodeByteArray(FiguraPng(tom)) +
+                      QStringLiteral("</DADOS_FIGURA>\r\n<INGREDIENTES>"));
+    return CabecalhoPacote() + bloco;
+}
+
+// The crashed import's staged pictures carry the number its rolled-back transaction took;
+// the next transactions must not take that number while those files are still there, or
+// the next start takes them for committed.
+TEST(ImportacaoInterrompida, ImportsAfterACrashedOneWithoutARestartGetNoneOfItsPictures) {
+    const QTemporaryDir pastaPacote;
+    const QString grande = pastaPacote.filePath(QStringLiteral("grande.pn$"));
+    GravarPacote(grande, PacoteGrande());
+    const PastaTeste pasta;
+    QProcess filho;
+    filho.start(QStringLiteral(FILHO_IMPORTACAO),
+                {pasta.Caminho(), grande, QStringLiteral("commit")});
+    ASSERT_TRUE(filho.waitForFinished(120000));
+    ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit);
+
+    BancoDados banco(pasta.CaminhoBanco());
+    LivroReceitas livro(banco, pasta.Caminho());
+    for (int tom : {40, 200}) {
+        const QString pequeno = pastaPacote.filePath(QStringLiteral("pequeno%1.pn$").arg(tom));
+        GravarPacote(pequeno, PacotePequeno(tom));
+        const PacoteAberto pacote(pequeno, pasta.Caminho());
+        ASSERT_EQ(pacote
+                      .Importar(
+                          livro, {true}, [](const QString&) { return true; }, QDate(2026, 1, 1))
+                      .importadas,
+                  1);
+    }
+    livro.ConcluirFigurasPendentes();
+
+    const QStringList guardadas =
+        QDir(PastaFotos(pasta.Caminho())).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(guardadas,
+              QStringList({QStringLiteral("F0000001.img"), QStringLiteral("F0000002.img")}));
+    EXPECT_EQ(BytesArquivo(CaminhoFigura(pasta.Caminho(), QStringLiteral("F0000001.img"))),
+              FiguraPng(40));
+    EXPECT_EQ(BytesArquivo(CaminhoFigura(pasta.Caminho(), QStringLiteral("F0000002.img"))),
+              FiguraPng(200));
+    EXPECT_FALSE(QFileInfo::exists(PastaFotos(pasta.Caminho()) + QStringLiteral(".pendentes")));
 }
 
 }  // namespace

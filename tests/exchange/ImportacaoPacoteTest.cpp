@@ -69,21 +69,21 @@ TEST(LeituraPacote, TakesTheValueBetweenTheFirstTags) {
 class ImportacaoPacote : public ::testing::Test {
   protected:
     QString Pacote() const { return origem_.pasta.Caminho() + QString::fromUtf16(kNomePacote); }
-    QString Texto() const {
-        return destino_.pasta.Caminho() + QString::fromUtf16(kNomeTextoImportacao);
-    }
+    QString Texto() const { return destino_.pasta.Caminho(); }
     // Imports every row; duplicates answered from `respostas`.
     int Importar(const PacoteAberto& pacote, std::deque<bool> respostas = {}) {
         const std::vector<bool> marcadas(static_cast<size_t>(pacote.Nomes().size()), true);
-        return pacote.Importar(
-            destino_.livro, marcadas,
-            [&](const QString& nome) {
-                perguntas << nome;
-                const bool sim = respostas.empty() || respostas.front();
-                if (!respostas.empty()) respostas.pop_front();
-                return sim;
-            },
-            QDate(2026, 3, 4));
+        return pacote
+            .Importar(
+                destino_.livro, marcadas,
+                [&](const QString& nome) {
+                    perguntas << nome;
+                    const bool sim = respostas.empty() || respostas.front();
+                    if (!respostas.empty()) respostas.pop_front();
+                    return sim;
+                },
+                QDate(2026, 3, 4))
+            .importadas;
     }
     int Receitas(ContextoTeste& ctx) {
         return ctx.banco.AbrirRecordset(QStringLiteral("Select count(*) from Receitas"))
@@ -176,9 +176,11 @@ TEST_F(ImportacaoPacote, ImportsOnlyTheMarkedRowsAndTwiceGivesTwoOfEach) {
                                BlocoSimples(QStringLiteral("Três")));
     const PacoteAberto pacote(Pacote(), Texto());
     ASSERT_EQ(pacote.Nomes().size(), 3);
-    EXPECT_EQ(pacote.Importar(
-                  destino_.livro, {true, false, true}, [](const QString&) { return true; },
-                  QDate(2026, 1, 1)),
+    EXPECT_EQ(pacote
+                  .Importar(
+                      destino_.livro, {true, false, true}, [](const QString&) { return true; },
+                      QDate(2026, 1, 1))
+                  .importadas,
               2);
     EXPECT_EQ(Importar(pacote), 3);
     EXPECT_EQ(perguntas, (QStringList{QStringLiteral("Um"), QStringLiteral("Três")}));
@@ -304,8 +306,10 @@ TEST_F(ImportacaoPacote, HostilePackagesAreRefusedOrSkippedCleanly) {
         EXPECT_EQ(pacote.Erro(), caso.erro);
         const std::vector<bool> marcadas(static_cast<size_t>(pacote.Nomes().size()), true);
         EXPECT_EQ(
-            pacote.Importar(
-                livro.livro, marcadas, [](const QString&) { return true; }, QDate(2026, 1, 1)),
+            pacote
+                .Importar(
+                    livro.livro, marcadas, [](const QString&) { return true; }, QDate(2026, 1, 1))
+                .importadas,
             caso.importadas);
         EXPECT_EQ(Receitas(livro), caso.importadas);
         const QStringList fotos = QDir(PastaFotos(livro.pasta.Caminho())).entryList(QDir::Files);

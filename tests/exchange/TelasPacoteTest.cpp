@@ -94,8 +94,15 @@ class JanelaImportacao : public ::testing::Test {
   protected:
     JanelaImportacao() { GravarPacote(Pacote(), CabecalhoPacote() + blocos_); }
     QString Pacote() const { return ctx_.pasta.Caminho() + QStringLiteral("recebido.pn$"); }
-    QString Texto() const {
-        return ctx_.pasta.Caminho() + QString::fromUtf16(kNomeTextoImportacao);
+    // What the book folder holds besides the book and the packages: nothing, whatever the
+    // import did.
+    QStringList Sobras() const {
+        QStringList nomes = QDir(ctx_.pasta.Caminho())
+                                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        nomes.removeIf([](const QString& nome) {
+            return nome.startsWith(QStringLiteral("dadosr.lst")) || nome.endsWith(u"pn$");
+        });
+        return nomes;
     }
     template <typename T>
     T* Controle(const char* nome) {
@@ -141,7 +148,7 @@ TEST_F(JanelaImportacao, ListsEveryRecipeMarkedAndImportsTheMarkedOnes) {
               QStringLiteral("Importação de Pacote do Panelora 2005 Realizada com Sucesso!"));
     EXPECT_EQ(ctx_.dialogos.caixas[0].icone, IconeMensagem::Nenhum);
     EXPECT_EQ(janela_.result(), QDialog::Accepted);
-    EXPECT_FALSE(QFileInfo::exists(Texto()));
+    EXPECT_EQ(Sobras(), QStringList());
     EXPECT_EQ(Controle<QProgressBar>("PrgrssBr")->value(),
               Controle<QProgressBar>("PrgrssBr")->maximum());
 }
@@ -159,12 +166,11 @@ TEST_F(JanelaImportacao, ADuplicateNameIsAskedAndNoSkipsIt) {
               TextoReceitaDuplicada(QStringLiteral("Bolo, de fubá")));
 }
 
-TEST_F(JanelaImportacao, CancellingEndsTheProgramAndRemovesTheUnpackedText) {
+TEST_F(JanelaImportacao, CancellingEndsTheProgramAndLeavesNothingBehind) {
     janela_.CarregarReceitas(Pacote());
-    ASSERT_TRUE(QFileInfo::exists(Texto()));
     EXPECT_THROW(QTest::mouseClick(Controle<QPushButton>("cmdCancelar"), Qt::LeftButton),
                  ProgramaEncerrado);
-    EXPECT_FALSE(QFileInfo::exists(Texto()));
+    EXPECT_EQ(Sobras(), QStringList());
     EXPECT_TRUE(Guardadas().isEmpty());
 }
 
@@ -184,7 +190,7 @@ TEST_F(JanelaImportacao, ADamagedOrForeignPackageIsToldAndEndsTheProgram) {
         ASSERT_EQ(ctx_.dialogos.caixas.size(), 1u);
         EXPECT_EQ(ctx_.dialogos.caixas[0].texto, caso.texto);
         EXPECT_EQ(ctx_.dialogos.caixas[0].icone, IconeMensagem::Critico);
-        EXPECT_FALSE(QFileInfo::exists(Texto()));
+        EXPECT_EQ(Sobras(), QStringList());
     }
 }
 

@@ -1,6 +1,6 @@
 #include "mainwindow/AtualizacaoPagina.h"
-#include "mainwindow/BaixadorArquivos.h"
-#include "mainwindow/ServidorHttpTeste.h"
+#include "web/BaixadorArquivos.h"
+#include "support/ServidorHttpTeste.h"
 #include "panelora/config.h"
 
 #include <QDir>

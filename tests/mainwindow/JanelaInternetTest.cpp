@@ -1,6 +1,6 @@
 #include "core/PainelTela.h"
 #include "core/Twips.h"
-#include "mainwindow/ServidorHttpTeste.h"
+#include "support/ServidorHttpTeste.h"
 #include "mainwindow/frmPrincipal.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/PastaTeste.h"

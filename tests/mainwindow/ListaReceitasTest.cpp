@@ -2,6 +2,7 @@
 #include "mainwindow/ModeloListaReceitas.h"
 #include "mainwindow/PainelListaReceitas.h"
 #include "mainwindow/ReceitasTeste.h"
+#include "support/AberturasLivro.h"
 #include "support/JanelaTeste.h"
 
 #include <QAbstractItemModelTester>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -173,6 +175,20 @@ TEST_F(ListaReceitasTest, EmptyBookShowsTheHeadersAndIgnoresEveryCommand) {
     EXPECT_TRUE(t.dialogos.caixas.empty());
     EXPECT_FALSE(Menu()->isVisible());
     EXPECT_EQ(leitura.count(), 0);
+}
+
+TEST_F(ListaReceitasTest, AnEmptyBookSaysWhatToDoFirstUntilItHoldsARecipe) {
+    Atualizar();
+    auto* dica = t.Controle<QLabel>(QStringLiteral("lblLivroVazio"));
+    EXPECT_TRUE(dica->isVisible());
+    EXPECT_EQ(
+        dica->text(),
+        QStringLiteral("Seu livro de receitas ainda está vazio.\n\nClique em \"Nova Receita\" "
+                       "na barra de ferramentas para escrever a primeira, ou abra um pacote "
+                       "de receitas (.pn$) recebido por e-mail para trazê-las de um amigo."));
+    Inserir("Canjica");
+    Atualizar();
+    EXPECT_TRUE(dica->isHidden());
 }
 
 TEST_F(ListaReceitasTest, RowsShowTheirColumnsKeyTagAndPicture) {
@@ -365,6 +381,25 @@ TEST_F(ListaReceitasTest, PopUpMenuWithholdsEditingFromMarkedRecipes) {
         EXPECT_TRUE(Entrada("mnuConsultarReceita")->isEnabled());
         Menu()->hide();
     }
+}
+
+TEST_F(ListaReceitasTest, ADoubleClickReadsTheRecipeOnceForItsFieldsAndItsPage) {
+    const qint64 id = Inserir("Bolo de Fubá");
+    Atualizar();
+    int umaLeitura = 0;
+    {
+        const teste::AberturasLivro aberturas;
+        ASSERT_TRUE(t.janela->Livro().LerReceita(id));
+        umaLeitura = aberturas.Contagem();
+    }
+    ASSERT_GT(umaLeitura, 0);
+
+    const teste::AberturasLivro aberturas;
+    ClicarDuasVezes(Centro(LinhaDe("Bolo de Fubá")));
+    EXPECT_EQ(aberturas.Contagem(), umaLeitura);
+    EXPECT_TRUE(t.Controle(QStringLiteral("picView"))->isVisible());
+    EXPECT_EQ(t.Controle<QLineEdit>(QStringLiteral("txtNome"))->text(),
+              QStringLiteral("Bolo de Fubá"));
 }
 
 TEST_F(ListaReceitasTest, ReadingEditingAndPrintingAreAskedForTheCurrentRecipe) {

@@ -3,8 +3,11 @@
 #include "support/JanelaTeste.h"
 #include "support/LivroTeste.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeView>
 
@@ -126,6 +129,52 @@ TEST_F(ImpressaoLoteTest, TheDetailScreenPrintsWhatItsFieldsShowUnsaved) {
     EXPECT_TRUE(paginas[0].contains(u"Torta ainda não salva"_qs));
     EXPECT_TRUE(paginas[0].contains(u"0 porções"_qs));
     EXPECT_TRUE(paginas[0].contains(u"(Minhas Receitas)"_qs));
+}
+
+// The first page drawn in pixels by poppler, as a viewer shows it.
+QImage PrimeiraPagina(const QString& pdf) {
+    QProcess pdftoppm;
+    pdftoppm.start(u"pdftoppm"_qs, {u"-r"_qs, u"30"_qs, u"-f"_qs, u"1"_qs, u"-l"_qs, u"1"_qs,
+                                    u"-png"_qs, u"-singlefile"_qs, pdf, pdf});
+    if (!pdftoppm.waitForFinished() || pdftoppm.exitCode() != 0) return {};
+    return QImage(pdf + u".png"_qs);
+}
+
+TEST_F(ImpressaoLoteTest, ThePdfMakesTheCopiesAndTheGreyAQueueWould) {
+    QImage vermelha(60, 40, QImage::Format_RGB32);
+    vermelha.fill(Qt::red);
+    const QString figura = t.pasta.Caminho() + u"vermelha.png"_qs;
+    ASSERT_TRUE(vermelha.save(figura));
+    for (const char* nome : {"Arroz", "Bolo", "Cuscuz"})
+        Guardar(t.janela->Livro(), ReceitaTeste(QString::fromUtf8(nome), {u"sal"_qs}),
+                EstadoFigura::Arquivo(figura));
+    const struct {
+        const char* cor;
+        const char* copias;
+        int paginas;
+        bool cinza;
+    } casos[] = {{"optPretoBranco", "2", 6, true}, {"optColorido", "1", 3, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cor);
+        Listar();
+        Lista()->selectAll();
+        t.dialogos.arquivosEscolhidos.push_back(Pdf());
+        AoAbrirImpressao([&](frmImpressao& janela) {
+            janela.findChild<QRadioButton*>(QString::fromLatin1(c.cor))->setChecked(true);
+            janela.findChild<QLineEdit*>(u"txtCopies"_qs)->setText(QString::fromLatin1(c.copias));
+            ImprimirEmPdf(janela);
+        });
+        Imprimir();
+        const QStringList paginas = teste::PaginasPdf(Pdf());
+        ASSERT_EQ(paginas.size(), c.paginas);
+        for (int i = 0; i < c.paginas; ++i)
+            EXPECT_TRUE(paginas[i].trimmed().startsWith(
+                QStringList{u"Arroz"_qs, u"Bolo"_qs, u"Cuscuz"_qs}[i % 3]))
+                << "page " << i << ": each copy whole, one after the other";
+        const QImage pagina = PrimeiraPagina(Pdf());
+        ASSERT_FALSE(pagina.isNull()) << "pdftoppm (poppler-utils) draws the file";
+        EXPECT_EQ(pagina.allGray(), c.cinza);
+    }
 }
 
 }  // namespace

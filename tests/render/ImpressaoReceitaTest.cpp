@@ -156,7 +156,7 @@ TEST(ImprimirReceita, AnIngredientListLongerThanAPageGoesOnToTheNext) {
 TEST(ImprimirReceita, APictureBesideFewDetailsPutsTheMethodBelowIt) {
     ReceitaImpressa r = Curta();
     r.tipo = u"Doces"_qs;
-    r.figura = QImage(4, 4, QImage::Format_RGB32);
+    r.figura = QImage(11, 9, QImage::Format_RGB32);  // the frame's own proportions
     SuperficieGravadora s = Folha();
     ImprimirReceita(s, r, kSite);
 
@@ -166,6 +166,37 @@ TEST(ImprimirReceita, APictureBesideFewDetailsPutsTheMethodBelowIt) {
     EXPECT_EQ(figuras[0].inicio, QPointF(150, topoFigura));
     EXPECT_EQ(figuras[0].fim, QPointF(205, topoFigura + 45));
     EXPECT_DOUBLE_EQ(Impresso(s, u"Modo de Preparo :"_qs).inicio.y(), topoFigura + 49);
+}
+
+TEST(AreaProporcional, APictureKeepsItsProportionsCentredInItsFrame) {
+    const QRectF quadro(150, 20, 55, 45);
+    const struct {
+        QSize figura;
+        QRectF area;
+    } casos[] = {
+        {{11, 9}, quadro},
+        {{100, 50}, {150, 20 + (45 - 27.5) / 2, 55, 27.5}},
+        {{10, 40}, {150 + (55 - 11.25) / 2, 20, 11.25, 45}},
+        {{}, quadro},
+    };
+    for (const auto& c : casos) {
+        const QRectF area = AreaProporcional(c.figura, quadro);
+        EXPECT_NEAR(area.x(), c.area.x(), 1e-9) << c.figura.width() << "x" << c.figura.height();
+        EXPECT_NEAR(area.y(), c.area.y(), 1e-9);
+        EXPECT_NEAR(area.width(), c.area.width(), 1e-9);
+        EXPECT_NEAR(area.height(), c.area.height(), 1e-9);
+    }
+}
+
+TEST(ImprimirReceita, AWidePictureIsNotStretchedToTheFrame) {
+    ReceitaImpressa r = Curta();
+    r.figura = QImage(100, 50, QImage::Format_RGB32);
+    SuperficieGravadora s = Folha();
+    ImprimirReceita(s, r, kSite);
+    const std::vector<ChamadaGravada> figuras = Chamadas(s, Tipo::PaintPicture);
+    ASSERT_EQ(figuras.size(), 1u);
+    const QPointF tamanho = figuras[0].fim - figuras[0].inicio;
+    EXPECT_DOUBLE_EQ(tamanho.x() / tamanho.y(), 2.0);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(PaginaReceita, APicturePushesTheMethodBelowIt) {
     receita.classificacao = u"Doces"_qs;
     receita.observacao = u"Sirva frio.\r\n"_qs;
     SuperficieGravadora s = Canvas();
-    DesenharPaginaReceita(s, DoLivro(receita, QImage(10, 8, QImage::Format_RGB32)));
+    DesenharPaginaReceita(s, DoLivro(receita, QImage(11, 9, QImage::Format_RGB32)));
 
     const std::vector<ChamadaGravada> figuras = Chamadas(s, Tipo::PaintPicture);
     ASSERT_EQ(figuras.size(), 1u);
@@ -129,6 +129,16 @@ TEST(PaginaReceita, APicturePushesTheMethodBelowIt) {
     EXPECT_DOUBLE_EQ(Impresso(s, u"Informações Adicionais :"_qs).inicio.y(),
                      kTopoFigura + 54 + 4.5 + 9);
     EXPECT_DOUBLE_EQ(Impresso(s, u"Sirva frio."_qs).inicio.y(), kTopoFigura + 54 + 4.5 + 13.5);
+}
+
+TEST(PaginaReceita, ATallPictureIsNotStretchedToTheFrame) {
+    SuperficieGravadora s = Canvas();
+    DesenharPaginaReceita(s, DoLivro(Basica(), QImage(10, 40, QImage::Format_RGB32)));
+    const std::vector<ChamadaGravada> figuras = Chamadas(s, Tipo::PaintPicture);
+    ASSERT_EQ(figuras.size(), 1u);
+    const QPointF tamanho = figuras[0].fim - figuras[0].inicio;
+    EXPECT_DOUBLE_EQ(tamanho.x() / tamanho.y(), 0.25);
+    EXPECT_DOUBLE_EQ(figuras[0].fim.x(), 183 - (55 - tamanho.x()) / 2) << "centred in the frame";
 }
 
 TEST(PaginaReceita, OnlyARecipeTypedHereGetsTheEditButton) {

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -43,6 +44,20 @@ TEST(frmImpressao, OpensOnTheCurrentPrintersSettings) {
             EXPECT_TRUE(Controle<QRadioButton>(janela, marcada)->isChecked()) << marcada;
         EXPECT_EQ(janela.intImpressora(), -1);
     }
+}
+
+TEST(frmImpressao, EveryFrameCaptionAndControlFitsTheWindow) {
+    frmImpressao janela(kImpressoras, u"fila1"_qs, {});
+    janela.show();
+    for (const QGroupBox* quadro : janela.findChildren<QGroupBox*>()) {
+        // The caption starts a few pixels in and must end before the frame's right edge.
+        const int titulo = quadro->fontMetrics().horizontalAdvance(quadro->title());
+        EXPECT_LE(titulo + 16, quadro->width()) << quadro->objectName().toStdString();
+    }
+    for (const QWidget* controle : janela.findChildren<QWidget*>())
+        if (controle->parentWidget() == &janela)
+            EXPECT_TRUE(janela.rect().contains(controle->geometry()))
+                << controle->objectName().toStdString();
 }
 
 TEST(frmImpressao, TheArrowsStepTheCopiesBetweenOneAnd999) {

@@ -115,18 +115,17 @@ TEST(AlgumCriterio, BlankTextsAndAnUntickedBoxAreNone) {
         EXPECT_TRUE(AlgumCriterio(um));
 }
 
-TEST(LerLimiteCalorias, OnlyNumbersInTheLocaleForm) {
+TEST(LerLimiteCalorias, OnlyNumbersWithEitherSeparator) {
     const struct {
         const char16_t* texto;
         char16_t separador;
         std::optional<double> esperado;
     } casos[] = {
-        {u"500", u',', 500}, {u"1,5", u',', 1.5},  {u",5", u',', 0.5},
-        {u"5,", u',', 5},    {u"-3", u',', -3},    {u"1.5", u'.', 1.5},
-        {u"1.5", u',', {}},  {u"abc", u',', {}},   {u"--3", u',', {}},
-        {u"3-", u',', {}},   {u"1,2,3", u',', {}}, {u"-", u',', {}},
-        {u",", u',', {}},    {u"", u',', {}},      {u"1 000", u',', {}},
-        {u"1e3", u',', {}},  {u"٢", u',', {}},     {u"99999999999", u',', {}},
+        {u"500", u',', 500},  {u"1,5", u',', 1.5}, {u",5", u',', 0.5},   {u"5,", u',', 5},
+        {u"-3", u',', -3},    {u"1.5", u'.', 1.5}, {u"1.5", u',', 1.5},  {u"abc", u',', {}},
+        {u"--3", u',', {}},   {u"1,5", u'.', 1.5}, {u"1.2,3", u',', {}}, {u"3-", u',', {}},
+        {u"1,2,3", u',', {}}, {u"-", u',', {}},    {u",", u',', {}},     {u"", u',', {}},
+        {u"1 000", u',', {}}, {u"1e3", u',', {}},  {u"٢", u',', {}},     {u"99999999999", u',', {}},
     };
     for (const auto& c : casos)
         EXPECT_EQ(LerLimiteCalorias(QString::fromUtf16(c.texto), QChar(c.separador)), c.esperado)

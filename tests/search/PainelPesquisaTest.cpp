@@ -3,10 +3,13 @@
 #include "support/ContextoTeste.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/JanelaTeste.h"
+#include "support/LivroTeste.h"
 #include "support/PastaTeste.h"
+#include "support/TeclasEdicao.h"
 
 #include "LivroPesquisa.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -106,9 +109,35 @@ TEST_F(PainelPesquisaTest, KeyFiltersDropWhatTheFieldsRefuse) {
     QTest::keyClicks(Controle<QLineEdit>("txtPesNome"), QStringLiteral("D'Ávila"));
     QTest::keyClicks(Controle<QLineEdit>("txtPesCalorias"), QStringLiteral("1.5,a-0"));
     QTest::keyClicks(Controle<QLineEdit>("txtPesPreparo"), QStringLiteral("1'h"));
-    EXPECT_EQ(Controle<QLineEdit>("txtPesNome")->text(), QStringLiteral("DÁvila"));
-    EXPECT_EQ(Controle<QLineEdit>("txtPesCalorias")->text(), QStringLiteral("15,-0"));
-    EXPECT_EQ(Controle<QLineEdit>("txtPesPreparo")->text(), QStringLiteral("1h"));
+    EXPECT_EQ(Controle<QLineEdit>("txtPesNome")->text(), QStringLiteral("D'Ávila"));
+    EXPECT_EQ(Controle<QLineEdit>("txtPesCalorias")->text(), QStringLiteral("1,5,-0"))
+        << "the point typed as the locale's comma; the count is not checked";
+    EXPECT_EQ(Controle<QLineEdit>("txtPesPreparo")->text(), QStringLiteral("1'h"));
+}
+
+TEST_F(PainelPesquisaTest, EditingKeysWorkInEveryTextField) {
+    painel.show();
+    for (const char* nome : {"txtPesNome", "txtPesCalorias", "txtPesPreparo"}) {
+        auto* campo = Controle<QLineEdit>(nome);
+        campo->setText(QStringLiteral("12"));
+        EXPECT_EQ(teste::FalhaTeclasEdicao(campo, QStringLiteral("12")), "") << nome;
+    }
+}
+
+TEST_F(PainelPesquisaTest, AListOfTwoHundredIngredientsPopsUpTwentyRowsTall) {
+    Receita muitas = teste::ReceitaTeste(QStringLiteral("Feira"));
+    for (int i = 0; i < 200; ++i)
+        muitas.ingredientes.push_back(NovaLinhaIngrediente(
+            {}, {}, QStringLiteral("Ingrediente %1").arg(i, 3, 10, QChar(u'0'))));
+    teste::Guardar(ctx.livro, muitas);
+    painel.show();
+    painel.PreencherListas();
+    auto* lista = Controle<QComboBox>("cmbPesIngrediente");
+    lista->showPopup();
+    const int linha = lista->view()->sizeHintForRow(0);
+    EXPECT_LE(lista->view()->window()->height(), 21 * linha) << "row " << linha << " px";
+    EXPECT_GE(lista->view()->window()->height(), 15 * linha);
+    lista->hidePopup();
 }
 
 TEST_F(PainelPesquisaTest, TheListsOfferEachStoredValueOnce) {
@@ -246,7 +275,7 @@ TEST_F(PesquisaNaJanelaTest, ToolBarButtonOpensTheSearchScreen) {
 TEST_F(PesquisaNaJanelaTest, ListLeavesOutPerServingRecipesOverTheLimitAndVoltarReturns) {
     Pesquisar({}, QStringLiteral("500"));
     EXPECT_TRUE(t.dialogos.caixas.empty());
-    EXPECT_EQ(Titulo(), QStringLiteral(" Receitas Cadastradas"));
+    EXPECT_EQ(Titulo(), QStringLiteral(" Resultado da Pesquisa – 6 receitas "));
     EXPECT_EQ(Listadas(), Nomes({u"Canjica", u"Gelatina", u"Mousse leve", u"PÃO DE QUEIJO",
                                  u"Torta 50% integral", u"Torta 500 integral"}))
         << "3 x 200 is out, 2 x 200 and 0 x 200 are in";
@@ -264,8 +293,46 @@ TEST_F(PesquisaNaJanelaTest, ListLeavesOutPerServingRecipesOverTheLimitAndVoltar
 TEST_F(PesquisaNaJanelaTest, FoundButAllLeftOutIsAnEmptyListWithoutAMessage) {
     Pesquisar(QStringLiteral("pudim"), QStringLiteral("500"));
     EXPECT_TRUE(t.dialogos.caixas.empty());
-    EXPECT_EQ(Titulo(), QStringLiteral(" Receitas Cadastradas"));
+    EXPECT_EQ(Titulo(), QStringLiteral(" Resultado da Pesquisa – 0 receitas "));
     EXPECT_TRUE(Listadas().isEmpty());
+    EXPECT_TRUE(t.Controle(QStringLiteral("lblLivroVazio"))->isHidden())
+        << "the book is not empty; the search found none";
+}
+
+TEST_F(PesquisaNaJanelaTest, AResultOffersTheWayBackToEveryRecipe) {
+    Pesquisar(QStringLiteral("Torta 50%"), {});
+    EXPECT_EQ(Titulo(), QStringLiteral(" Resultado da Pesquisa – 1 receita "));
+    auto* todas = t.Controle<QPushButton>(QStringLiteral("cmdTodasReceitas"));
+    ASSERT_TRUE(todas->isVisible());
+    EXPECT_LE(t.Controle(QStringLiteral("lstVwReceitas"))->geometry().bottom(), todas->y())
+        << "the button is not over the list";
+    QTest::mouseClick(todas, Qt::LeftButton);
+    EXPECT_EQ(Titulo(), QStringLiteral(" Receitas Cadastradas"));
+    EXPECT_EQ(Listadas().size(), static_cast<qsizetype>(std::size(teste::kLivroPesquisa)));
+    EXPECT_TRUE(todas->isHidden());
+}
+
+TEST_F(PesquisaNaJanelaTest, LimparEmptiesEveryCriterion) {
+    t.Controle<QLineEdit>(QStringLiteral("txtPesNome"))->setText(QStringLiteral("feijão"));
+    t.Controle<QLineEdit>(QStringLiteral("txtPesCalorias"))->setText(QStringLiteral("500"));
+    t.Controle<QLineEdit>(QStringLiteral("txtPesPreparo"))->setText(QStringLiteral("1 hora"));
+    t.Controle<QCheckBox>(QStringLiteral("chkPesFoto"))->setChecked(true);
+    for (const char16_t* lista : {u"cmbPesTipo", u"cmbPesOrigem", u"cmbPesIngrediente"})
+        t.Controle<QComboBox>(QString::fromUtf16(lista))->setCurrentIndex(1);
+    QTest::mouseClick(t.Controle(QStringLiteral("cmdLimparPesquisa")), Qt::LeftButton);
+    for (const char16_t* campo : {u"txtPesNome", u"txtPesCalorias", u"txtPesPreparo"})
+        EXPECT_EQ(t.Controle<QLineEdit>(QString::fromUtf16(campo))->text(), QString())
+            << QString::fromUtf16(campo).toStdString();
+    EXPECT_FALSE(t.Controle<QCheckBox>(QStringLiteral("chkPesFoto"))->isChecked());
+    for (const char16_t* lista : {u"cmbPesTipo", u"cmbPesOrigem", u"cmbPesIngrediente"})
+        EXPECT_EQ(t.Controle<QComboBox>(QString::fromUtf16(lista))->currentText(), QString())
+            << QString::fromUtf16(lista).toStdString();
+    EXPECT_TRUE(t.Controle(QStringLiteral("txtPesNome"))->hasFocus());
+    QTest::mouseClick(t.Controle(QStringLiteral("cmdPesquisa")), Qt::LeftButton);
+    EXPECT_EQ(
+        t.dialogos.caixas.back().texto,
+        QStringLiteral("Por Favor, Informe no Mínimo uma Informação para Efetuar a Pesquisa!"))
+        << "nothing narrows the next search";
 }
 
 }  // namespace

@@ -15,6 +15,21 @@ bool DialogosRoteirizados::Perguntar(const QString& texto, const QString& titulo
     return sim;
 }
 
+bool DialogosRoteirizados::PerguntarSimPadrao(const QString& texto, const QString& titulo) {
+    const bool sim = Perguntar(texto, titulo);
+    caixas.back().simPadrao = true;
+    return sim;
+}
+
+Resposta DialogosRoteirizados::PerguntarSimNaoCancelar(const QString& texto,
+                                                       const QString& titulo) {
+    caixas.push_back({texto, IconeMensagem::Nenhum, titulo, true, true});
+    if (respostasTriplas.empty()) return Resposta::Cancelar;
+    const Resposta resposta = respostasTriplas.front();
+    respostasTriplas.pop_front();
+    return resposta;
+}
+
 QString DialogosRoteirizados::AbrirArquivo(const QString& titulo, const QString& filtro,
                                            const QString& pasta) {
     titulosArquivo << titulo;

@@ -18,14 +18,19 @@ struct CaixaMostrada {
     IconeMensagem icone;
     QString titulo;
     bool pergunta;
+    // The button that Enter presses: Yes or No of a question; Sim of the three-way one.
+    bool simPadrao = false;
 };
 
 // A dialog seam that records what the program showed and answers from queues.
-// Unanswered questions get No, the default button; unanswered file dialogs are cancelled.
+// Unanswered Yes/No questions get No, unanswered three-way ones Cancelar, so an unscripted
+// question never goes ahead; unanswered file dialogs are cancelled.
 class DialogosRoteirizados : public Dialogos {
   public:
     void Mensagem(const QString& texto, IconeMensagem icone, const QString& titulo) override;
     bool Perguntar(const QString& texto, const QString& titulo) override;
+    bool PerguntarSimPadrao(const QString& texto, const QString& titulo) override;
+    Resposta PerguntarSimNaoCancelar(const QString& texto, const QString& titulo) override;
     QString AbrirArquivo(const QString& titulo, const QString& filtro,
                          const QString& pasta) override;
     QString SalvarArquivo(const QString& titulo, const QString& filtro,
@@ -37,6 +42,7 @@ class DialogosRoteirizados : public Dialogos {
 
     std::vector<CaixaMostrada> caixas;
     std::deque<bool> respostas;
+    std::deque<Resposta> respostasTriplas;
     std::deque<QString> arquivosEscolhidos;
     QStringList titulosArquivo, filtrosArquivo, pastasArquivo;
     QStringList abertosNoSistema;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "livro/LinhaIngrediente.h"
+#include "livro/Receita.h"
+
+#include <optional>
+
+namespace panelora {
+
+// Servings asked for, or a factor for a recipe that states none; neither: as stored.
+struct EscalaPedida {
+    std::optional<double> porcoes;
+    std::optional<double> fator;
+};
+
+// The factor the request gives for a recipe; none when servings are asked of a recipe that
+// states none.
+std::optional<double> FatorDaEscala(const Receita& receita, const EscalaPedida& escala);
+
+// A line with its quantity times `fator`, written as a Brazilian cook reads it: cups and
+// spoons in halves, thirds and quarters, whole grams and millilitres (kg and l past a
+// thousand), counted things in halves, the unit singular or plural as the number needs. A
+// line with no quantity, or marked "a gosto", stays as it is.
+LinhaIngrediente EscalarLinha(const LinhaIngrediente& linha, double fator);
+
+// The recipe at `fator` times its servings: every line scaled, the servings and the whole
+// recipe's calories multiplied.
+// The name and notes stay: a copy saved from it says its servings itself.
+Receita EscalarReceita(Receita receita, double fator);
+
+}  // namespace panelora

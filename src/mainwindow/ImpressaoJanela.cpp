@@ -1,0 +1,50 @@
+#include "mainwindow/ImpressaoJanela.h"
+
+#include "core/MostrarErro.h"
+#include "render/ControleImpressao.h"
+#include "render/ImpressaoReceita.h"
+#include "render/LoteImpressao.h"
+
+namespace panelora {
+
+ImpressaoJanela::ImpressaoJanela(ContextoTela& contexto, QString enderecoSite, QWidget* janela)
+    : contexto_(contexto), enderecoSite_(std::move(enderecoSite)), janela_(janela) {}
+
+ImpressaoJanela::~ImpressaoJanela() = default;
+
+ControleImpressao& ImpressaoJanela::Controle() {
+    if (!controle_) controle_ = std::make_unique<ControleImpressao>(contexto_.dialogos, janela_);
+    return *controle_;
+}
+
+void ImpressaoJanela::ImprimirDocumento(const QString& texto, int passos,
+                                        const std::function<void(SuperficieDesenho&)>& desenhar) {
+    Dialogos& dialogos = contexto_.dialogos;
+    if (!Controle().EscolherImpressora()) return;
+    bool gravado = true;
+    {
+        const MarcaOcupado ocupado(contexto_.processamento);
+        if (passos > 0) contexto_.progresso.Iniciar(texto, passos);
+        ExecutarProtegido(dialogos, [&] { gravado = Controle().Imprimir(desenhar); });
+        contexto_.progresso.Concluir();
+    }
+    if (!gravado)
+        return dialogos.Mensagem(QStringLiteral("Não foi Possível Gravar o Arquivo PDF!"),
+                                 IconeMensagem::Critico);
+    dialogos.Mensagem(QStringLiteral("Documento Impresso com Sucesso"), IconeMensagem::Nenhum);
+}
+
+void ImpressaoJanela::ImprimirReceitas(const QString& texto, const std::vector<qint64>& ids) {
+    const DadosLote dados{enderecoSite_, contexto_.separadorDecimal, &contexto_.progresso, {}};
+    ImprimirDocumento(texto, static_cast<int>(ids.size()), [&](SuperficieDesenho& superficie) {
+        panelora::ImprimirReceitas(superficie, contexto_.livro, ids, dados);
+    });
+}
+
+void ImpressaoJanela::ImprimirReceita(const ReceitaImpressa& receita) {
+    ImprimirDocumento({}, 0, [&](SuperficieDesenho& superficie) {
+        panelora::ImprimirReceita(superficie, receita, enderecoSite_);
+    });
+}
+
+}  // namespace panelora
