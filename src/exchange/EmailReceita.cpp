@@ -1,9 +1,9 @@
 #include "exchange/EmailReceita.h"
 
-#include "livro/ValoresCampos.h"
 #include "exchange/CabecalhoEmail.h"
 #include "exchange/CorpoQuotedPrintable.h"
 #include "exchange/PartesEmail.h"
+#include "livro/ValoresCampos.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "mainwindow/AtualizacaoPagina.h"
 
-#include "web/BaixadorArquivos.h"
 #include "mainwindow/IndicePagina.h"
+#include "web/BaixadorArquivos.h"
 
 #include <QDir>
 #include <QFileInfo>

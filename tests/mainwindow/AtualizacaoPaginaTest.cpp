@@ -1,7 +1,7 @@
 #include "mainwindow/AtualizacaoPagina.h"
-#include "web/BaixadorArquivos.h"
-#include "support/ServidorHttpTeste.h"
 #include "panelora/config.h"
+#include "support/ServidorHttpTeste.h"
+#include "web/BaixadorArquivos.h"
 
 #include <QDir>
 #include <QDirIterator>

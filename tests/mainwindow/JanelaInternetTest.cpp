@@ -1,9 +1,9 @@
 #include "core/PainelTela.h"
 #include "core/Twips.h"
-#include "support/ServidorHttpTeste.h"
 #include "mainwindow/frmPrincipal.h"
 #include "support/DialogosRoteirizados.h"
 #include "support/PastaTeste.h"
+#include "support/ServidorHttpTeste.h"
 
 #include <QDir>
 #include <QFile>

@@ -55,9 +55,10 @@ TEST(frmImpressao, EveryFrameCaptionAndControlFitsTheWindow) {
         EXPECT_LE(titulo + 16, quadro->width()) << quadro->objectName().toStdString();
     }
     for (const QWidget* controle : janela.findChildren<QWidget*>())
-        if (controle->parentWidget() == &janela)
+        if (controle->parentWidget() == &janela) {
             EXPECT_TRUE(janela.rect().contains(controle->geometry()))
                 << controle->objectName().toStdString();
+        }
 }
 
 TEST(frmImpressao, TheArrowsStepTheCopiesBetweenOneAnd999) {
