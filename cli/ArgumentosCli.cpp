@@ -2,6 +2,7 @@
 
 #include "cli/ArgumentosEscala.h"
 #include "cli/ArgumentosPacote.h"
+#include "cli/ComandoBuscar.h"
 #include "cli/ComandoImprimir.h"
 
 namespace panelora {
@@ -80,13 +81,18 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
     } else if (comando == u"importar-receita") {
         lidos.comando = ComandoCli::ImportarReceita;
         for (qsizetype j = i; j < argumentos.size(); ++j) {
-            if (argumentos[j] != u"--codificacao") {
+            if (argumentos[j] == u"--duplicadas") {
+                if (++j == argumentos.size() ||
+                    (argumentos[j] != u"sim" && argumentos[j] != u"nao"))
+                    return ErroUso(QStringLiteral("--duplicadas aceita sim ou nao."));
+                lidos.duplicadas = argumentos[j] == u"sim";
+            } else if (argumentos[j] == u"--codificacao") {
+                if (++j == argumentos.size())
+                    return ErroUso(QStringLiteral("Falta o nome da codificação."));
+                lidos.codificacao = argumentos[j];
+            } else {
                 lidos.entradas << argumentos[j];
-                continue;
             }
-            if (++j == argumentos.size())
-                return ErroUso(QStringLiteral("Falta o nome da codificação."));
-            lidos.codificacao = argumentos[j];
         }
         if (lidos.entradas.isEmpty())
             return ErroUso(QStringLiteral("Falta a página da receita (arquivo ou endereço)."));
@@ -107,6 +113,18 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
             lidos.sim = true;
             esperados = 2;
         }
+    } else if (comando == u"exportar-pasta") {
+        lidos.comando = ComandoCli::ExportarPasta;
+        if (i == argumentos.size()) return ErroUso(QStringLiteral("Falta a pasta."));
+        lidos.arquivo = argumentos[i];
+        std::vector<qint64> ids;
+        for (qsizetype j = i + 1; j < argumentos.size(); ++j) {
+            const std::optional<qint64> id = LerId(argumentos[j]);
+            if (!id) return ErroUso(QStringLiteral("Número de receita inválido: ") + argumentos[j]);
+            ids.push_back(*id);
+        }
+        lidos.ids = std::move(ids);
+        esperados = argumentos.size() - i;
     } else if (comando == u"email") {
         lidos.comando = ComandoCli::Email;
         if (i + 1 >= argumentos.size())
@@ -118,6 +136,9 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
         esperados = 2;
     } else if (comando == u"exportar" || comando == u"importar") {
         esperados = LerArgumentosPacote(lidos, comando, argumentos, i);
+        if (!lidos.erroUso.isEmpty()) return lidos;
+    } else if (comando == u"buscar") {
+        esperados = LerArgumentosBusca(lidos, argumentos, i);
         if (!lidos.erroUso.isEmpty()) return lidos;
     } else if (comando == u"imprimir") {
         esperados = LerArgumentosImpressao(lidos, argumentos, i);
@@ -156,18 +177,29 @@ QString TextoUso() {
         "                  grava em ARQUIVO (.pn$) um pacote das receitas ID, ou de todas as\n"
         "                  que a lista envia (tipo abaixo de 2); com --email, também a\n"
         "                  mensagem de e-mail do pacote em MENSAGEM (.eml)\n"
+        "  exportar-pasta PASTA [ID...]\n"
+        "                  grava as receitas ID, ou todas, em PASTA, uma pasta por receita\n"
+        "                  com recipe.json (schema.org) e full.jpg, como o Nextcloud Cookbook\n"
+        "                  lê; uma exportação anterior em PASTA é atualizada\n"
         "  importar ARQUIVO [--duplicadas sim|nao]\n"
         "                  cadastra as receitas do pacote ARQUIVO; sem a opção, pergunta no\n"
         "                  terminal por cada nome já cadastrado (sem terminal: sim)\n"
-        "  importar-receita ENTRADA... [--codificacao NOME]\n"
+        "  importar-receita ENTRADA... [--codificacao NOME] [--duplicadas sim|nao]\n"
         "                  cadastra as receitas de cada página (arquivo .html, .htm ou\n"
         "                  .json, ou endereço http/https) ou arquivo MealMaster, com a\n"
-        "                  foto; escreve o número e o nome de cada receita cadastrada;\n"
+        "                  foto, ou de arquivos do Paprika e pastas do Nextcloud Cookbook;\n"
+        "                  escreve o número e o nome de cada receita cadastrada; nomes já\n"
+        "                  cadastrados como no importar;\n"
         "                  NOME força a codificação de um arquivo de texto (UTF-8,\n"
         "                  WINDOWS-1252, ISO-8859-1, CP850)\n"
         "  email ID ARQUIVO\n"
         "                  grava em ARQUIVO (.eml) a mensagem de e-mail da receita ID, com\n"
         "                  sua foto, sem abrir o programa de e-mail\n"
+        "  buscar TEXTO [--limite N]\n"
+        "                  as receitas com as palavras de TEXTO em qualquer parte (sem\n"
+        "                  importar acentos ou maiúsculas; o começo de uma palavra basta),\n"
+        "                  as mais próximas primeiro: número e nome, separados por\n"
+        "                  tabulação; com --limite, no máximo N; sem nenhuma, sai com 1\n"
         "  imprimir --pdf ARQUIVO ID... [--porcoes N | --fator F]\n"
         "                  imprime as receitas ID em um só arquivo PDF, como a impressão\n"
         "                  em lote, cada uma a partir da página 1; --porcoes e --fator\n"

@@ -22,6 +22,8 @@ enum class ComandoCli {
     Imprimir,
     Email,
     ImportarReceita,
+    Buscar,
+    ExportarPasta,
     Compras
 };
 
@@ -46,6 +48,8 @@ struct ArgumentosCli {
     QString email;                           // exportar --email: the package's message
     std::optional<bool> duplicadas;          // importar --duplicadas; absent: ask
     QStringList entradas;                    // importar-receita's pages: files or addresses
+    QString texto;                           // buscar's words
+    std::optional<int> limite;               // buscar --limite: at most this many lines
     QString codificacao;                     // importar-receita --codificacao; empty: detect
     QString erroUso;
 };

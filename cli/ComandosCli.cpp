@@ -2,6 +2,7 @@
 
 #include "backup/AcertoPastaLivro.h"
 #include "cli/ArgumentosCli.h"
+#include "cli/ComandoBuscar.h"
 #include "cli/ComandoCompras.h"
 #include "cli/ComandoEmail.h"
 #include "cli/ComandoImportarReceita.h"
@@ -56,9 +57,23 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         return ComandoImportar(livro, argumentos.arquivo, argumentos.duplicadas, entrada,
                                isatty(STDIN_FILENO), saida, erros);
     }
-    if (argumentos.comando == ComandoCli::ImportarReceita)
-        return ComandoImportarReceita(livro, argumentos.entradas, argumentos.codificacao, saida,
-                                      erros);
+    if (argumentos.comando == ComandoCli::Buscar) {
+        ProgressoTerminal progresso(erros, isatty(STDERR_FILENO));
+        return ComandoBuscar(livro, argumentos.texto, argumentos.limite, progresso, saida, erros);
+    }
+    if (argumentos.comando == ComandoCli::ImportarReceita) {
+        QTextStream entrada(stdin);
+        const bool terminal = isatty(STDIN_FILENO);
+        return ComandoImportarReceita(
+            livro, argumentos.entradas, argumentos.codificacao,
+            [&](const QString& nome) {
+                if (argumentos.duplicadas) return *argumentos.duplicadas;
+                return !terminal || AceitarNoTerminal(nome, entrada, erros);
+            },
+            saida, erros);
+    }
+    if (argumentos.comando == ComandoCli::ExportarPasta)
+        return ComandoExportarPasta(livro, argumentos.arquivo, *argumentos.ids, saida, erros);
     if (argumentos.comando == ComandoCli::Imprimir)
         return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, argumentos.escala,
                                separadorDecimal, saida, erros);
@@ -68,7 +83,7 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
         return ComandoEmail(livro, argumentos.idReceita, argumentos.arquivo, separadorDecimal,
                             erros);
     if (argumentos.comando == ComandoCli::Listar) {
-        saida << TextoListagem(livro.LinhasLista(ConsultaLista{}, separadorDecimal));
+        saida << TextoListagem(livro.LinhasLista(CriteriosPesquisa{}, separadorDecimal));
         return kSaidaSucesso;
     }
     std::optional<Receita> receita = livro.LerReceita(argumentos.idReceita);
@@ -110,6 +125,8 @@ int ExecutarCli(const QStringList& linha, const QString& pastaPrograma, QChar se
         case ComandoCli::Imprimir:
         case ComandoCli::Email:
         case ComandoCli::ImportarReceita:
+        case ComandoCli::Buscar:
+        case ComandoCli::ExportarPasta:
         case ComandoCli::Compras:
             break;
     }

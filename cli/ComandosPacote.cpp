@@ -17,7 +17,8 @@ int Falhar(QTextStream& erros, QString mensagem) {
     return kSaidaFalha;
 }
 
-// An empty answer is the default, Yes.
+}  // namespace
+
 bool AceitarNoTerminal(const QString& nome, QTextStream& entrada, QTextStream& erros) {
     erros << QString(TextoReceitaDuplicada(nome))
                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
@@ -25,8 +26,6 @@ bool AceitarNoTerminal(const QString& nome, QTextStream& entrada, QTextStream& e
     const QString resposta = entrada.readLine().trimmed().toLower();
     return resposta.isEmpty() || resposta == u"s" || resposta == u"sim";
 }
-
-}  // namespace
 
 int ComandoExportar(LivroReceitas& livro, const QString& arquivo,
                     const std::optional<std::vector<qint64>>& ids, const QString& email,

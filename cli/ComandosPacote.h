@@ -18,6 +18,9 @@ int ComandoExportar(LivroReceitas& livro, const QString& arquivo,
                     const std::optional<std::vector<qint64>>& ids, const QString& email,
                     Progresso& progresso, QTextStream& saida, QTextStream& erros);
 
+// The duplicate question on the terminal; an empty answer is the default, Yes.
+bool AceitarNoTerminal(const QString& nome, QTextStream& entrada, QTextStream& erros);
+
 // panelora-cli importar ARQUIVO [--duplicadas sim|nao]: every recipe of the package. Without
 // the option each duplicate name is asked on `entrada` when it is a terminal; otherwise the
 // question's default, Yes, is taken.

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n libgl-dev
-  libsqlite3-dev sqlite3 zlib1g-dev libgumbo-dev
+  libsqlite3-dev sqlite3 zlib1g-dev libgumbo-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
   cups poppler-utils

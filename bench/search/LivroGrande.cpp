@@ -1,6 +1,9 @@
 #include "LivroGrande.h"
 
 #include "livro/EsquemaBanco.h"
+#include "support/Medicao.h"
+
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -132,6 +135,13 @@ void GravarLivroGrande(const QString& caminhoBanco, int receitas, int ingredient
     sqlite3_finalize(ingrediente);
     Executar(banco, "COMMIT");
     sqlite3_close(banco);
+}
+
+QString GravarLivroGrande(const QTemporaryDir& pasta, int receitas, int ingredientesPorReceita) {
+    if (!pasta.isValid()) Falhar("no temporary folder");
+    const QString caminho = pasta.filePath(QStringLiteral("dadosr.lst"));
+    GravarLivroGrande(caminho, receitas, ingredientesPorReceita);
+    return caminho;
 }
 
 }  // namespace panelora::bench

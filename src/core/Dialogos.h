@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace panelora {
 
 enum class IconeMensagem { Nenhum, Exclamacao, Critico, Informacao };
@@ -36,7 +38,9 @@ class Dialogos {
     virtual QString SalvarArquivo(const QString& titulo, const QString& filtro,
                                   const QString& caminhoSugerido) = 0;
     // A web address or a file, opened with the system's default action; does not wait.
-    virtual void AbrirNoSistema(const QString& enderecoOuArquivo) = 0;
+    // `seFalhar` runs later, on the main thread, when the system had no way to open it.
+    virtual void AbrirNoSistema(const QString& enderecoOuArquivo,
+                                std::function<void()> seFalhar = {}) = 0;
     [[noreturn]] virtual void EncerrarPrograma() = 0;
     // The end after a fatal error, which whoever started the program can tell from a
     // chosen exit.

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 
@@ -87,10 +88,28 @@ QString DialogosQt::SalvarArquivo(const QString& titulo, const QString& filtro,
     return QFileDialog::getSaveFileName(janela_, titulo, caminhoSugerido, FiltroQt(filtro));
 }
 
-void DialogosQt::AbrirNoSistema(const QString& enderecoOuArquivo) {
+void DialogosQt::AbrirNoSistema(const QString& enderecoOuArquivo, std::function<void()> seFalhar) {
     const QUrl url = QFileInfo::exists(enderecoOuArquivo) ? QUrl::fromLocalFile(enderecoOuArquivo)
                                                           : QUrl::fromUserInput(enderecoOuArquivo);
-    QDesktopServices::openUrl(url);
+    if (!seFalhar) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    // Qt's opening counts xdg-open started as done; its exit status says whether anything
+    // could open the file ("no method available" on a bare desktop).
+    auto* processo = new QProcess(janela_);
+    QObject::connect(processo, &QProcess::finished, processo,
+                     [processo, seFalhar](int codigo, QProcess::ExitStatus estado) {
+                         processo->deleteLater();
+                         if (estado != QProcess::NormalExit || codigo != 0) seFalhar();
+                     });
+    QObject::connect(processo, &QProcess::errorOccurred, processo,
+                     [processo, seFalhar](QProcess::ProcessError erro) {
+                         if (erro != QProcess::FailedToStart) return;
+                         processo->deleteLater();
+                         seFalhar();
+                     });
+    processo->start(QStringLiteral("xdg-open"), {url.toString()});
 }
 
 void DialogosQt::EncerrarPrograma() {

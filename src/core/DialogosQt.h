@@ -20,7 +20,7 @@ class DialogosQt : public Dialogos {
                          const QString& pasta) override;
     QString SalvarArquivo(const QString& titulo, const QString& filtro,
                           const QString& caminhoSugerido) override;
-    void AbrirNoSistema(const QString& enderecoOuArquivo) override;
+    void AbrirNoSistema(const QString& enderecoOuArquivo, std::function<void()> seFalhar) override;
     [[noreturn]] void EncerrarPrograma() override;
     [[noreturn]] void EncerrarPorErro() override;
 

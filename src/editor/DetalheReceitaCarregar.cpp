@@ -2,6 +2,7 @@
 #include "core/MostrarErro.h"
 #include "editor/ListaEditor.h"
 #include "editor/PainelDetalheReceita.h"
+#include "editor/PorcoesPagina.h"
 #include "editor/QuadroFigura.h"
 #include "editor/QuadroIngredientes.h"
 #include "editor/QuadroValores.h"
@@ -63,11 +64,7 @@ void PainelDetalheReceita::CarregarReceita(qint64 lngReceita) {
 }
 
 void PainelDetalheReceita::MostrarPagina(const std::optional<Receita>& receita) {
-    ExecutarProtegido(contexto_.dialogos, [&] {
-        pagina_->CarregarPreviewReceita(
-            receita ? ReceitaImpressaGuardada(contexto_.livro, *receita, contexto_.separadorDecimal)
-                    : ReceitaImpressa{});
-    });
+    porcoes_->MostrarReceita(receita);
     picView_->show();
 }
 

@@ -3,6 +3,7 @@
 #include "core/ControlesTela.h"
 #include "core/FiltroTecladoQt.h"
 #include "editor/ListaEditor.h"
+#include "editor/PorcoesPagina.h"
 #include "editor/QuadroFigura.h"
 #include "editor/QuadroIngredientes.h"
 #include "editor/QuadroValores.h"
@@ -90,6 +91,8 @@ PainelDetalheReceita::PainelDetalheReceita(ContextoTela& contexto, QWidget* pai)
     DefinirOrdemTab();
     picView_->setAutoFillBackground(true);
     pagina_ = new VisaoPaginaReceita(cmdAlterarReceita_, picView_);
+    porcoes_ = new PorcoesPagina(contexto_, *pagina_);
+    connect(porcoes_, &PorcoesPagina::CopiaGravada, this, &PainelDetalheReceita::ReceitaGravada);
     // Over the fields' labels and option buttons, which are made after it.
     picView_->raise();
     picView_->hide();

@@ -14,6 +14,7 @@ class QRadioButton;
 
 namespace panelora {
 
+class PorcoesPagina;
 class QuadroFigura;
 class QuadroIngredientes;
 class QuadroValores;
@@ -60,6 +61,7 @@ class PainelDetalheReceita : public PainelTela {
     // The keyboard on the page's scroll bar.
     void FocarPagina();
     QPushButton* cmdAlterarReceita() const { return cmdAlterarReceita_; }
+    PorcoesPagina* porcoes() const { return porcoes_; }
     // The recipe as the fields show it, saved or not, ready to print.
     ReceitaImpressa ReceitaNaTela();
     // The recipe as its fields hold it, saved or not, for sending: numbers read from their
@@ -111,6 +113,7 @@ class PainelDetalheReceita : public PainelTela {
     QLineEdit* txtTipoRect_;
     QWidget* picView_;
     VisaoPaginaReceita* pagina_;
+    PorcoesPagina* porcoes_;
     QPushButton* cmdAlterarReceita_;
 };
 

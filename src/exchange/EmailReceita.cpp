@@ -3,6 +3,7 @@
 #include "exchange/CabecalhoEmail.h"
 #include "exchange/CorpoQuotedPrintable.h"
 #include "exchange/PartesEmail.h"
+#include "livro/ArquivoFigura.h"
 #include "livro/ValoresCampos.h"
 
 #include <QFileInfo>
@@ -113,6 +114,20 @@ QByteArray Pagina(const Receita& receita, QChar separadorDecimal, bool comFigura
     return corpo.Bytes();
 }
 
+// The picture's part as its content says it is: a PNG is not sent as a JPEG.
+struct TipoFigura {
+    QString mime;
+    QString nome;
+};
+
+TipoFigura TipoDaFigura(const QString& caminhoFigura) {
+    const QByteArray formato = FormatoFigura(caminhoFigura);
+    if (formato == "png") return {u"image/png"_qs, u"figura.png"_qs};
+    if (formato == "gif") return {u"image/gif"_qs, u"figura.gif"_qs};
+    if (formato == "bmp") return {u"image/bmp"_qs, u"figura.bmp"_qs};
+    return {u"image/jpeg"_qs, u"figura.jpg"_qs};
+}
+
 }  // namespace
 
 bool GravarEmailReceita(const Receita& receita, QChar separadorDecimal,
@@ -126,9 +141,11 @@ bool GravarEmailReceita(const Receita& receita, QChar separadorDecimal,
         kExterna, kInterna);
     texto += Pagina(receita, separadorDecimal, comFigura, enderecos);
     if (!comFigura) return email::Escrever(destino, texto + email::Fechamento(kExterna));
-    texto += email::Linhas({email::Delimitador(kExterna), u"Content-Type: image/jpeg;",
-                            u"        name=\"figura.jpg\"", u"Content-Transfer-Encoding: base64",
-                            QStringLiteral("Content-ID: <%1>").arg(enderecos.contentId), u""});
+    const TipoFigura tipo = TipoDaFigura(caminhoFigura);
+    texto += email::Linhas(
+        {email::Delimitador(kExterna), QStringLiteral("Content-Type: %1;").arg(tipo.mime),
+         QStringLiteral("        name=\"%1\"").arg(tipo.nome), u"Content-Transfer-Encoding: base64",
+         QStringLiteral("Content-ID: <%1>").arg(enderecos.contentId), u""});
     return email::Anexo(destino, texto, caminhoFigura, "\r\n\r\n", kExterna);
 }
 

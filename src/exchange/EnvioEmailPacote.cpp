@@ -1,6 +1,7 @@
 #include "exchange/EnvioEmailPacote.h"
 
 #include "core/Ampulheta.h"
+#include "exchange/AberturaEmail.h"
 #include "exchange/ArquivoEmail.h"
 #include "exchange/EmailPacote.h"
 
@@ -14,7 +15,7 @@ void EnviarEmailPacote(Dialogos& dialogos, Progresso& progresso, const QString& 
     progresso.Concluir();
     RestaurarPonteiro();
     if (!gravado) return dialogos.Mensagem(TextoFalhaEmail(caminho), IconeMensagem::Critico);
-    dialogos.AbrirNoSistema(caminho);
+    AbrirMensagemEmail(dialogos, caminho);
 }
 
 }  // namespace panelora

@@ -2,6 +2,7 @@
 
 #include "core/Ampulheta.h"
 #include "core/MostrarErro.h"
+#include "exchange/AberturaEmail.h"
 #include "exchange/ArquivoEmail.h"
 #include "exchange/EmailReceita.h"
 
@@ -29,7 +30,7 @@ void imgEmail_Click(ContextoTela& contexto, const std::optional<ReceitaMostrada>
         GravarArquivoEmailReceita(caminho, receita, contexto.separadorDecimal, figura);
     EsconderAmpulheta();
     if (!gravado) return dialogos.Mensagem(TextoFalhaEmail(caminho), IconeMensagem::Critico);
-    dialogos.AbrirNoSistema(caminho);
+    AbrirMensagemEmail(dialogos, caminho);
 }
 
 }  // namespace panelora

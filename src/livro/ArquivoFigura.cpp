@@ -46,6 +46,13 @@ QString CaminhoFigura(const QString& pastaAplicacao, const QString& nomeFigura) 
     return CaminhoNaPasta(PastaFotos(pastaAplicacao), nomeFigura);
 }
 
+QByteArray FormatoFigura(const QString& caminho) {
+    QImageReader leitor(caminho);
+    leitor.setDecideFormatFromContent(true);
+    const QByteArray formato = leitor.format();
+    return FormatoAceito(formato) ? formato : QByteArray();
+}
+
 QImage LerFigura(const QString& caminho) {
     QImageReader leitor(caminho);
     leitor.setDecideFormatFromContent(true);

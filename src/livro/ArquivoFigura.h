@@ -29,6 +29,10 @@ QString CaminhoFigura(const QString& pastaAplicacao, const QString& nomeFigura);
 // image when it is not a BMP, JPEG, GIF or PNG picture.
 QImage LerFigura(const QString& caminho);
 
+// The format of the picture file `caminho` told by its content: "bmp", "jpeg", "gif" or
+// "png"; empty for anything else.
+QByteArray FormatoFigura(const QString& caminho);
+
 // Whether `bytes` hold a BMP, JPEG, GIF or PNG picture, told by a look at its header.
 bool EhFigura(const QByteArray& bytes);
 

@@ -4,6 +4,10 @@
 #include "livro/LeituraIngrediente.h"
 #include "livro/TextoSemCaixa.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace panelora {
 namespace {
 
@@ -30,6 +34,11 @@ LinhaIngrediente EscalarMedida(const LinhaMedida& medida, const UnidadeLida& uni
     QString texto = QStringView(maior.unidade).toString();
     if (!unidade.ligacao.isEmpty()) texto += u' ' + unidade.ligacao;
     return NovaLinhaIngrediente(Juntar(menor, maior.numero), texto, medida.linha.nome);
+}
+
+QString TextoPorcoesEscolhidas(double porcoes) {
+    return TextoNumero(porcoes, u',') +
+           (porcoes < kInicioPlural ? QStringLiteral(" porção") : QStringLiteral(" porções"));
 }
 
 }  // namespace
@@ -59,6 +68,38 @@ LinhaIngrediente EscalarLinha(const LinhaIngrediente& linha, double fator) {
     if (unidade->deAntes && maximo < 1) texto = QStringLiteral("de ") + texto;
     if (!unidade->ligacao.isEmpty()) texto += u' ' + unidade->ligacao;
     return NovaLinhaIngrediente(quantidade, texto, medida.linha.nome);
+}
+
+OpcoesPorcoes OpcoesDePorcoes(std::optional<double> porcoes) {
+    OpcoesPorcoes resultado;
+    if (!porcoes || *porcoes <= 0) {
+        const std::pair<const char16_t*, double> fatores[] = {{u"\u00D7\u00BD", 0.5},
+                                                              {u"\u00D71", 1},
+                                                              {u"\u00D72", 2},
+                                                              {u"\u00D73", 3},
+                                                              {u"\u00D74", 4}};
+        for (const auto& [texto, fator] : fatores)
+            resultado.opcoes.push_back({QString::fromUtf16(texto), {std::nullopt, fator}});
+        resultado.indiceGuardada = 1;
+        return resultado;
+    }
+    const int maximo = std::max(24, static_cast<int>(std::ceil(*porcoes * 2)));
+    bool propriaIncluida = false;
+    for (int n = 1; n <= maximo; ++n) {
+        // A recipe for 2,5 has its own among the whole numbers.
+        if (!propriaIncluida && *porcoes <= n) {
+            propriaIncluida = true;
+            resultado.indiceGuardada = static_cast<int>(resultado.opcoes.size());
+            if (*porcoes < n)
+                resultado.opcoes.push_back({TextoPorcoesEscolhidas(*porcoes), {*porcoes, {}}});
+        }
+        resultado.opcoes.push_back({TextoPorcoesEscolhidas(n), {static_cast<double>(n), {}}});
+    }
+    return resultado;
+}
+
+QString NomeCopiaEscalada(const QString& nome, const OpcaoPorcoes& opcao) {
+    return nome.trimmed() + QStringLiteral(" (") + opcao.texto + u')';
 }
 
 Receita EscalarReceita(Receita receita, double fator) {

@@ -3,7 +3,10 @@
 #include "livro/LinhaIngrediente.h"
 #include "livro/Receita.h"
 
+#include <QString>
+
 #include <optional>
+#include <vector>
 
 namespace panelora {
 
@@ -27,5 +30,23 @@ LinhaIngrediente EscalarLinha(const LinhaIngrediente& linha, double fator);
 // recipe's calories multiplied.
 // The name and notes stay: a copy saved from it says its servings itself.
 Receita EscalarReceita(Receita receita, double fator);
+
+// One choice of the servings controls: its text and what it asks.
+struct OpcaoPorcoes {
+    QString texto;  // "12 porções", "×½"
+    EscalaPedida escala;
+};
+
+// The choices for a recipe: every servings count up to twice its own (at least 24), its own
+// first among them; for a recipe that states none, factors from ×½ to ×4. The index of the
+// recipe as stored comes with them.
+struct OpcoesPorcoes {
+    std::vector<OpcaoPorcoes> opcoes;
+    int indiceGuardada = 0;
+};
+OpcoesPorcoes OpcoesDePorcoes(std::optional<double> porcoes);
+
+// The name a scaled copy is saved under: "Bolo (12 porções)", "Bolo (×2)".
+QString NomeCopiaEscalada(const QString& nome, const OpcaoPorcoes& opcao);
 
 }  // namespace panelora

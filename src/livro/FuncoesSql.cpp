@@ -64,12 +64,13 @@ void FuncaoLike(sqlite3_context* contexto, int argc, sqlite3_value** argv) {
             escape = caracteres.front();
         }
     }
+    const bool semAcentos = sqlite3_user_data(contexto) != nullptr;
     // like(X, Y) is "Y LIKE X": the pattern comes first. It stays the same for every row of
     // a query, so it is folded once and kept with the statement.
     if (const auto* padrao = static_cast<const PadraoLike*>(sqlite3_get_auxdata(contexto, 0));
         padrao && padrao->Escape() == escape)
         return sqlite3_result_int(contexto, padrao->Corresponde(Texto(argv[1])) ? 1 : 0);
-    auto novo = std::make_unique<PadraoLike>(Texto(argv[0]), escape);
+    auto novo = std::make_unique<PadraoLike>(Texto(argv[0]), escape, semAcentos);
     sqlite3_result_int(contexto, novo->Corresponde(Texto(argv[1])) ? 1 : 0);
     // Last: SQLite may destroy the pattern before this returns.
     sqlite3_set_auxdata(contexto, 0, novo.release(),
@@ -82,6 +83,12 @@ int ColacaoSemCaixa(void*, int n1, const void* s1, int n2, const void* s2) {
         std::string_view(static_cast<const char*>(s2), static_cast<size_t>(n2)));
 }
 
+int ColacaoSemAcentos(void*, int n1, const void* s1, int n2, const void* s2) {
+    return CompararSemAcentos(
+        std::string_view(static_cast<const char*>(s1), static_cast<size_t>(n1)),
+        std::string_view(static_cast<const char*>(s2), static_cast<size_t>(n2)));
+}
+
 }  // namespace
 
 void RegistrarFuncoesSql(sqlite3* conexao) {
@@ -90,7 +97,13 @@ void RegistrarFuncoesSql(sqlite3* conexao) {
     sqlite3_create_function(conexao, "CDATE", 1, kFlags, nullptr, FuncaoCdate, nullptr, nullptr);
     sqlite3_create_function(conexao, "like", 2, kFlags, nullptr, FuncaoLike, nullptr, nullptr);
     sqlite3_create_function(conexao, "like", 3, kFlags, nullptr, FuncaoLike, nullptr, nullptr);
+    // Its user data marks it: a cook's search finds "Açúcar" when typing "acucar".
+    static int semAcentos = 1;
+    sqlite3_create_function(conexao, "like_sem_acento", 3, kFlags, &semAcentos, FuncaoLike, nullptr,
+                            nullptr);
     sqlite3_create_collation(conexao, "NOCASE", SQLITE_UTF8, nullptr, ColacaoSemCaixa);
+    // For a search's comparisons only: no column is declared with it.
+    sqlite3_create_collation(conexao, "SEM_ACENTO", SQLITE_UTF8, nullptr, ColacaoSemAcentos);
 }
 
 }  // namespace panelora

@@ -70,6 +70,7 @@ QSet<QString> NomesGuardados(LivroReceitas& livro) {
 
 std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<ReceitaNova>& receitas,
                                     const QDate& hoje, Progresso* progresso) {
+    livro.PrepararIndice(nullptr);
     Transacao transacao(livro.Banco());
     return InserirNaTransacao(livro, transacao, receitas, hoje, progresso);
 }
@@ -77,6 +78,7 @@ std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<Rece
 std::vector<qint64> InserirEscolhidas(LivroReceitas& livro,
                                       const std::function<std::vector<ReceitaNova>()>& escolher,
                                       const QDate& hoje, Progresso* progresso) {
+    livro.PrepararIndice(nullptr);
     Transacao transacao(livro.Banco());
     return InserirNaTransacao(livro, transacao, escolher(), hoje, progresso);
 }

@@ -2,9 +2,13 @@
 
 #include "livro/AlteracaoFiguras.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/ConsultaCriterios.h"
 #include "livro/ContadorAlteracoes.h"
+#include "livro/ErroBanco.h"
+#include "livro/IndiceTexto.h"
 #include "livro/Progresso.h"
 #include "livro/ReceitasLista.h"
+#include "livro/SugestaoTexto.h"
 #include "livro/ValoresColunas.h"
 
 namespace panelora {
@@ -54,15 +58,47 @@ void ContarColunas(BancoDados& banco, const char16_t* sql, ContagemUtf8& primeir
     });
 }
 
-QString Onde(const ConsultaLista& consulta) {
-    return consulta.condicoes.isEmpty() ? QString()
-                                        : QStringLiteral(" Where ") + consulta.condicoes;
+QString Onde(const ConsultaCriterios& consulta) {
+    return consulta.juncao + (consulta.condicoes.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" Where ") + consulta.condicoes);
 }
 
 }  // namespace
 
 LivroReceitas::LivroReceitas(BancoDados& banco, QString pastaAplicacao)
     : banco_(banco), pastaAplicacao_(std::move(pastaAplicacao)) {}
+
+void LivroReceitas::PrepararIndice(Progresso* progresso) {
+    const qint64 contador = LerContadorAlteracoes(banco_.strConexao());
+    if (contador == contadorIndice_) return;
+    if (IndiceTextoConfere(banco_)) {
+        contadorIndice_ = contador;
+        return;
+    }
+    RefazerIndice(progresso);
+}
+
+void LivroReceitas::RefazerIndice(Progresso* progresso) {
+    {
+        Transacao transacao(banco_);
+        ConstruirIndiceTexto(banco_, progresso);
+        transacao.Confirmar();
+    }
+    contadorIndice_ = LerContadorAlteracoes(banco_.strConexao());
+}
+
+template <typename Acao>
+auto LivroReceitas::ComIndice(Acao&& acao) {
+    PrepararIndice(nullptr);
+    try {
+        return acao();
+    } catch (const ErroBanco& erro) {
+        if (!IndiceDanificado(erro)) throw;
+    }
+    RefazerIndice(nullptr);
+    return acao();
+}
 
 std::optional<Receita> LivroReceitas::LerReceita(qint64 id) {
     const Recordset rs =
@@ -126,12 +162,15 @@ LivroReceitas::ValoresListas LivroReceitas::LerValoresListas(qint64 id) {
 qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& figura,
                                     const QDate& hoje) {
     const QVariant classificacao = TextoOuNulo(receita.classificacao);
-    const qint64 contadorAntes = LerContadorAlteracoes(banco_.strConexao());
     std::vector<ValoresListas> antes;
     ValoresListas depois;
-    depois.classificacao = classificacao.toString();
+    qint64 contadorAntes = -1;
     qint64 id = 0;
-    {
+    ComIndice([&] {
+        contadorAntes = LerContadorAlteracoes(banco_.strConexao());
+        antes.clear();
+        depois = {};
+        depois.classificacao = classificacao.toString();
         Transacao transacao(banco_);
         AlteracaoFiguras figuras(banco_, PastaFotos(pastaAplicacao_));
         if (!receita.id) {
@@ -154,6 +193,7 @@ qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& 
             banco_.ExecutarSQL(QStringLiteral("Delete from Ingredientes Where id_receitas = ?"),
                                {id});
             InserirIngredientes(banco_, id, receita.ingredientes);
+            IndexarReceita(banco_, id);
         }
         GravarFigura(*this, figuras, id, figura);
         for (const LinhaIngrediente& linha : receita.ingredientes) {
@@ -161,15 +201,17 @@ qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& 
             depois.unidades << TextoOuNulo(linha.unidade).toString();
         }
         figuras.Confirmar(transacao);
-    }
+    });
     AtualizarListas(antes, {depois}, contadorAntes);
     return id;
 }
 
 void LivroReceitas::ExcluirReceitas(const std::vector<qint64>& ids, Progresso* progresso) {
-    const qint64 contadorAntes = LerContadorAlteracoes(banco_.strConexao());
+    qint64 contadorAntes = -1;
     std::vector<ValoresListas> antes;
-    {
+    ComIndice([&] {
+        contadorAntes = LerContadorAlteracoes(banco_.strConexao());
+        antes.clear();
         Transacao transacao(banco_);
         AlteracaoFiguras figuras(banco_, PastaFotos(pastaAplicacao_));
         for (qint64 id : ids) {
@@ -179,9 +221,10 @@ void LivroReceitas::ExcluirReceitas(const std::vector<qint64>& ids, Progresso* p
             banco_.ExecutarSQL(QStringLiteral("Delete from Ingredientes Where id_receitas = ?"),
                                {id});
             banco_.ExecutarSQL(QStringLiteral("Delete from Receitas Where id_receitas = ?"), {id});
+            RemoverDoIndice(banco_, id);
         }
         figuras.Confirmar(transacao);
-    }
+    });
     AtualizarListas(antes, {}, contadorAntes);
 }
 
@@ -189,8 +232,11 @@ void LivroReceitas::AtualizarListas(const std::vector<ValoresListas>& antes,
                                     const std::vector<ValoresListas>& depois,
                                     qint64 contadorAntes) {
     const qint64 contador = LerContadorAlteracoes(banco_.strConexao());
+    const bool soNossa = contador == contadorAntes + 1;
+    // Our own commit kept the index exact; another writer's would make it be checked again.
+    if (soNossa && contadorIndice_ == contadorAntes) contadorIndice_ = contador;
     // Another writer slipped in: its changes are unknown, so the lists are read again.
-    if (!contagem_ || contadorListas_ != contadorAntes || contador != contadorAntes + 1) {
+    if (!contagem_ || contadorListas_ != contadorAntes || !soNossa) {
         contagem_.reset();
         listas_.reset();
         return;
@@ -228,19 +274,32 @@ const ListasLivro& LivroReceitas::Listas() {
     return *listas_;
 }
 
-TabelaReceitas LivroReceitas::LinhasLista(const ConsultaLista& consulta, QChar separadorDecimal) {
-    return LerReceitasLista(
-        banco_.AbrirRecordset(QString::fromUtf16(kConsultaListaReceitas) + Onde(consulta),
-                              consulta.parametros),
-        consulta.limiteCalorias, separadorDecimal);
+TabelaReceitas LivroReceitas::LinhasLista(const CriteriosPesquisa& criterios,
+                                          QChar separadorDecimal) {
+    const ConsultaCriterios consulta = MontarConsulta(criterios);
+    const QString sql =
+        QString::fromUtf16(kConsultaListaReceitas) + Onde(consulta) + consulta.ordem;
+    const auto ler = [&] {
+        return LerReceitasLista(banco_.AbrirRecordset(sql, consulta.parametros),
+                                consulta.limiteCalorias, separadorDecimal);
+    };
+    if (consulta.juncao.isEmpty()) return ler();
+    TabelaReceitas tabela = ComIndice(ler);
+    tabela.MarcarPorRelevancia();
+    return tabela;
 }
 
-bool LivroReceitas::ExisteReceita(const ConsultaLista& consulta) {
-    return !banco_
-                .AbrirRecordset(QStringLiteral("Select 1 from Receitas") + Onde(consulta) +
-                                    QStringLiteral(" Limit 1"),
-                                consulta.parametros)
-                .Eof();
+bool LivroReceitas::ExisteReceita(const CriteriosPesquisa& criterios) {
+    const ConsultaCriterios consulta = MontarConsulta(criterios);
+    const QString sql =
+        QStringLiteral("Select 1 from Receitas") + Onde(consulta) + QStringLiteral(" Limit 1");
+    const auto existe = [&] { return !banco_.AbrirRecordset(sql, consulta.parametros).Eof(); };
+    if (consulta.juncao.isEmpty()) return existe();
+    return ComIndice(existe);
+}
+
+QString LivroReceitas::SugestaoTexto(const QString& texto) {
+    return ComIndice([&] { return SugerirTexto(banco_, texto); });
 }
 
 QString LivroReceitas::PegarNomeArquivo(qint64 id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "livro/BancoDados.h"
+#include "livro/CriteriosPesquisa.h"
 #include "livro/ListasLivro.h"
 #include "livro/Receita.h"
 #include "livro/TabelaReceitas.h"
@@ -17,18 +18,9 @@ namespace panelora {
 
 class Progresso;
 
-// Which recipes the list shows: conditions over `Receitas` (a search's, every value bound)
-// and the calorie limit the list applies to per-serving recipes (0 for none). Without
-// conditions, the whole book.
-struct ConsultaLista {
-    QString condicoes;
-    Parametros parametros;
-    int limiteCalorias = 0;
-};
-
 // The recipe book: whole recipes read, written and deleted, each write one transaction
-// with its picture files; the distinct lists; the list's rows. The only code that holds SQL
-// on `Receitas` and `Ingredientes`, but for the search's conditions.
+// with its picture files and the text index; the distinct lists; the list's rows and the
+// search. The only code that holds SQL on `Receitas` and `Ingredientes`.
 class LivroReceitas {
   public:
     LivroReceitas(BancoDados& banco, QString pastaAplicacao);
@@ -59,10 +51,17 @@ class LivroReceitas {
     // changed the file.
     const ListasLivro& Listas();
 
-    // The list's rows for the consulta; per-serving recipes above its calorie limit left out.
-    TabelaReceitas LinhasLista(const ConsultaLista& consulta, QChar separadorDecimal);
-    // Whether the consulta finds any recipe; reads no further than the first.
-    bool ExisteReceita(const ConsultaLista& consulta);
+    // The list's rows the criteria find, by relevance with a text criterion; per-serving
+    // recipes above the calorie limit left out.
+    TabelaReceitas LinhasLista(const CriteriosPesquisa& criterios, QChar separadorDecimal);
+    // Whether the criteria find any recipe; reads no further than the first.
+    bool ExisteReceita(const CriteriosPesquisa& criterios);
+    // For a text criterion that finds nothing: the nearest text that finds something, or empty.
+    QString SugestaoTexto(const QString& texto);
+
+    // On opening: the text index made when the book lacks it (an older book, a restored
+    // backup, a book another program changed) or it is damaged, shown on `progresso`.
+    void PrepararIndice(Progresso* progresso);
 
     // The recipe's `Figura`, empty when it has none.
     QString PegarNomeArquivo(qint64 id);
@@ -77,6 +76,10 @@ class LivroReceitas {
 
   private:
     struct ValoresListas;
+    // Runs `acao` over an index known exact; once more after remaking an index it found damaged.
+    template <typename Acao>
+    auto ComIndice(Acao&& acao);
+    void RefazerIndice(Progresso* progresso);
     ValoresListas LerValoresListas(qint64 id);
     void AtualizarListas(const std::vector<ValoresListas>& antes,
                          const std::vector<ValoresListas>& depois, qint64 contadorAntes);
@@ -87,6 +90,8 @@ class LivroReceitas {
     std::optional<ContagemListas> contagem_;
     qint64 contadorListas_ = -1;
     std::optional<ListasLivro> listas_;
+    // The file change counter at which the index was last known to agree with the rows.
+    qint64 contadorIndice_ = -1;
 };
 
 }  // namespace panelora

@@ -31,6 +31,9 @@ class TabelaReceitas {
     QStringView Texto(size_t linha, int coluna) const { return Trecho(linha, coluna); }
     QStringView Tag(size_t linha) const { return Trecho(linha, kQuantidadeColunas); }
     bool TemFigura(size_t linha) const { return figuras_[linha]; }
+    // The rows came best match first, an order the list keeps until a header is clicked.
+    void MarcarPorRelevancia() { porRelevancia_ = true; }
+    bool PorRelevancia() const { return porRelevancia_; }
 
   private:
     static constexpr size_t kTrechosPorLinha = kQuantidadeColunas + 1;
@@ -41,6 +44,7 @@ class TabelaReceitas {
     std::vector<qsizetype> inicios_{0};  // where each text starts; the next one's start ends it
     std::vector<qint64> ids_;
     std::vector<bool> figuras_;
+    bool porRelevancia_ = false;
 };
 
 }  // namespace panelora

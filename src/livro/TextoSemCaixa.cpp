@@ -20,9 +20,10 @@ QString SemAcentos(const QString& dobrado) {
     return base;
 }
 
-std::u32string Dobrado(std::string_view utf8) {
+std::u32string Dobrado(std::string_view utf8, bool semAcentos) {
+    const QString texto = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     const QList<uint> ucs4 =
-        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toCaseFolded().toUcs4();
+        (semAcentos ? SemAcentos(texto.toCaseFolded()) : texto.toCaseFolded()).toUcs4();
     return {ucs4.begin(), ucs4.end()};
 }
 
@@ -75,8 +76,9 @@ bool RestoLatin1(const TabelaCaracteres& tabela, std::string_view s, size_t i) {
 }
 
 // CompararSemCaixa for texts of Latin-1 characters with one key each; empty for any other.
-// The first key that differs decides; else the first folded form that differs.
-std::optional<int> CompararLatin1(std::string_view a, std::string_view b) {
+// The first key that differs decides; else, when accents count, the first folded form that
+// differs.
+std::optional<int> CompararLatin1(std::string_view a, std::string_view b, bool acentos = true) {
     const TabelaCaracteres& tabela = TabelaLatin1();
     size_t ia = 0, ib = 0;
     int secundaria = 0;
@@ -85,7 +87,7 @@ std::optional<int> CompararLatin1(std::string_view a, std::string_view b) {
         const CaractereLatin1* cb = ProximoLatin1(tabela, b, ib);
         if (!ca || !cb) return std::nullopt;
         if (ca->chave != cb->chave) return ca->chave < cb->chave ? -1 : 1;
-        if (secundaria == 0 && ca->dobrado != cb->dobrado)
+        if (acentos && secundaria == 0 && ca->dobrado != cb->dobrado)
             secundaria = ca->dobrado < cb->dobrado ? -1 : 1;
     }
     if (ia < a.size()) return RestoLatin1(tabela, a, ia) ? std::optional(1) : std::nullopt;
@@ -100,12 +102,14 @@ constexpr char32_t kRegrasCompletas = static_cast<char32_t>(-1);
 struct LeitorLatin1 {
     const TabelaCaracteres& tabela;
     std::string_view texto;
+    bool semAcentos;
 
     size_t Tamanho() const { return texto.size(); }
     char32_t Ler(size_t i, size_t& proximo) const {
         proximo = i;
         const CaractereLatin1* c = ProximoLatin1(tabela, texto, proximo);
-        return c ? c->dobrado : kRegrasCompletas;
+        if (!c) return kRegrasCompletas;
+        return semAcentos ? c->chave : c->dobrado;
     }
 };
 
@@ -207,17 +211,26 @@ int CompararSemCaixa(std::string_view a, std::string_view b) {
                             QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())));
 }
 
-PadraoLike::PadraoLike(std::string_view padraoUtf8, char32_t escape)
-    : padrao_(Dobrado(padraoUtf8)),
+int CompararSemAcentos(std::string_view a, std::string_view b) {
+    if (const std::optional<int> latin1 = CompararLatin1(a, b, false)) return *latin1;
+    return Sinal(
+        ChaveSemCaixa(QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size())))
+            .compare(ChaveSemCaixa(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())))));
+}
+
+PadraoLike::PadraoLike(std::string_view padraoUtf8, char32_t escape, bool semAcentos)
+    : padrao_(Dobrado(padraoUtf8, semAcentos)),
       escape_(escape),
+      semAcentos_(semAcentos),
       escapeDobrado_(escape == 0 ? 0
                                  : QString::fromUcs4(&escape, 1).toCaseFolded().toUcs4().value(0)) {
 }
 
 bool PadraoLike::Corresponde(std::string_view textoUtf8) const {
-    if (const auto latin1 = Like(padrao_, escapeDobrado_, LeitorLatin1{TabelaLatin1(), textoUtf8}))
+    if (const auto latin1 =
+            Like(padrao_, escapeDobrado_, LeitorLatin1{TabelaLatin1(), textoUtf8, semAcentos_}))
         return *latin1;
-    return *Like(padrao_, escapeDobrado_, LeitorDobrado{Dobrado(textoUtf8)});
+    return *Like(padrao_, escapeDobrado_, LeitorDobrado{Dobrado(textoUtf8, semAcentos_)});
 }
 
 bool CorrespondeLike(std::string_view padraoUtf8, std::string_view textoUtf8, char32_t escape) {

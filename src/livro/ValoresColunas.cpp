@@ -1,5 +1,7 @@
 #include "livro/ValoresColunas.h"
 
+#include "livro/IndiceTexto.h"
+
 #include <cmath>
 
 namespace panelora {
@@ -45,6 +47,7 @@ qint64 InserirReceita(BancoDados& banco, Transacao& transacao, const Receita& re
          NumeroOuNulo(receita.calorias.value_or(0)), TextoOuNulo(receita.observacao)});
     const qint64 id = transacao.UltimoIdInserido();
     InserirIngredientes(banco, id, receita.ingredientes);
+    IndexarReceita(banco, id);
     return id;
 }
 

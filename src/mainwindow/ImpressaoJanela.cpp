@@ -35,8 +35,10 @@ void ImpressaoJanela::ImprimirDocumento(const QString& texto, int passos,
 }
 
 void ImpressaoJanela::ImprimirReceitas(const QString& texto, const std::vector<qint64>& ids) {
-    const DadosLote dados{enderecoSite_, contexto_.separadorDecimal, &contexto_.progresso, {}};
     ImprimirDocumento(texto, static_cast<int>(ids.size()), [&](SuperficieDesenho& superficie) {
+        // Drawn once the options window has given its servings.
+        const DadosLote dados{enderecoSite_, contexto_.separadorDecimal, &contexto_.progresso,
+                              Controle().Escala()};
         panelora::ImprimirReceitas(superficie, contexto_.livro, ids, dados);
     });
 }

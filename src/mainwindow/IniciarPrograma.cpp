@@ -26,6 +26,7 @@ std::unique_ptr<frmPrincipal> IniciarPrograma(DialogosQt& dialogos, const QStrin
     instancia.release()->setParent(janela.get());
     dialogos.DefinirJanela(janela.get());
     janela->show();
+    janela->PrepararLivro();
     return janela;
 }
 

@@ -9,8 +9,9 @@ class QLocalServer;
 
 namespace panelora {
 
-// The local socket's name: one per user and program folder, so two folders are two books
-// and two copies.
+// The local socket's path: one per user and program folder, so two folders are two books
+// and two copies. It lives in the user's runtime folder, or else in a folder of the user's
+// own (mode 0700) in the temporary folder; empty when neither can be had.
 QString NomeInstancia(const QString& pastaAplicacao);
 
 // The package a start names: the arguments joined with every double quote removed, so a
@@ -23,10 +24,11 @@ class InstanciaUnica : public QObject {
     Q_OBJECT
   public:
     // Becomes the first copy unless one answers on `nome`; a socket left by a crashed copy
-    // is replaced.
+    // is replaced. Whatever else stands at `nome` (a folder, a file), or no name at all,
+    // leaves it the first copy, without a socket for later ones to find.
     explicit InstanciaUnica(QString nome, QObject* pai = nullptr);
 
-    bool Primeira() const { return servidor_ != nullptr; }
+    bool Primeira() const { return !outraCopia_; }
     // From a later copy: the list is to show what it imported, or the window to come up.
     bool PedirAtualizacao() const { return Enviar(kAtualizar); }
     bool PedirAtivacao() const { return Enviar(kAtivar); }
@@ -44,6 +46,7 @@ class InstanciaUnica : public QObject {
 
     QString nome_;
     QLocalServer* servidor_ = nullptr;
+    bool outraCopia_ = false;
 };
 
 }  // namespace panelora

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace panelora {
@@ -86,7 +87,11 @@ void ModeloListaReceitas::Limpar() {
 }
 
 void ModeloListaReceitas::Carregar(TabelaReceitas tabela) {
-    std::vector<size_t> ordem = OrdemLinhas(tabela, colunaOrdenacao_);
+    std::vector<size_t> ordem(tabela.Tamanho());
+    if (tabela.PorRelevancia())
+        std::iota(ordem.begin(), ordem.end(), size_t{0});
+    else
+        ordem = OrdemLinhas(tabela, colunaOrdenacao_);
     beginResetModel();
     tabela_ = std::move(tabela);
     ordem_ = std::move(ordem);

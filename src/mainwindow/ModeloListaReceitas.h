@@ -27,7 +27,8 @@ class ModeloListaReceitas : public QAbstractTableModel {
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
 
     void Limpar();
-    // Shows the rows of `tabela` in place of the current ones, in the current sort order.
+    // Shows the rows of `tabela` in place of the current ones, in the current sort order or,
+    // for a text search's rows, best match first.
     void Carregar(TabelaReceitas tabela);
     // A name, category or origin column becomes the sort key; other columns are ignored.
     void OrdenarPor(int coluna);

@@ -1,37 +1,66 @@
 #include "mainwindow/PainelInternet.h"
 
-#include "core/Ampulheta.h"
 #include "core/Twips.h"
+#include "livro/ArquivoTrabalho.h"
 #include "mainwindow/AtualizacaoPagina.h"
 #include "mainwindow/IndicePagina.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace panelora {
 namespace {
 
 const QColor kAmareloClaro(0xFF, 0xFF, 0xE0);
 
+bool Tipo(const QString& caminho, mode_t tipo) {
+    struct stat estado {};
+    return ::lstat(QFile::encodeName(caminho).constData(), &estado) == 0 &&
+           (estado.st_mode & S_IFMT) == tipo;
+}
+
 // The stored page names its pictures by their web address or relative to itself; both are
-// read from `temporario`, never from the network.
+// read from `temporario`, never from the network. Nothing else is read: the page comes from
+// outside, and a device, a link or a huge file named in it must not be.
 class NavegadorPagina : public QTextBrowser {
   public:
-    NavegadorPagina(QString pasta, QWidget* pai) : QTextBrowser(pai), pasta_(std::move(pasta)) {}
+    NavegadorPagina(QString pasta, qint64 maior, QWidget* pai)
+        : QTextBrowser(pai), pasta_(QDir::cleanPath(std::move(pasta))), maior_(maior) {}
 
-    QVariant loadResource(int tipo, const QUrl& endereco) override {
-        if (endereco.scheme() != u"http" && endereco.scheme() != u"https")
-            return QTextBrowser::loadResource(tipo, endereco);
-        const QString nome = NomeArquivoItem(endereco.path());
-        if (nome.isEmpty()) return {};
-        return QTextBrowser::loadResource(tipo, QUrl::fromLocalFile(pasta_ + u'/' + nome));
+    QVariant loadResource(int, const QUrl& endereco) override {
+        const QString caminho = CaminhoNaPasta(endereco);
+        if (caminho.isEmpty() || !Tipo(pasta_, S_IFDIR) || !Tipo(caminho, S_IFREG)) return {};
+        QFile arquivo(caminho);
+        if (arquivo.size() > maior_ || !arquivo.open(QIODevice::ReadOnly)) return {};
+        return arquivo.read(maior_);
     }
 
   private:
+    // The file of `temporario` an address stands for; empty for any other.
+    QString CaminhoNaPasta(const QUrl& endereco) const {
+        QString nome;
+        if (endereco.scheme() == u"http" || endereco.scheme() == u"https") {
+            nome = NomeArquivoItem(endereco.path());
+        } else {
+            const QUrl local = endereco.isRelative() ? source().resolved(endereco) : endereco;
+            if (!local.isLocalFile()) return {};
+            const QFileInfo info(QDir::cleanPath(local.toLocalFile()));
+            if (info.path() != pasta_) return {};
+            nome = info.fileName();
+        }
+        if (!NomeArquivoSimples(nome)) return {};
+        return pasta_ + u'/' + nome;
+    }
+
     QString pasta_;
+    qint64 maior_;
 };
 
 bool EnderecoWeb(const QUrl& endereco) {
@@ -47,13 +76,14 @@ PainelInternet::PainelInternet(const ContextoTela& contexto, const QString& past
       contexto_(contexto),
       pastaSite_(pastaSite),
       pastaTemporaria_(contexto.pastaAplicacao() + QString::fromUtf16(kPastaTemporaria)),
+      baixador_(new BaixadorArquivos(limites, this)),
+      atualizacao_(new AtualizacaoPagina(*baixador_, pastaSite_, contexto.pastaAplicacao(), this)),
       lblMsgInternet_(new QLabel(
           QStringLiteral(
               "Procurando o servidor do Panelora na Internet para exibir as novidades..."),
           this)),
-      WbBsr1_(new NavegadorPagina(pastaTemporaria_, this)),
-      baixador_(new BaixadorArquivos(limites, this)),
-      atualizacao_(new AtualizacaoPagina(*baixador_, pastaSite_, pastaTemporaria_, this)) {
+      // As big as a download may be, with the CR LF stored after it.
+      WbBsr1_(new NavegadorPagina(pastaTemporaria_, limites.bytes + 2, this)) {
     DefinirPosicaoTwips(135, 730, 10860, kAltura);
     DefinirCorFundo(kAmareloClaro);
     hide();
@@ -83,7 +113,6 @@ PainelInternet::~PainelInternet() = default;
 
 bool PainelInternet::Abrir() {
     if (contexto_.processamento.blnProcessando()) return false;
-    ocupado_.emplace(contexto_.processamento);
     if (isHidden()) DefinirAlturaTwips(kAlturaFechada);
     show();
     return true;
@@ -91,15 +120,26 @@ bool PainelInternet::Abrir() {
 
 void PainelInternet::Atualizar(bool silenciosa) {
     silenciosa_ = silenciosa;
-    if (AlturaTwips() == kAlturaFechada) Crescer(kAltura, kAltura);
-    QCoreApplication::processEvents();
-    DefinirAlturaTwips(kAltura);
-    MostrarAmpulheta();
+    {
+        // Only while it grows: the fetch itself leaves every button free.
+        const MarcaOcupado ocupado(contexto_.processamento);
+        if (AlturaTwips() == kAlturaFechada) Crescer(kAltura, kAltura);
+        QCoreApplication::processEvents();
+        DefinirAlturaTwips(kAltura);
+    }
     atualizacao_->AtualizarPaginaInternet();
 }
 
 void PainelInternet::ExibirPagina() {
-    EsconderAmpulheta();
+    // Another screen was opened meanwhile: it stays.
+    if (isHidden()) return Q_EMIT PaginaConcluida();
+    if (atualizacao_->PastaRecusada()) {
+        hide();
+        if (!silenciosa_)
+            contexto_.dialogos.Mensagem(TextoPastaInsegura(pastaTemporaria_),
+                                        IconeMensagem::Critico);
+        return Q_EMIT PaginaConcluida();
+    }
     const QString pagina = pastaTemporaria_ + u'/' + QString::fromUtf16(kArquivoPagina);
     if (QFileInfo::exists(pagina)) {
         WbBsr1_->setGeometry(RetanguloTwips(-30, 0, 10860, kAltura - 10));
@@ -111,9 +151,7 @@ void PainelInternet::ExibirPagina() {
             WbBsr1_->reload();
         else
             WbBsr1_->setSource(endereco, QTextDocument::HtmlResource);
-        ocupado_.reset();
     } else {
-        ocupado_.reset();
         if (!silenciosa_)
             contexto_.dialogos.Mensagem(QStringLiteral("Sem Conexão com a Internet"),
                                         IconeMensagem::Informacao);

@@ -4,8 +4,6 @@
 #include "core/PainelTela.h"
 #include "web/BaixadorArquivos.h"
 
-#include <optional>
-
 class QLabel;
 class QTextBrowser;
 
@@ -26,11 +24,12 @@ class PainelInternet : public PainelTela {
 
     static constexpr int kAltura = 6930;
 
-    // Takes the busy mark and shows the panel, closed when it was hidden; false while
-    // another action runs.
+    // Shows the panel, closed when it was hidden; false while another action runs.
     bool Abrir();
-    // Grows the panel open and fetches the page, then shows the stored copy or closes again,
-    // telling of the missing connection unless `silenciosa`; gives the busy mark back.
+    // Grows the panel open and fetches the page (or waits for the fetch under way), then
+    // shows the stored copy or closes again, telling of the missing connection unless
+    // `silenciosa`. The fetch holds no busy mark: a screen opened meanwhile closes the panel,
+    // and the page arriving later leaves it so.
     void Atualizar(bool silenciosa);
     // Hides the panel and its browser, as every screen switch does.
     void Fechar();
@@ -45,11 +44,10 @@ class PainelInternet : public PainelTela {
     ContextoTela contexto_;
     QString pastaSite_;
     QString pastaTemporaria_;
-    QLabel* lblMsgInternet_;
-    QTextBrowser* WbBsr1_;
     BaixadorArquivos* baixador_;
     AtualizacaoPagina* atualizacao_;
-    std::optional<MarcaOcupado> ocupado_;
+    QLabel* lblMsgInternet_;
+    QTextBrowser* WbBsr1_;
     bool silenciosa_ = false;
 };
 

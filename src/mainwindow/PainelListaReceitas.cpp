@@ -89,7 +89,7 @@ PainelListaReceitas::PainelListaReceitas(ContextoTela& contexto, QWidget* pai)
             &PainelListaReceitas::mnuExcluirReceita_Click);
 }
 
-void PainelListaReceitas::Mostrar(const ConsultaLista& consulta, bool resultadoPesquisa) {
+void PainelListaReceitas::Mostrar(const CriteriosPesquisa& consulta, bool resultadoPesquisa) {
     consulta_ = consulta;
     resultadoPesquisa_ = resultadoPesquisa;
     // The old rows go first, and the query's snapshot once read: a book's worth of rows each.

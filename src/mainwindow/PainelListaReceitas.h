@@ -24,7 +24,7 @@ class PainelListaReceitas : public PainelTela {
 
     // The recipes the consulta finds: the whole book, or a search's result, which offers the
     // way back to the whole book.
-    void Mostrar(const ConsultaLista& consulta, bool resultadoPesquisa = false);
+    void Mostrar(const CriteriosPesquisa& consulta, bool resultadoPesquisa = false);
     // The last consulta read again, after recipes changed behind the list.
     void Atualizar() { Mostrar(consulta_, resultadoPesquisa_); }
     int QuantidadeReceitas() const;
@@ -58,7 +58,7 @@ class PainelListaReceitas : public PainelTela {
     void EmitirComAtual(void (PainelListaReceitas::*sinal)(qint64));
 
     ContextoTela& contexto_;
-    ConsultaLista consulta_;
+    CriteriosPesquisa consulta_;
     bool resultadoPesquisa_ = false;
     ModeloListaReceitas* modelo_;
     QTreeView* lstVwReceitas_;

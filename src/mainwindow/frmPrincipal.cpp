@@ -157,6 +157,11 @@ void frmPrincipal::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
 }
 
+void frmPrincipal::PrepararLivro() {
+    const MarcaOcupado ocupado(processamento_);
+    ExecutarProtegido(dialogos_, [this] { livro_.PrepararIndice(&contexto_.progresso); });
+}
+
 void frmPrincipal::AoClicarBotao(AcaoBarra acao) {
     switch (acao) {
         case AcaoBarra::Listar:

@@ -59,10 +59,12 @@ class frmPrincipal : public QWidget {
     bool blnProcessando() const { return processamento_.blnProcessando(); }
     Processamento& processamento() { return processamento_; }
 
+    // Once shown: the book's text index made where it lacks one, the progress panel telling.
+    void PrepararLivro();
     // The list refresh: opens the list on every stored recipe.
     void imgLstRcta_Click();
     // The list opened on the recipes a search found.
-    void MostrarConsulta(const ConsultaLista& consulta);
+    void MostrarConsulta(const CriteriosPesquisa& consulta);
     // The editor on an empty new recipe.
     void imgDetRcta_Click();
     void imgPesRcta_Click();
@@ -109,7 +111,7 @@ class frmPrincipal : public QWidget {
     bool AbrirTela(PainelTela* painel, const QString& chave, int altura, Crescimento crescimento,
                    const std::function<void()>& preparar);
     PainelListaReceitas* Lista();
-    void AbrirLista(const ConsultaLista& consulta, bool resultadoPesquisa);
+    void AbrirLista(const CriteriosPesquisa& consulta, bool resultadoPesquisa);
     PainelPesquisa* Pesquisa();
     PainelDetalheReceita* Detalhe();
     PainelInternet* Internet();

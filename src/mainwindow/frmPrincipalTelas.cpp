@@ -103,11 +103,11 @@ void frmPrincipal::imgLstRcta_Click() {
     AbrirLista({}, false);
 }
 
-void frmPrincipal::MostrarConsulta(const ConsultaLista& consulta) {
+void frmPrincipal::MostrarConsulta(const CriteriosPesquisa& consulta) {
     AbrirLista(consulta, true);
 }
 
-void frmPrincipal::AbrirLista(const ConsultaLista& consulta, bool resultadoPesquisa) {
+void frmPrincipal::AbrirLista(const CriteriosPesquisa& consulta, bool resultadoPesquisa) {
     PainelListaReceitas* lista = Lista();
     if (!AbrirTela(lista, QStringLiteral("ListaReceitas"), HistoricoTelas::kAlturaCheia,
                    Crescimento::SeFechada, [&] { lista->Mostrar(consulta, resultadoPesquisa); }))

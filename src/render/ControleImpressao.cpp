@@ -55,6 +55,7 @@ bool ControleImpressao::EscolherImpressora() {
     janela.exec();
     const int intImpressora = janela.intImpressora();
     if (intImpressora < 0) return false;
+    escala_ = janela.Opcoes().escala;
 
     if (intImpressora == nomes.size() - 1) {
         const QString sugerido = arquivoPdf_.isEmpty()

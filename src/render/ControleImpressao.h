@@ -32,6 +32,8 @@ class ControleImpressao {
     // One job on the chosen printer, its pages drawn by `desenhar`. False when the PDF file
     // could not be written.
     bool Imprimir(const std::function<void(SuperficieDesenho&)>& desenhar);
+    // The servings the last choice asked stored recipes to print for.
+    const EscalaPedida& Escala() const { return escala_; }
 
   private:
     QPrinter& Impressora();
@@ -45,6 +47,7 @@ class ControleImpressao {
     bool paraPdf_ = false;
     QString arquivoPdf_;
     OpcoesImpressao opcoesPdf_;
+    EscalaPedida escala_;
 };
 
 }  // namespace panelora

@@ -45,7 +45,7 @@ PaginaDesenhada DesenharPaginaReceita(SuperficieDesenho& s, const ReceitaImpress
     s.SetForeColor(Qt::black);
     const double topoFigura = s.CurrentY() + kPasso;
     Fonte(s, 9, true);
-    DesenharDetalhes(s, receita, kEsquerda, direita, kLimite);
+    const double topoRendimento = DesenharDetalhes(s, receita, kEsquerda, direita, kLimite);
 
     s.SetCurrentY(s.CurrentY() + kPasso);
     s.SetFontBold(true);
@@ -81,8 +81,10 @@ PaginaDesenhada DesenharPaginaReceita(SuperficieDesenho& s, const ReceitaImpress
 
     s.SetScaleMode(ModoEscala::Twips);
     const double fim = s.CurrentY();
-    if (receita.alteravel) return {fim + 550, fim + 100};
-    return {fim + 150, std::nullopt};
+    const double rendimento =
+        ConverterEscala(topoRendimento, ModoEscala::Milimetros, ModoEscala::Twips);
+    if (receita.alteravel) return {fim + 550, fim + 100, rendimento};
+    return {fim + 150, std::nullopt, rendimento};
 }
 
 RolagemPagina CalcularRolagem(double altura) {

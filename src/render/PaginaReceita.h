@@ -7,6 +7,9 @@
 
 namespace panelora {
 
+// Where the servings control stands on the page, right of the details' text.
+inline constexpr double kEsquerdaPorcoes = 4300;
+
 // The canvas's height while the page is drawn; the page is then cut to what it holds.
 inline constexpr double kAlturaDesenhoPagina = 66150;
 // The part of the canvas the viewport shows at once.
@@ -18,6 +21,7 @@ inline constexpr double kEsquerdaBotaoAlterar = 5800;
 struct PaginaDesenhada {
     double altura = 0;
     std::optional<double> topoBotao;
+    double topoRendimento = 0;  // the servings row, or where it would stand
 };
 
 // The recipe as the on-screen page: title, origin, rule, details beside the picture,

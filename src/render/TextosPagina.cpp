@@ -29,8 +29,8 @@ void DesenharRotulo(SuperficieDesenho& superficie, const QString& rotulo, const 
     DesenharLinha(superficie, topo, superficie.CurrentX() + 1, direita, limite, valor);
 }
 
-void DesenharDetalhes(SuperficieDesenho& superficie, const ReceitaImpressa& receita,
-                      double esquerda, double direita, double limite) {
+double DesenharDetalhes(SuperficieDesenho& superficie, const ReceitaImpressa& receita,
+                        double esquerda, double direita, double limite) {
     const struct {
         const char16_t* rotulo;
         QString valor;
@@ -41,11 +41,14 @@ void DesenharDetalhes(SuperficieDesenho& superficie, const ReceitaImpressa& rece
         {u"Rendimento : ", receita.porcoes, TextoPorcoes(receita.porcoes)},
         {u"Calorias : ", receita.calorias, receita.calorias + receita.sufixoCalorias},
     };
+    double topoRendimento = 0;
     for (const auto& linha : linhas) {
+        if (&linha == &linhas[2]) topoRendimento = superficie.CurrentY() + kPasso;
         if (linha.valor.isEmpty()) continue;
         DesenharRotulo(superficie, QString::fromUtf16(linha.rotulo), linha.texto, esquerda, direita,
                        limite);
     }
+    return topoRendimento;
 }
 
 }  // namespace panelora

@@ -23,8 +23,9 @@ void DesenharLinha(SuperficieDesenho& superficie, double topo, double esquerda, 
 void DesenharRotulo(SuperficieDesenho& superficie, const QString& rotulo, const QString& valor,
                     double esquerda, double direita, double limite);
 
-// The details rows that have a value, in their order.
-void DesenharDetalhes(SuperficieDesenho& superficie, const ReceitaImpressa& receita,
-                      double esquerda, double direita, double limite);
+// The details rows that have a value, in their order; the top of the servings row, or of
+// where it would stand.
+double DesenharDetalhes(SuperficieDesenho& superficie, const ReceitaImpressa& receita,
+                        double esquerda, double direita, double limite);
 
 }  // namespace panelora

@@ -78,7 +78,7 @@ VisaoPaginaReceita::VisaoPaginaReceita(QPushButton* cmdAlterarReceita, QWidget* 
 }
 
 void VisaoPaginaReceita::CarregarPreviewReceita(const ReceitaImpressa& receita) {
-    PaginaDesenhada pagina;
+    PaginaDesenhada& pagina = pagina_;
     picViewDados_->DefinirImagem(DesenharPagina(receita, devicePixelRatioF(), pagina));
     cmdAlterarReceita_->setVisible(pagina.topoBotao.has_value());
     if (pagina.topoBotao)

@@ -36,6 +36,8 @@ class VisaoPaginaReceita : public QWidget {
     void CarregarPreviewReceita(const ReceitaImpressa& receita);
 
     CanvasPagina* picViewDados() const { return picViewDados_; }
+    // Where the last drawing put things, in twips.
+    const PaginaDesenhada& Pagina() const { return pagina_; }
     QScrollBar* vScrlPic() const { return vScrlPic_; }
 
   protected:
@@ -47,6 +49,7 @@ class VisaoPaginaReceita : public QWidget {
     CanvasPagina* picViewDados_;
     QScrollBar* vScrlPic_;
     QPushButton* cmdAlterarReceita_;
+    PaginaDesenhada pagina_;
 };
 
 }  // namespace panelora

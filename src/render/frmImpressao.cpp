@@ -37,6 +37,16 @@ constexpr const char16_t* kTextosQualidade[] = {u"Rascunho", u"Baixa", u"Normal"
 
 }  // namespace
 
+std::vector<OpcaoPorcoes> OpcoesPorcoesImpressao() {
+    std::vector<OpcaoPorcoes> opcoes{{QStringLiteral("Rendimento da receita"), {}}};
+    const std::vector<OpcaoPorcoes> fatores = OpcoesDePorcoes(std::nullopt).opcoes;
+    for (const OpcaoPorcoes& fator : fatores)
+        if (fator.escala.fator != 1.0) opcoes.push_back(fator);
+    const std::vector<OpcaoPorcoes> porcoes = OpcoesDePorcoes(1.0).opcoes;
+    opcoes.insert(opcoes.end(), porcoes.begin(), porcoes.end());
+    return opcoes;
+}
+
 frmImpressao::frmImpressao(const QStringList& impressoras, const QString& atual,
                            const OpcoesImpressao& opcoes, QWidget* pai)
     : QDialog(pai) {
@@ -75,6 +85,12 @@ frmImpressao::frmImpressao(const QStringList& impressoras, const QString& atual,
     VScrllCopia_ =
         CriarControle<QScrollBar>(fraCopias, "VScrllCopia", RetanguloTwips(1710, 270, 255, 375));
     VScrllCopia_->setOrientation(Qt::Vertical);
+    auto* fraPorcoes = Quadro(this, "fraPorcoesImpressao", QStringLiteral(" Rendimento "),
+                              RetanguloTwips(120, 2805, 2250, 735));
+    cmbPorcoesImpressao_ = CriarControle<QComboBox>(fraPorcoes, "cmbPorcoesImpressao",
+                                                    RetanguloTwips(120, 300, 2010, 315));
+    for (const OpcaoPorcoes& opcao : OpcoesPorcoesImpressao())
+        cmbPorcoesImpressao_->addItem(opcao.texto);
     auto* cmdImprimir = CriarComTexto<QPushButton>(this, "cmdImprimir", QStringLiteral("&Imprimir"),
                                                    RetanguloTwips(2040, 3840, 1545, 420));
     auto* cmdCancelar = CriarComTexto<QPushButton>(this, "cmdCancelar", QStringLiteral("&Cancelar"),
@@ -108,6 +124,9 @@ OpcoesImpressao frmImpressao::Opcoes() const {
         break;
     }
     opcoes.cor = optPretoBranco_->isChecked() ? 1 : 2;
+    opcoes.escala = OpcoesPorcoesImpressao()[static_cast<size_t>(
+                                                 std::max(0, cmbPorcoesImpressao_->currentIndex()))]
+                        .escala;
     return opcoes;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "livro/EscalaReceita.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -16,7 +18,13 @@ struct OpcoesImpressao {
     int orientacao = 1;
     int qualidade = -2;
     int cor = 1;
+    // The servings stored recipes print for; none asked: their own.
+    EscalaPedida escala;
 };
+
+// The choices of `cmbPorcoesImpressao`: each recipe's own servings, a factor, or a number of
+// servings (a recipe that states none then prints as stored).
+std::vector<OpcaoPorcoes> OpcoesPorcoesImpressao();
 
 // The print options window: printer, orientation, quality, colour and copies. It changes
 // nothing itself; the caller reads the choice after it closes.
@@ -44,6 +52,7 @@ class frmImpressao : public QDialog {
     QRadioButton* optPretoBranco_;
     QRadioButton* optColorido_;
     QLineEdit* txtCopies_;
+    QComboBox* cmbPorcoesImpressao_;
     QScrollBar* VScrllCopia_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "livro/LivroReceitas.h"
+#include "livro/CriteriosPesquisa.h"
 
 #include <QChar>
 #include <QString>
@@ -10,7 +10,7 @@
 namespace panelora {
 
 // The search screen's fields as the user left them, untrimmed.
-struct CriteriosPesquisa {
+struct CamposPesquisa {
     QString nome{};
     QString tipo{};
     QString origem{};
@@ -18,15 +18,17 @@ struct CriteriosPesquisa {
     QString calorias{};
     QString preparo{};
     bool somenteComImagem = false;
+    QString texto{};
+    // The ingredient was typed rather than picked from the list.
+    bool ingredienteDigitado = false;
 };
 
 // A criterion is given when its trimmed text is not empty, or the picture box is ticked.
-bool AlgumCriterio(const CriteriosPesquisa& criterios);
+bool AlgumCriterio(const CamposPesquisa& campos);
 
-// The conditions over `Receitas` that the given criteria make, every value bound, and the
-// calorie limit as a whole number (0 without one). Empty when a calorie limit is given but
-// is not a number.
-std::optional<ConsultaLista> MontarFiltroPesquisa(const CriteriosPesquisa& criterios,
-                                                  QChar separadorDecimal);
+// The criteria the fields give the book. Empty when a calorie limit is given but is not a
+// number.
+std::optional<CriteriosPesquisa> LerCriteriosPesquisa(const CamposPesquisa& campos,
+                                                      QChar separadorDecimal);
 
 }  // namespace panelora

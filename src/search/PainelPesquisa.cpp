@@ -26,6 +26,7 @@ constexpr char16_t kSemCriterio[] =
 constexpr char16_t kCaloriasInvalidas[] =
     u"Por Favor, Informe um Número Válido de Calorias para Efetuar a Pesquisa!";
 constexpr char16_t kNenhumaEncontrada[] = u"Nenhuma Receita Encontrada com esse(s) Valore(s)!";
+constexpr char16_t kSugestao[] = u"Você quis dizer: %1?";
 
 void Rotulo(QWidget* pai, const char16_t* nome, const char16_t* texto, int esquerda, int topo) {
     auto* rotulo = new QLabel(QString::fromUtf16(texto), pai);
@@ -82,6 +83,11 @@ PainelPesquisa::PainelPesquisa(ContextoTela& contexto, QWidget* pai)
                                  u"Filtro pela Quantidade de Calorias da Receita", 6, 2460, 900)),
       txtPesPreparo_(CaixaTexto(this, u"txtPesPreparo", u"Filtro pelo Tempo de Preparo da Receita",
                                 20, 2880, 2400)),
+      cmdPesSugestao_(Criar<QPushButton>(this, u"cmdPesSugestao", u"Pesquisar com estas palavras",
+                                         2880, 4080, 5040)),
+      txtPesTexto_(CaixaTexto(this, u"txtPesTexto",
+                              u"Palavras em qualquer parte da receita, sem importar acentos", 200,
+                              3240, 2760)),
       cmdPesquisa_(
           Criar<QPushButton>(this, u"cmdPesquisa", u"Executar Pesquisa", 3240, 1800, 7320)),
       cmdLimparPesquisa_(Criar<QPushButton>(
@@ -94,6 +100,13 @@ PainelPesquisa::PainelPesquisa(ContextoTela& contexto, QWidget* pai)
     Rotulo(this, u"lblPesAte", u"Até :", kEsquerdaRotulo, 2460);
     Rotulo(this, u"lblPesCalorias", u"calorias", kEsquerdaCampo + 990, 2460);
     Rotulo(this, u"lblPesPreparo", u"Tempo Preparo :", kEsquerdaRotulo, 2880);
+    Rotulo(this, u"lblPesTexto", u"Texto :", kEsquerdaRotulo, 3240);
+    cmdPesSugestao_->setFlat(true);
+    cmdPesSugestao_->setCursor(Qt::PointingHandCursor);
+    cmdPesSugestao_->hide();
+    // Typed text finds any part of a line's words; the list still offers every name.
+    cmbPesIngrediente_->setEditable(true);
+    cmbPesIngrediente_->setCompleter(nullptr);
     chkPesFoto_->setText(QStringLiteral("Somente com Imagem"));
     cmdPesquisa_->setText(QStringLiteral("Efetuar &Pesquisa"));
     cmdPesquisa_->resize(cmdPesquisa_->width(), Px(420));
@@ -106,15 +119,17 @@ PainelPesquisa::PainelPesquisa(ContextoTela& contexto, QWidget* pai)
     AplicarFiltroTeclas(cmbPesIngrediente_, ModoTecla::Texto, separador);
     AplicarFiltroTeclas(txtPesCalorias_, ModoTecla::Numerico, separador);
     AplicarFiltroTeclas(txtPesPreparo_, ModoTecla::Texto, separador);
+    AplicarFiltroTeclas(txtPesTexto_, ModoTecla::Texto, separador);
 
-    QWidget* ordem[] = {txtPesNome_,    chkPesFoto_,        cmbPesTipo_,
-                        cmbPesOrigem_,  cmbPesIngrediente_, txtPesCalorias_,
-                        txtPesPreparo_, cmdPesquisa_,       cmdLimparPesquisa_};
+    QWidget* ordem[] = {txtPesNome_,        chkPesFoto_,       cmbPesTipo_,    cmbPesOrigem_,
+                        cmbPesIngrediente_, txtPesCalorias_,   txtPesPreparo_, txtPesTexto_,
+                        cmdPesquisa_,       cmdLimparPesquisa_};
     for (size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 
     txtPesNome_->setMouseTracking(true);
     txtPesNome_->installEventFilter(this);
     connect(cmdPesquisa_, &QPushButton::clicked, this, &PainelPesquisa::cmdPesquisa_Click);
+    connect(cmdPesSugestao_, &QPushButton::clicked, this, &PainelPesquisa::cmdPesSugestao_Click);
     connect(cmdLimparPesquisa_, &QPushButton::clicked, this,
             &PainelPesquisa::cmdLimparPesquisa_Click);
 }
@@ -124,6 +139,7 @@ void PainelPesquisa::cmdLimparPesquisa_Click() {
     for (QLineEdit* campo : findChildren<QLineEdit*>()) campo->clear();
     for (QComboBox* lista : findChildren<QComboBox*>()) lista->setCurrentIndex(0);
     for (QCheckBox* opcao : findChildren<QCheckBox*>()) opcao->setChecked(false);
+    cmdPesSugestao_->hide();
     txtPesNome_->setFocus();
 }
 
@@ -143,28 +159,39 @@ void PainelPesquisa::FocarNome() {
     if (txtPesNome_->isVisible()) txtPesNome_->setFocus();
 }
 
-CriteriosPesquisa PainelPesquisa::LerCriterios() const {
+CamposPesquisa PainelPesquisa::LerCampos() const {
+    const QString ingrediente = cmbPesIngrediente_->currentText();
     return {.nome = txtPesNome_->text(),
             .tipo = cmbPesTipo_->currentText(),
             .origem = cmbPesOrigem_->currentText(),
-            .ingrediente = cmbPesIngrediente_->currentText(),
+            .ingrediente = ingrediente,
             .calorias = txtPesCalorias_->text(),
             .preparo = txtPesPreparo_->text(),
-            .somenteComImagem = chkPesFoto_->isChecked()};
+            .somenteComImagem = chkPesFoto_->isChecked(),
+            .texto = txtPesTexto_->text(),
+            .ingredienteDigitado = cmbPesIngrediente_->findText(
+                                       ingrediente, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0};
+}
+
+void PainelPesquisa::cmdPesSugestao_Click() {
+    txtPesTexto_->setText(sugestao_);
+    cmdPesquisa_Click();
 }
 
 void PainelPesquisa::cmdPesquisa_Click() {
     // A search handed over while a refresh or an opening runs would wait, unread, for
     // the next plain refresh of the list.
     if (contexto_.processamento.blnProcessando()) return;
-    const CriteriosPesquisa criterios = LerCriterios();
-    if (!AlgumCriterio(criterios)) {
+    const CamposPesquisa campos = LerCampos();
+    sugestao_.clear();
+    cmdPesSugestao_->hide();
+    if (!AlgumCriterio(campos)) {
         contexto_.dialogos.Mensagem(QString::fromUtf16(kSemCriterio), IconeMensagem::Informacao);
         return;
     }
-    const std::optional<ConsultaLista> filtro =
-        MontarFiltroPesquisa(criterios, contexto_.separadorDecimal);
-    if (!filtro) {
+    const std::optional<CriteriosPesquisa> criterios =
+        LerCriteriosPesquisa(campos, contexto_.separadorDecimal);
+    if (!criterios) {
         // Before the box: closing it gives the focus back to where it was when it opened.
         txtPesCalorias_->setFocus();
         contexto_.dialogos.Mensagem(QString::fromUtf16(kCaloriasInvalidas),
@@ -172,13 +199,20 @@ void PainelPesquisa::cmdPesquisa_Click() {
         return;
     }
     bool encontrou = false;
-    ExecutarProtegido(contexto_.dialogos,
-                      [&] { encontrou = contexto_.livro.ExisteReceita(*filtro); });
+    ExecutarProtegido(contexto_.dialogos, [&] {
+        encontrou = contexto_.livro.ExisteReceita(*criterios);
+        if (!encontrou && !criterios->texto.trimmed().isEmpty())
+            sugestao_ = contexto_.livro.SugestaoTexto(criterios->texto);
+    });
     if (!encontrou) {
+        if (!sugestao_.isEmpty()) {
+            cmdPesSugestao_->setText(QString::fromUtf16(kSugestao).arg(sugestao_));
+            cmdPesSugestao_->show();
+        }
         contexto_.dialogos.Mensagem(QString::fromUtf16(kNenhumaEncontrada), IconeMensagem::Critico);
         return;
     }
-    Q_EMIT ConsultaPronta(*filtro);
+    Q_EMIT ConsultaPronta(*criterios);
 }
 
 }  // namespace panelora

@@ -21,20 +21,22 @@ class PainelPesquisa : public PainelTela {
     // The three lists from the book, the earlier picks kept where they still exist.
     void PreencherListas();
     void cmdPesquisa_Click();
+    // The offered text in place of the typed one, searched at once.
+    void cmdPesSugestao_Click();
     // Every criterion emptied, so that none left from the last search narrows the next.
     void cmdLimparPesquisa_Click();
     // The cursor in the first field.
     void FocarNome();
 
   Q_SIGNALS:
-    void ConsultaPronta(const panelora::ConsultaLista& consulta);
+    void ConsultaPronta(const panelora::CriteriosPesquisa& criterios);
     void MouseMovido();
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
-    CriteriosPesquisa LerCriterios() const;
+    CamposPesquisa LerCampos() const;
 
     ContextoTela& contexto_;
 
@@ -45,8 +47,11 @@ class PainelPesquisa : public PainelTela {
     QComboBox* cmbPesIngrediente_;
     QLineEdit* txtPesCalorias_;
     QLineEdit* txtPesPreparo_;
+    QPushButton* cmdPesSugestao_;
+    QLineEdit* txtPesTexto_;
     QPushButton* cmdPesquisa_;
     QPushButton* cmdLimparPesquisa_;
+    QString sugestao_;  // what cmdPesSugestao_ offers
 };
 
 }  // namespace panelora

@@ -104,4 +104,9 @@ void BaixadorArquivos::Baixar(const QString& endereco, RespostaCompleta pronto) 
             });
 }
 
+void BaixadorArquivos::Cancelar() {
+    for (QNetworkReply* resposta : rede_->findChildren<QNetworkReply*>())
+        if (resposta->isRunning()) resposta->abort();
+}
+
 }  // namespace panelora

@@ -18,6 +18,10 @@ namespace panelora {
 struct LimitesDownload {
     std::chrono::milliseconds tempo{15000};
     qint64 bytes = 20 * 1024 * 1024;
+    // The same for a whole refresh of the page, all of its files together.
+    std::chrono::milliseconds tempoAtualizacao{60000};
+    qint64 bytesAtualizacao = 50 * 1024 * 1024;
+    int arquivosAtualizacao = 100;
     int redirecionamentos = 5;
 };
 
@@ -45,6 +49,9 @@ class BaixadorArquivos : public QObject {
     void BaixarArquivo(const QString& endereco, Resposta pronto);
     // The same with the body's type and final address.
     void Baixar(const QString& endereco, RespostaCompleta pronto);
+    // Ends every download under way, each answered with nothing before this returns.
+    void Cancelar();
+    const LimitesDownload& Limites() const { return limites_; }
 
   private:
     QNetworkAccessManager* rede_;

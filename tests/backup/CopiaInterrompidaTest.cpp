@@ -98,19 +98,31 @@ Filho Executar(const char* operacao, const PastaFilho& pasta, const QString& arq
     return {static_cast<int>(ponto), filho.exitStatus() != QProcess::NormalExit};
 }
 
-// The next start, as a script makes it: the command line tool on the folder.
-void Iniciar(const PastaFilho& pasta) {
-    QProcess cli;
-    cli.start(QStringLiteral(PANELORA_CLI),
-              {QStringLiteral("--pasta"), pasta.Caminho(), QStringLiteral("listar")});
-    ASSERT_TRUE(cli.waitForFinished(60000));
-    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+enum class Inicio { Cli, Janela };
+
+// The next start: the command line tool on the folder, as a script makes it, or the window's
+// own start-up, which ends as soon as the window would show.
+void Iniciar(const PastaFilho& pasta, Inicio inicio) {
+    QProcess programa;
+    if (inicio == Inicio::Janela) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("PANELORA_PASTA"), pasta.Caminho());
+        ambiente.insert(QStringLiteral("PANELORA_SITE"), QStringLiteral("http://127.0.0.1:9"));
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        programa.setProcessEnvironment(ambiente);
+        programa.start(QStringLiteral(PANELORA_EXECUTAVEL), {QStringLiteral("--iniciar-e-sair")});
+    } else {
+        programa.start(QStringLiteral(PANELORA_CLI),
+                       {QStringLiteral("--pasta"), pasta.Caminho(), QStringLiteral("listar")});
+    }
+    ASSERT_TRUE(programa.waitForFinished(60000));
+    ASSERT_EQ(programa.exitCode(), 0) << programa.readAllStandardError().toStdString();
 }
 
 // After the next start the book is sound and wholly of one version, Fotos holds exactly that
 // version's pictures, and nothing of the interrupted run is left. Gives the version.
-char VerificarLado(const PastaFilho& pasta) {
-    Iniciar(pasta);
+char VerificarLado(const PastaFilho& pasta, Inicio inicio = Inicio::Cli) {
+    Iniciar(pasta, inicio);
     if (::testing::Test::HasFatalFailure()) return '?';
     EXPECT_TRUE(LivroIntegro(pasta.CaminhoBanco()));
     BancoDados banco(pasta.CaminhoBanco());
@@ -153,7 +165,7 @@ TEST(CopiaInterrompida, AKilledRestoreLeavesTheOldBookOrTheNewOneEachWithAllItsP
         PastaFilho pasta;
         t.velho.CopiarPara(pasta);
         const Filho filho = Executar("restaurar", pasta, t.backup, ponto);
-        const char versao = VerificarLado(pasta);
+        const char versao = VerificarLado(pasta, ponto % 4 == 0 ? Inicio::Janela : Inicio::Cli);
         if (::testing::Test::HasFailure()) return;
         if (!filho.morto) {
             EXPECT_EQ(versao, 'n');
@@ -173,7 +185,7 @@ TEST(CopiaInterrompida, AKilledUndoLeavesTheRestoredBookOrThePreviousOneEachWith
         t.velho.CopiarPara(pasta);
         ASSERT_FALSE(Executar("restaurar", pasta, t.backup, 0).morto);
         const Filho filho = Executar("desfazer", pasta, {}, ponto);
-        const char versao = VerificarLado(pasta);
+        const char versao = VerificarLado(pasta, ponto % 4 == 0 ? Inicio::Janela : Inicio::Cli);
         if (::testing::Test::HasFailure()) return;
         if (!filho.morto) {
             EXPECT_EQ(versao, 'v');

@@ -58,6 +58,7 @@ TEST(RepinturaBackup, TheBarIsPaintedMovingAllThroughABackup) {
     const QTemporaryDir destino;
     const QString arquivo = destino.filePath(QStringLiteral("copia.bck"));
     t.dialogos.arquivosEscolhidos = {arquivo};
+    t.dialogos.respostas = {true};  // kept in the book folder after the warning
     pinturas.relogio.start();
     QTest::mouseClick(t.Controle(QStringLiteral("imgBackup")), Qt::LeftButton);
     ASSERT_TRUE(Entradas(ConteudoBackup(arquivo)));

@@ -42,7 +42,9 @@ TEST(RestauracaoBackup, PutsBackTheBackedUpFilesByteForByteAndKeepsTheReplacedBo
     Restauracao t;
     const auto original = ArquivosDaPasta(PastaFotos(t.pasta.Caminho()));
     ASSERT_TRUE(RealizarBackup(t.livro, t.arquivo, t.progresso));
-    const QByteArray livroNoBackup = Entradas(ConteudoBackup(t.arquivo))->front().second;
+    const auto entradas = Entradas(ConteudoBackup(t.arquivo));
+    ASSERT_TRUE(entradas && !entradas->empty());
+    const QByteArray livroNoBackup = entradas->front().second;
 
     // The book moves on: a new category, a larger picture of the same name, another picture.
     Receita nova = ReceitaTeste(QStringLiteral("Nova"), {QStringLiteral("sal")});
@@ -72,6 +74,21 @@ TEST(RestauracaoBackup, PutsBackTheBackedUpFilesByteForByteAndKeepsTheReplacedBo
     EXPECT_EQ(t.progresso.textos.last(), u"Realizando Restauração do Sistema...");
     EXPECT_LE(t.progresso.total, 32000);
     EXPECT_LE(t.progresso.feitos, t.progresso.total);
+}
+
+TEST(RestauracaoBackup, TheBarOfALargeBackupIsScaledDownToItsCap) {
+    Restauracao t;
+    // A megabyte that does not compress: ten times the bytes the bar's cap counts in tens.
+    QByteArray foto(1 << 20, Qt::Uninitialized);
+    for (qsizetype i = 0; i < foto.size(); ++i) foto[i] = static_cast<char>((i * 7919) >> 3);
+    GravarBytes(t.Foto(QStringLiteral("F0000001.img")), foto);
+    ASSERT_TRUE(RealizarBackup(t.livro, t.arquivo, t.progresso));
+    const qint64 bytes = ConteudoBackup(t.arquivo).size();
+    ASSERT_GT(bytes / 10, 32000) << "the fixture reaches the cap";
+    ASSERT_TRUE(t.Restaurar(t.arquivo));
+    EXPECT_EQ(t.progresso.total, bytes / 100) << "one step per hundred bytes";
+    EXPECT_LE(t.progresso.feitos, t.progresso.total);
+    EXPECT_GT(t.progresso.feitos, t.progresso.total * 9 / 10) << "and the bar runs near its end";
 }
 
 TEST(RestauracaoBackup, ABookWithTheLiveBooksChangeCounterStillReplacesItsLists) {

@@ -1,3 +1,4 @@
+#include "LivroCli.h"
 #include "cli/ArgumentosCli.h"
 #include "livro/LivroReceitas.h"
 #include "support/ArquivosTeste.h"
@@ -15,37 +16,18 @@ namespace panelora {
 namespace {
 
 using teste::BytesArquivo;
+using teste::LivroCli;
 using teste::PastaTeste;
+using teste::Saida;
 
-struct Saida {
-    int status;
-    QString saida;
-    QString erros;
-};
-
-// The tool on a book, its input given and then closed, as a script would run it.
-struct LivroCli {
-    Saida Rodar(const QStringList& argumentos, const QByteArray& entrada = {}) {
-        QProcess processo;
-        processo.start(QStringLiteral(PANELORA_CLI),
-                       QStringList{QStringLiteral("--pasta"), pasta.Caminho()} + argumentos);
-        processo.write(entrada);
-        processo.closeWriteChannel();
-        EXPECT_TRUE(processo.waitForFinished(60000));
-        return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
-                QString::fromUtf8(processo.readAllStandardError())};
-    }
-    QString Backup() const { return pasta.Caminho() + QStringLiteral("copia.bck"); }
-
-    PastaTeste pasta;
-    BancoDados banco{pasta.CaminhoBanco()};
-    LivroReceitas livro{banco, pasta.Caminho()};
-};
+QString Backup(const LivroCli& t) {
+    return t.pasta.Caminho() + QStringLiteral("copia.bck");
+}
 
 TEST(BackupCli, BacksUpAndRestoresOnlyWhenTheQuestionIsAnsweredYes) {
     LivroCli t;
     teste::Guardar(t.livro, teste::ReceitaTeste(QStringLiteral("Bolo"), {QStringLiteral("ovo")}));
-    const Saida backup = t.Rodar({QStringLiteral("backup"), t.Backup()});
+    const Saida backup = t.Rodar({QStringLiteral("backup"), Backup(t)});
     EXPECT_EQ(backup.status, 0) << backup.erros.toStdString();
     EXPECT_EQ(backup.saida, u"Cópia de Segurança Realizada com Sucesso!\n");
     EXPECT_EQ(backup.erros, u"") << "no progress when standard error is not a terminal";
@@ -53,14 +35,14 @@ TEST(BackupCli, BacksUpAndRestoresOnlyWhenTheQuestionIsAnsweredYes) {
     teste::Guardar(t.livro, teste::ReceitaTeste(QStringLiteral("Torta"), {QStringLiteral("ovo")}));
     const QByteArray depois = BytesArquivo(t.pasta.CaminhoBanco());
     for (const QByteArray& resposta : {QByteArray("n\n"), QByteArray(), QByteArray("\n")}) {
-        const Saida nao = t.Rodar({QStringLiteral("restaurar"), t.Backup()}, resposta);
+        const Saida nao = t.Rodar({QStringLiteral("restaurar"), Backup(t)}, resposta);
         EXPECT_EQ(nao.status, 1) << resposta.toStdString();
         EXPECT_TRUE(nao.erros.startsWith(u"Você Confirma Restauração da Cópia de Segurança?"));
         EXPECT_TRUE(nao.erros.contains(u", com 1 receita. [s/N] ")) << nao.erros.toStdString();
         EXPECT_EQ(BytesArquivo(t.pasta.CaminhoBanco()), depois) << resposta.toStdString();
     }
 
-    const Saida sim = t.Rodar({QStringLiteral("restaurar"), t.Backup()}, "s\n");
+    const Saida sim = t.Rodar({QStringLiteral("restaurar"), Backup(t)}, "s\n");
     EXPECT_EQ(sim.status, 0) << sim.erros.toStdString();
     EXPECT_EQ(sim.saida,
               u"Restauração da Cópia de Segurança Realizada com Sucesso!\n\n"
@@ -77,10 +59,9 @@ TEST(BackupCli, UndoingARestoreBringsTheReplacedBookBackAndUndoingAgainRedoesIt)
     EXPECT_EQ(nada.erros, u"Não há restauração a desfazer.\n");
 
     teste::Guardar(t.livro, teste::ReceitaTeste(QStringLiteral("Bolo"), {QStringLiteral("ovo")}));
-    ASSERT_EQ(t.Rodar({QStringLiteral("backup"), t.Backup()}).status, 0);
+    ASSERT_EQ(t.Rodar({QStringLiteral("backup"), Backup(t)}).status, 0);
     teste::Guardar(t.livro, teste::ReceitaTeste(QStringLiteral("Torta"), {QStringLiteral("ovo")}));
-    ASSERT_EQ(t.Rodar({QStringLiteral("restaurar"), t.Backup(), QStringLiteral("--sim")}).status,
-              0);
+    ASSERT_EQ(t.Rodar({QStringLiteral("restaurar"), Backup(t), QStringLiteral("--sim")}).status, 0);
     ASSERT_EQ(t.livro.LinhasLista({}, u',').Tamanho(), 1u);
 
     const Saida desfeita = t.Rodar({QStringLiteral("restaurar"), QStringLiteral("--desfazer")});
@@ -94,14 +75,14 @@ TEST(BackupCli, UndoingARestoreBringsTheReplacedBookBackAndUndoingAgainRedoesIt)
 TEST(BackupCli, ABadBackupFailsWithThePartsTextAndReplacesNothing) {
     LivroCli t;
     const QByteArray livro = BytesArquivo(t.pasta.CaminhoBanco());
-    QFile lixo(t.Backup());
+    QFile lixo(Backup(t));
     ASSERT_TRUE(lixo.open(QIODevice::WriteOnly));
     lixo.write("lixo");
     lixo.close();
     const struct {
         QString arquivo;
         const char16_t* erro;
-    } casos[] = {{t.Backup(), u"Arquivo de Cópia de Segurança Inválida!\n"},
+    } casos[] = {{Backup(t), u"Arquivo de Cópia de Segurança Inválida!\n"},
                  {t.pasta.Caminho() + QStringLiteral("nao.bck"),
                   u"Arquivo de Cópia de Segurança Não Localizado!\n"}};
     for (const auto& caso : casos) {
@@ -154,13 +135,12 @@ TEST(BackupCli, EveryVerbFirstFinishesThePictureChangesACrashLeftPending) {
     pendente.write("figura");
     pendente.close();
 
-    const Saida backup = t.Rodar({QStringLiteral("backup"), t.Backup()});
+    const Saida backup = t.Rodar({QStringLiteral("backup"), Backup(t)});
     ASSERT_EQ(backup.status, 0) << backup.erros.toStdString();
     EXPECT_EQ(BytesArquivo(fotos + QStringLiteral("F0000001.img")), "figura");
     EXPECT_FALSE(QFileInfo::exists(fotos + QStringLiteral(".pendentes")));
     ASSERT_TRUE(QFile::remove(fotos + QStringLiteral("F0000001.img")));
-    ASSERT_EQ(t.Rodar({QStringLiteral("restaurar"), t.Backup(), QStringLiteral("--sim")}).status,
-              0);
+    ASSERT_EQ(t.Rodar({QStringLiteral("restaurar"), Backup(t), QStringLiteral("--sim")}).status, 0);
     EXPECT_EQ(BytesArquivo(fotos + QStringLiteral("F0000001.img")), "figura") << "in the backup";
 }
 

@@ -379,6 +379,13 @@ const CasoLink kCasosLink[] = {
      [](const Livro&) { return QStringList{QStringLiteral("Fotos")}; },
      {QStringLiteral("importar"), QStringLiteral("PACOTE")},
      true},
+    {"the package the button writes",
+     [](const Livro& livro) {
+         livro.GuardarComFigura(QStringLiteral("Bolo"), FiguraRuidosa(20, 2));
+         return QStringList{QStringLiteral("PacoteReceita.pn$")};
+     },
+     {QStringLiteral("exportar"), QStringLiteral("LIVRO/PacoteReceita.pn$")},
+     false},
 };
 
 TEST(LinksPlantados, NothingOutsideTheBookFolderIsWrittenThroughALinkInIt) {
@@ -392,15 +399,16 @@ TEST(LinksPlantados, NothingOutsideTheBookFolderIsWrittenThroughALinkInIt) {
         const QString pacote = PacoteComFiguras(raiz.filePath(QStringLiteral("p.pn$")), 2);
         for (const QString& link : caso.links(livro)) {
             QDir().mkpath(QFileInfo(livro.pasta + link).path());
-            const QString alvo =
-                QFileInfo(link).fileName().startsWith(u'F') || link.endsWith(QStringLiteral(".pnl"))
-                    ? fora + QStringLiteral("/alvo")
-                    : fora;
+            // Files point at a file, folders (no extension) at a folder.
+            const QString alvo = QFileInfo(link).fileName().lastIndexOf(u'.') > 0
+                                     ? fora + QStringLiteral("/alvo")
+                                     : fora;
             ASSERT_TRUE(QFile::link(alvo, livro.pasta + link)) << link.toStdString();
         }
         const QStringList antes = Conteudo(fora);
         QStringList argumentos = caso.argumentos;
         argumentos.replaceInStrings(QStringLiteral("PACOTE"), pacote);
+        argumentos.replaceInStrings(QStringLiteral("LIVRO/"), livro.pasta);
         const Resultado r = Executar(livro.pasta, argumentos);
 
         EXPECT_EQ(Conteudo(fora), antes);
@@ -412,7 +420,8 @@ TEST(LinksPlantados, NothingOutsideTheBookFolderIsWrittenThroughALinkInIt) {
         } else if (caso.argumentos.front() == u"importar") {
             EXPECT_EQ(FigurasGuardadas(livro), 2);
         } else {
-            EXPECT_EQ(TextoDoPacote(pacote).count(QStringLiteral("<DADOS_FIGURA>")), 1);
+            EXPECT_EQ(TextoDoPacote(argumentos.last()).count(QStringLiteral("<DADOS_FIGURA>")), 1);
+            EXPECT_FALSE(QFileInfo(argumentos.last()).isSymLink());
         }
     }
 }

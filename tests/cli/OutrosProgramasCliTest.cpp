@@ -1,8 +1,15 @@
 #include "cli/ComandosCli.h"
+#include "livro/ArquivoFigura.h"
 #include "livro/LivroReceitas.h"
+#include "support/LivroTeste.h"
 #include "support/PastaTeste.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -10,13 +17,17 @@ namespace panelora {
 namespace {
 
 struct OutrosProgramasCli : ::testing::Test {
-    int Importar(const QStringList& argumentos) {
+    int Rodar(const QStringList& argumentos, const QString& livroCli) {
+        saida.clear();
+        erros.clear();
         QTextStream fluxoSaida(&saida), fluxoErros(&erros);
-        const int status = ExecutarCli(QStringList{u"importar-receita"_qs} + argumentos,
-                                       pasta.Caminho(), u',', fluxoSaida, fluxoErros);
+        const int status = ExecutarCli(argumentos, livroCli, u',', fluxoSaida, fluxoErros);
         fluxoSaida.flush();
         fluxoErros.flush();
         return status;
+    }
+    int Importar(const QStringList& argumentos) {
+        return Rodar(QStringList{u"importar-receita"_qs} + argumentos, pasta.Caminho());
     }
     QString Arquivo(const QString& nome, const QByteArray& bytes) {
         const QString caminho = pasta.Caminho() + nome;
@@ -71,6 +82,18 @@ TEST_F(OutrosProgramasCli, StoresEveryRecipeOfAMealMasterFileToldApartByItsConte
               u"Mexa até desgrudar."_qs);
 }
 
+TEST_F(OutrosProgramasCli, NamesTheBookHoldsFollowTheDuplicateRule) {
+    const QString arquivo = Arquivo(u"receitas.mmf"_qs, kMealMaster850);
+    ASSERT_EQ(Importar({arquivo}), 0);
+    ASSERT_EQ(Importar({arquivo, u"--duplicadas"_qs, u"nao"_qs}), 0) << erros.toStdString();
+    EXPECT_TRUE(saida.isEmpty()) << saida.toStdString();
+    EXPECT_TRUE(erros.contains(u"0 receita(s) cadastrada(s), 2 já cadastrada(s)"_qs))
+        << erros.toStdString();
+    ASSERT_EQ(Importar({arquivo, u"--duplicadas"_qs, u"sim"_qs}), 0);
+    EXPECT_EQ(livro.LinhasLista({}, u',').Tamanho(), 4u);
+    EXPECT_EQ(Importar({arquivo, u"--duplicadas"_qs, u"talvez"_qs}), 2);
+}
+
 TEST_F(OutrosProgramasCli, TakesTheEncodingTheCookForcesAndRefusesAWrongUsage) {
     ASSERT_EQ(Importar({u"--codificacao"_qs, u"ISO-8859-1"_qs,
                         Arquivo(u"latin1.mmf"_qs,
@@ -90,6 +113,70 @@ TEST_F(OutrosProgramasCli, AMealMasterFileWithNoRecipeFailsAndSaysWhy) {
         1);
     EXPECT_TRUE(erros.contains(u"sem título"_qs)) << erros.toStdString();
     EXPECT_EQ(livro.LinhasLista({}, u',').Tamanho(), 0u);
+}
+
+TEST_F(OutrosProgramasCli, ExportsAFolderTreeThatUpdatesInPlaceAndImportsBackTheSame) {
+    QImage foto(8, 6, QImage::Format_RGB32);
+    foto.fill(QColor(200, 40, 40));
+    const QString jpeg = pasta.Caminho() + u"foto.jpg"_qs;
+    ASSERT_TRUE(foto.save(jpeg, "JPG"));
+    Receita pao = teste::ReceitaTeste(u"Pão de Queijo"_qs);
+    pao.ingredientes = {NovaLinhaIngrediente(u"2"_qs, u"xícaras"_qs, u"polvilho doce"_qs),
+                        NovaLinhaIngrediente(u"1"_qs, u"colher (sopa)"_qs, u"sal"_qs),
+                        NovaLinhaIngrediente({}, {}, u"queijo a gosto"_qs)};
+    pao.porcoes = 20;
+    const qint64 idPao = teste::Guardar(livro, pao, EstadoFigura::Arquivo(jpeg));
+    const qint64 idBolo =
+        teste::Guardar(livro, teste::ReceitaTeste(u"Bolo / Torta"_qs, {u"3 ovos"_qs}));
+    teste::Guardar(livro, teste::ReceitaTeste(u"Bolo : Torta"_qs, {u"farinha"_qs}));
+
+    QTemporaryDir destino;
+    const QString arvore = destino.filePath(u"Receitas"_qs);
+    ASSERT_EQ(Rodar({u"exportar-pasta"_qs, arvore}, pasta.Caminho()), 0) << erros.toStdString();
+    EXPECT_EQ(saida, u"3 receitas gravadas, 0 sem alteração, 0 pastas removidas\n"_qs);
+    const QDir raiz(arvore);
+    EXPECT_EQ(raiz.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{u"Bolo _ Torta"_qs, u"Bolo _ Torta (%1)"_qs.arg(idBolo + 1),
+                           u"Pão de Queijo"_qs}));
+    const QJsonObject json = QJsonDocument::fromJson([&] {
+                                 QFile arquivo(raiz.filePath(u"Pão de Queijo/recipe.json"_qs));
+                                 arquivo.open(QIODevice::ReadOnly);
+                                 return arquivo.readAll();
+                             }())
+                                 .object();
+    EXPECT_EQ(json.value(u"name"_qs).toString(), u"Pão de Queijo"_qs);
+    EXPECT_EQ(json.value(u"image"_qs).toString(), u"full.jpg"_qs);
+    EXPECT_TRUE(json.contains(u"dateModified"_qs));
+
+    // Again: nothing changed. Then a recipe deleted, a file of the cook's beside ours.
+    ASSERT_EQ(Rodar({u"exportar-pasta"_qs, arvore}, pasta.Caminho()), 0);
+    EXPECT_EQ(saida, u"0 receitas gravadas, 3 sem alteração, 0 pastas removidas\n"_qs);
+    QFile notas(raiz.filePath(u"Bolo _ Torta/notas.txt"_qs));
+    ASSERT_TRUE(notas.open(QIODevice::WriteOnly));
+    notas.close();
+    raiz.mkdir(u"Outra coisa"_qs);
+    livro.ExcluirReceitas({idBolo});
+    ASSERT_EQ(Rodar({u"exportar-pasta"_qs, arvore}, pasta.Caminho()), 0);
+    EXPECT_EQ(saida, u"0 receitas gravadas, 2 sem alteração, 1 pastas removidas\n"_qs);
+    EXPECT_TRUE(notas.exists());
+    EXPECT_FALSE(QFileInfo::exists(raiz.filePath(u"Bolo _ Torta/recipe.json"_qs)));
+    EXPECT_TRUE(raiz.exists(u"Outra coisa"_qs));
+
+    teste::PastaTeste outra;
+    ASSERT_EQ(Rodar({u"importar-receita"_qs, arvore}, outra.Caminho()), 0) << erros.toStdString();
+    BancoDados bancoOutro(outra.CaminhoBanco());
+    LivroReceitas livroOutro(bancoOutro, outra.Caminho());
+    const QStringList linhas = saida.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2);
+    std::optional<Receita> lido;
+    for (const QString& linha : linhas)
+        if (linha.endsWith(u"\tPão de Queijo"_qs))
+            lido = livroOutro.LerReceita(linha.section(u'\t', 0, 0).toLongLong());
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(lido->ingredientes, pao.ingredientes);
+    EXPECT_EQ(lido->porcoes, 20);
+    EXPECT_EQ(LerFigura(livroOutro.CaminhoFigura(lido->figura)),
+              LerFigura(livro.CaminhoFigura(livro.LerReceita(idPao)->figura)));
 }
 
 }  // namespace

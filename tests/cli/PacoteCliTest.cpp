@@ -2,12 +2,17 @@
 #include "cli/ComandosCli.h"
 #include "cli/ComandosPacote.h"
 #include "exchange/ExportacaoPacote.h"
+#include "exchange/PacoteTeste.h"
 #include "support/ArquivosTeste.h"
 #include "support/ContextoTeste.h"
 #include "support/LivroTeste.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +129,65 @@ TEST_F(PacoteCli, ABadPackageFailsWithItsTextAndLeavesTheBook) {
     EXPECT_EQ(
         Executar(destino_, {QStringLiteral("exportar"), Pacote(), QStringLiteral("99")}).status,
         kSaidaFalha);
+}
+
+// Whether `processo` has the book open: a copy waiting for its write lock holds it so.
+bool ComLivroAberto(const QProcess& processo, const QString& banco) {
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(processo.processId());
+    for (const QFileInfo& fd :
+         QDir(fds).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget() == banco) return true;
+    return false;
+}
+
+TEST_F(PacoteCli, TwoImportsAtOnceWithoutDuplicatesGiveWhatOneAfterTheOtherGives) {
+    std::vector<qint64> ids;
+    for (int i = 0; i < 40; ++i)
+        ids.push_back(Guardar(origem_.livro, ReceitaTeste(QStringLiteral("Receita %1").arg(i))));
+    ASSERT_TRUE(GerarPacote(origem_.livro, ids, Pacote()).gerado);
+    const QString banco = QFileInfo(destino_.pasta.CaminhoBanco()).canonicalFilePath();
+
+    // Both copies are started while the book is locked, so both are under way when it frees.
+    sqlite3* trava = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(banco).constData(), &trava), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(trava, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QProcess copias[2];
+    for (QProcess& copia : copias) {
+        copia.start(
+            QStringLiteral(PANELORA_CLI),
+            {QStringLiteral("--pasta"), destino_.pasta.Caminho(), QStringLiteral("importar"),
+             Pacote(), QStringLiteral("--duplicadas"), QStringLiteral("nao")});
+        ASSERT_TRUE(copia.waitForStarted());
+    }
+    // Until each has held the book open a while: waiting for the lock, not just opening it.
+    for (int seguidas = 0, vezes = 0; seguidas < 10 && vezes < 1000; ++vezes) {
+        QThread::msleep(20);
+        const bool ambas = ComLivroAberto(copias[0], banco) && ComLivroAberto(copias[1], banco);
+        seguidas = ambas ? seguidas + 1 : 0;
+    }
+    sqlite3_exec(trava, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(trava);
+    for (QProcess& copia : copias) {
+        ASSERT_TRUE(copia.waitForFinished(60000));
+        EXPECT_EQ(copia.exitCode(), 0) << copia.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(Nomes(destino_).size(), 40);
+}
+
+TEST_F(PacoteCli, NamelessRecipesAreCountedAndAnEmptyPackageLeavesTheBookUntouched) {
+    GravarPacote(Pacote(), CabecalhoPacote() + BlocoSimples(QStringLiteral("Bolo")) +
+                               BlocoSimples(QString()) + BlocoSimples(QStringLiteral("  ")));
+    const Resultado comSemNome = Executar(destino_, {QStringLiteral("importar"), Pacote()});
+    EXPECT_EQ(comSemNome.status, 0);
+    EXPECT_EQ(comSemNome.erros, QStringLiteral("2 receita(s) sem nome não foram importadas.\n"));
+    EXPECT_TRUE(comSemNome.saida.contains(QStringLiteral("1 receita(s) importada(s)")));
+
+    const QByteArray antes = BytesArquivo(destino_.pasta.CaminhoBanco());
+    GravarPacote(Pacote(), CabecalhoPacote());
+    const Resultado vazio = Executar(destino_, {QStringLiteral("importar"), Pacote()});
+    EXPECT_EQ(vazio.status, 0);
+    EXPECT_EQ(BytesArquivo(destino_.pasta.CaminhoBanco()), antes);
+    EXPECT_EQ(Nomes(destino_), QStringList{QStringLiteral("Bolo")});
 }
 
 TEST_F(PacoteCli, OnATerminalEachDuplicateIsAskedAndAnEmptyAnswerIsYes) {

@@ -22,12 +22,12 @@ cor() { import -window root -crop "1x1+$((x0 + $1))+$((y0 + $2))" -format '%[fx:
 clicar 1260 330   # the new-recipe button
 aberto() { [ "$(cor 15 505)" = 224,255,255 ]; }   # the editor has grown to its full height
 esperar aberto || falhar "the editor did not open"
-clicar_tela 3000 270 && digitar "Bolo de fuba"
+clicar_tela 3000 270 && digitar "Bolo de fubá d'Avó"
 clicar_tela 8500 270 && digitar "Doces"
 clicar_tela 7000 2000 && digitar "Misture tudo." && tecla Return && digitar "Asse por 40 minutos."
 clicar_tela 2500 3230 && digitar "farinha"
 clicar_tela 1000 3680 && digitar "2"
-clicar_tela 3300 3680 && digitar "xicaras"
+clicar_tela 3300 3680 && digitar "xícaras"
 clicar_tela 3400 4320   # Salvar Dados
 clicar_tela 2500 3230 && digitar "ovos"
 clicar_tela 1000 3680 && digitar "3"
@@ -36,13 +36,14 @@ esperar escuro 40x8 70 158 || falhar "the second line did not reach the tree"
 import -window root -crop "751x520+$x0+$y0" +repage "$saida/editor.png"
 
 clicar_tela 9700 6220   # Salvar Receita
-esperar test "$(sqlite3 "$pasta/dadosr.lst" 'select count(*) from Ingredientes')" = 2 \
-  || falhar "the recipe and its two lines are not in the book"
+# The query runs again on every try: the save lands a moment after the click.
+linhas_guardadas() { [ "$(sqlite3 "$pasta/dadosr.lst" 'select count(*) from Ingredientes')" = 2 ]; }
+esperar linhas_guardadas || falhar "the recipe and its two lines are not in the book"
 [ "$(sqlite3 "$pasta/dadosr.lst" "select Nome || '|' || Classificacao || '|' || Modo from Receitas")" \
-  = "$(printf 'Bolo de fuba|Doces|Misture tudo.\r\nAsse por 40 minutos.')" ] \
+  = "$(printf "Bolo de fubá d'Avó|Doces|Misture tudo.\r\nAsse por 40 minutos.")" ] \
   || { sqlite3 "$pasta/dadosr.lst" 'select * from Receitas' >&2; falhar "the stored recipe differs"; }
 [ "$(sqlite3 "$pasta/dadosr.lst" "select group_concat(Quantidade || ' ' || coalesce(Unidade, '-') || ' ' || Ingrediente, ',') from Ingredientes")" \
-  = "2 xicaras farinha,3 - ovos" ] || falhar "the stored lines differ"
+  = "2 xícaras farinha,3 - ovos" ] || falhar "the stored lines differ"
 
 # The list with one row: text in the first, the second empty; neither the editor nor the
 # background looks like that there.

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,36 @@ QString PaginaDecodificada(const QByteArray& mensagem) {
 TEST(EmailLayout, RecipeWithPictureMatchesTheExpectedFile) {
     EXPECT_EQ(EmailReceita(BoloDeMilho(), ArquivoEsperado("figura.jpg")),
               LerArquivo(ArquivoEsperado("receita_com_figura.eml")));
+}
+
+TEST(EmailLayout, ThePictureGoesWithTheTypeAndExtensionItsContentHas) {
+    QTemporaryDir pasta;
+    // Qt writes no GIF: a 1 x 1 one by hand.
+    const QByteArray gif = QByteArray::fromHex(
+        "47494638396101000100800000000000ffffff21f90401000000002c00000000010001000002024401003b");
+    const struct {
+        const char* formato;
+        const char* tipo;
+        const char* nome;
+    } casos[] = {{"PNG", "image/png", "figura.png"},
+                 {"GIF", "image/gif", "figura.gif"},
+                 {"JPEG", "image/jpeg", "figura.jpg"},
+                 {"BMP", "image/bmp", "figura.bmp"}};
+    for (const auto& c : casos) {
+        // Stored pictures are all named .img: the content tells what each is.
+        const QString figura = pasta.filePath(QString::fromLatin1(c.formato) + u".img"_qs);
+        QImage imagem(8, 6, QImage::Format_RGB32);
+        imagem.fill(Qt::blue);
+        QFile arquivo(figura);
+        if (QByteArray(c.formato) == "GIF")
+            ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly) && arquivo.write(gif) == gif.size());
+        else
+            ASSERT_TRUE(imagem.save(figura, c.formato)) << c.formato;
+        arquivo.close();
+        const QByteArray parte = QByteArray("Content-Type: ") + c.tipo + ";\r\n        name=\"" +
+                                 c.nome + "\"\r\nContent-Transfer-Encoding: base64\r\n";
+        EXPECT_TRUE(EmailReceita(BoloDeMilho(), figura).contains(parte)) << c.formato;
+    }
 }
 
 TEST(EmailLayout, RecipeWithoutPictureEndsAfterTheTextPart) {
@@ -168,7 +199,14 @@ INSTANTIATE_TEST_SUITE_P(
                        r.modo = QStringLiteral("x<y");
                        r.observacao = QStringLiteral("a=b");
                    },
-                   QStringLiteral("(A&amp;B)"), QStringLiteral("<1")}),
+                   QStringLiteral("(A&amp;B)"), QStringLiteral("<1")},
+        CasoPagina{"UnitEscaped",
+                   [](Receita& r) {
+                       r.ingredientes = {{QStringLiteral("2"), QStringLiteral("<xíc & meia>"),
+                                          QStringLiteral("fubá")}};
+                   },
+                   QStringLiteral("<BR>2 &lt;xíc &amp; meia&gt; fubá<BR>"),
+                   QStringLiteral("<xíc")}),
     [](const auto& parametro) { return std::string(parametro.param.caso); });
 
 TEST(EmailPagina, ValuesReachTheReaderWhole) {
@@ -284,6 +322,30 @@ TEST(EnvioEmailPacote, WritesTheMessageFinishesTheProgressAndOpensIt) {
     EXPECT_EQ(dialogos.abertosNoSistema, QStringList{programa + QStringLiteral("~temppct.eml")});
     EXPECT_TRUE(LerArquivo(programa + QStringLiteral("~temppct.eml"))
                     .contains("<LI>Bolo<LI>P=E9 &lt;de&gt; moleque</TBODY></TABLE>\r\n"));
+}
+
+TEST(EnvioEmailPacote, AMessageNoProgramOpensIsToldByItsPathAndItsFolderOffered) {
+    QTemporaryDir pasta;
+    const QString programa = pasta.path() + u'/';
+    for (const bool abrirPasta : {true, false}) {
+        teste::DialogosRoteirizados dialogos;
+        dialogos.aberturasFalham = true;
+        dialogos.respostas = {abrirPasta};
+        teste::ProgressoGravado progresso;
+        EnviarEmailPacote(dialogos, progresso, programa, ArquivoEsperado("PacoteReceita.pn$"),
+                          QStringLiteral("<LI>Bolo"));
+        ASSERT_EQ(dialogos.caixas.size(), 1u);
+        EXPECT_TRUE(dialogos.caixas[0].pergunta);
+        EXPECT_EQ(dialogos.caixas[0].texto,
+                  QStringLiteral("Não foi possível abrir a mensagem em um programa de e-mail.\r\n"
+                                 "\r\nA mensagem está gravada em:\r\n") +
+                      programa +
+                      QStringLiteral("~temppct.eml\r\n\r\nDeseja abrir a pasta onde "
+                                     "ela está?"));
+        QStringList abertos{programa + QStringLiteral("~temppct.eml")};
+        if (abrirPasta) abertos << pasta.path();
+        EXPECT_EQ(dialogos.abertosNoSistema, abertos);
+    }
 }
 
 TEST(EnvioEmailPacote, AMessageThatCannotBeWrittenIsToldAndNotOpened) {

@@ -9,6 +9,7 @@
 #include "support/LivroTeste.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -112,6 +113,20 @@ TEST_F(EnvioEmailReceita, ANewRecipeIsSentWhateverTheRecipeLoadedBefore) {
     EXPECT_TRUE(t.dialogos.caixas.empty());
     EXPECT_EQ(t.dialogos.abertosNoSistema, QStringList{Mensagem()});
     EXPECT_TRUE(LerMensagem().contains("Subject: Receita de =?iso-8859-1?Q?P=E3o_de_Queijo?=\r\n"));
+}
+
+TEST_F(EnvioEmailReceita, WithoutAMailProgramTheMessageIsToldByItsFullPath) {
+    t.janela->imgDetRcta_Click();
+    t.Controle<QLineEdit>(QStringLiteral("txtNome"))->setText(QStringLiteral("Cuscuz"));
+    t.dialogos.aberturasFalham = true;
+    t.dialogos.respostas = {true};
+    ClicarEmail();
+    ASSERT_EQ(t.dialogos.caixas.size(), 1u);
+    EXPECT_TRUE(t.dialogos.caixas[0].texto.contains(QStringLiteral("gravada em:\r\n") + Mensagem() +
+                                                    QStringLiteral("\r\n")));
+    EXPECT_EQ(t.dialogos.abertosNoSistema,
+              (QStringList{Mensagem(), QFileInfo(Mensagem()).absolutePath()}));
+    EXPECT_TRUE(LerMensagem().contains("Cuscuz"));
 }
 
 TEST_F(EnvioEmailReceita, StoredPictureTravelsUnlessAnotherIsChosen) {

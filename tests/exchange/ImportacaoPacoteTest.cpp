@@ -251,6 +251,24 @@ const CasoHostil kHostis[] = {
                           BlocoSimples(QStringLiteral("Bolo")));
      },
      ErroPacote::Invalido, 0, false},
+    {"the signature with a trailing space",
+     [] {
+         return Container(AssinaturaPacote() + QStringLiteral(" \r\n") +
+                          BlocoSimples(QStringLiteral("Bolo")));
+     },
+     ErroPacote::Invalido, 0, false},
+    {"the signature with more on its line",
+     [] {
+         return Container(AssinaturaPacote() + QStringLiteral(" 2\r\n") +
+                          BlocoSimples(QStringLiteral("Bolo")));
+     },
+     ErroPacote::Invalido, 0, false},
+    {"the signature as other copies write it",
+     [] {
+         return Container(QStringLiteral("Exportação do Panelora 2005 por Vortanel\r\n") +
+                          BlocoSimples(QStringLiteral("Bolo")));
+     },
+     ErroPacote::Nenhum, 1, false},
     {"no recipe", [] { return Container(CabecalhoPacote()); }, ErroPacote::Nenhum, 0, false},
     {"a name never closed",
      [] {

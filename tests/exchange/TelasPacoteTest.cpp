@@ -163,7 +163,10 @@ TEST_F(JanelaImportacao, ADuplicateNameIsAskedAndNoSkipsIt) {
     ASSERT_EQ(ctx_.dialogos.caixas.size(), 2u);
     EXPECT_TRUE(ctx_.dialogos.caixas[0].pergunta);
     EXPECT_EQ(ctx_.dialogos.caixas[0].texto,
-              TextoReceitaDuplicada(QStringLiteral("Bolo, de fubá")));
+              QStringLiteral("Você já Possui uma Receita com o Título: \r\n\r\nBolo, de fubá\r\n"
+                             "\r\nCadastrada em seu Panelora 2005.\r\n\r\nDeseja Cadastrar esta "
+                             "Nova Receita com o Mesmo Nome?"));
+    EXPECT_TRUE(ctx_.dialogos.caixas[0].simPadrao);
 }
 
 TEST_F(JanelaImportacao, CancellingEndsTheProgramAndLeavesNothingBehind) {
@@ -174,11 +177,25 @@ TEST_F(JanelaImportacao, CancellingEndsTheProgramAndLeavesNothingBehind) {
     EXPECT_TRUE(Guardadas().isEmpty());
 }
 
+TEST_F(JanelaImportacao, TheSuccessMessageCountsTheRecipesLeftOutForWantOfAName) {
+    GravarPacote(Pacote(),
+                 CabecalhoPacote() + BlocoSimples(QStringLiteral("Um")) + BlocoSimples(QString()));
+    janela_.CarregarReceitas(Pacote());
+    QTest::mouseClick(Controle<QPushButton>("cmdSalvarIngredientes"), Qt::LeftButton);
+    EXPECT_EQ(Guardadas(), QStringList{QStringLiteral("Um")});
+    ASSERT_EQ(ctx_.dialogos.caixas.size(), 1u);
+    EXPECT_EQ(ctx_.dialogos.caixas[0].texto,
+              QStringLiteral("Importação de Pacote do Panelora 2005 Realizada com Sucesso!\r\n\r\n"
+                             "1 receita(s) sem nome não foram importadas."));
+}
+
 TEST_F(JanelaImportacao, ADamagedOrForeignPackageIsToldAndEndsTheProgram) {
     const struct {
         QByteArray arquivo;
         QString texto;
-    } casos[] = {{"nada", TextoPacoteCorrompido()}, {{}, TextoPacoteInvalido()}};
+    } casos[] = {
+        {"nada", QStringLiteral("Pacote do Panelora 2005 Corrompido!\r\nImpossível Continuar!")},
+        {{}, QStringLiteral("Pacote do Panelora 2005 Inválido!")}};
     GravarPacote(ctx_.pasta.Caminho() + QStringLiteral("outro.pn$"),
                  QStringLiteral("Outro programa\r\n") + blocos_);
     for (const auto& caso : casos) {

@@ -1,5 +1,6 @@
 #include "livro/AlteracaoFiguras.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/IndiceTexto.h"
 #include "livro/LivroReceitas.h"
 #include "support/ArquivosTeste.h"
 #include "support/PastaTeste.h"
@@ -11,6 +12,8 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace panelora {
 namespace {
@@ -36,12 +39,28 @@ class Figuras {
     QTemporaryDir pasta_;
 };
 
+// The recipes the text index finds for each version's word, "a" to "e".
+std::map<QString, QSet<qint64>> AchadasPorVersao(LivroReceitas& livro) {
+    std::map<QString, QSet<qint64>> achadas;
+    for (char versao = 'a'; versao <= 'e'; ++versao) {
+        const QString palavra(QLatin1Char{versao});
+        const TabelaReceitas linhas = livro.LinhasLista({.texto = palavra}, u',');
+        for (size_t linha = 0; linha < linhas.Tamanho(); ++linha)
+            achadas[palavra].insert(linhas.Id(linha));
+    }
+    return achadas;
+}
+
 // Every recipe is one whole version: its lines, its picture name and the picture's bytes
-// all say the version its notes name, and Fotos holds only the pictures the book names.
+// all say the version its notes name, the index finds it by that version's word alone, and
+// Fotos holds only the pictures the book names.
 void VerificarLivro(const PastaTeste& pasta, const Figuras& figuras, long ponto) {
     SCOPED_TRACE("killed before file operation " + std::to_string(ponto));
     BancoDados banco(pasta.CaminhoBanco());
-    LivroReceitas(banco, pasta.Caminho()).ConcluirFigurasPendentes();
+    LivroReceitas livro(banco, pasta.Caminho());
+    livro.ConcluirFigurasPendentes();
+    ASSERT_TRUE(IndiceTextoConfere(banco)) << "the index needs no remaking";
+    const std::map<QString, QSet<qint64>> achadas = AchadasPorVersao(livro);
     EXPECT_EQ(banco.AbrirRecordset(QStringLiteral("PRAGMA integrity_check")).Campo(0).toString(),
               QStringLiteral("ok"));
     QSet<QString> nomeadas;
@@ -54,6 +73,10 @@ void VerificarLivro(const PastaTeste& pasta, const Figuras& figuras, long ponto)
             QStringLiteral("Select Ingrediente From Ingredientes Where id_receitas = ?"), {id});
         ASSERT_EQ(linhas.RecordCount(), 1) << "recipe " << id;
         EXPECT_EQ(linhas.Campo(0).toString(), versao) << "recipe " << id;
+        for (const auto& [palavra, ids] : achadas)
+            EXPECT_EQ(ids.contains(id), palavra == versao)
+                << "recipe " << id << " version " << versao.toStdString() << " searched by "
+                << palavra.toStdString();
         if (versao == u"-") {
             EXPECT_TRUE(rs.Campo(2).isNull()) << "recipe " << id;
             continue;

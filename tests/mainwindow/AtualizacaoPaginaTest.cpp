@@ -1,14 +1,18 @@
 #include "mainwindow/AtualizacaoPagina.h"
 #include "panelora/config.h"
 #include "support/ServidorHttpTeste.h"
+#include "support/UnidadePequena.h"
 #include "web/BaixadorArquivos.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,12 @@ using Modo = ServidorHttpTeste::Modo;
 // Bytes no text codec would keep: a NUL, a high byte, a lone CR.
 const QByteArray kFoto("GIF89a\x00\xff\r\x01", 10);
 const QByteArray kPagina("<html><body><img src=\"bnrvtl0001.gif\">Novidades</body></html>");
+
+void GravarArquivo(const QString& caminho, const QByteArray& bytes) {
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(bytes);
+}
 
 class AtualizacaoPaginaTest : public ::testing::Test {
   protected:
@@ -41,13 +51,18 @@ class AtualizacaoPaginaTest : public ::testing::Test {
         arquivos.sort();
         return arquivos;
     }
-    void Atualizar(LimitesDownload limites = {}) {
+    // True when the refresh found `temporario` refused.
+    bool Atualizar(LimitesDownload limites = {}) {
         BaixadorArquivos baixador(limites);
-        AtualizacaoPagina atualizacao(baixador, Url("/panelora/"), Temporario());
+        AtualizacaoPagina atualizacao(baixador, Url("/panelora/"), pasta.path() + u'/');
         QSignalSpy concluida(&atualizacao, &AtualizacaoPagina::Concluida);
         atualizacao.AtualizarPaginaInternet();
-        ASSERT_TRUE(concluida.wait(30000));
+        EXPECT_TRUE(concluida.wait(30000));
+        // Whatever is still in flight ends unheard.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(concluida.count(), 1);
         servidor.pedidos.removeAll(QString());
+        return atualizacao.PastaRecusada();
     }
     void ServirIndice(const QByteArray& indice) {
         servidor.Definir(u"/panelora/index.file"_qs, indice);
@@ -139,6 +154,97 @@ TEST_F(AtualizacaoPaginaTest, AFailedFetchKeepsTheEarlierCopyAndTriesAgainNextTi
     Atualizar();
     EXPECT_TRUE(servidor.pedidos.contains(u"/img/foto.gif"_qs));
     EXPECT_EQ(Ler("foto.gif"), kFoto + "\r\n");
+}
+
+TEST_F(AtualizacaoPaginaTest, ARefreshStopsAtItsTotalOfBytesAndOfFiles) {
+    QByteArray indice = "index.file\r\n" + Linha("/panelora/p.htm");
+    for (int i = 0; i < 30; ++i) {
+        const QString caminho = QStringLiteral("/img/grande%1.gif").arg(i);
+        indice += Url(caminho.toLatin1().constData()).toLatin1() + "\r\n";
+        servidor.Definir(caminho, QByteArray(1024 * 1024, 'g'));
+    }
+    ServirIndice(indice);
+    servidor.Definir(u"/panelora/p.htm"_qs, kPagina);
+    const struct {
+        qint64 bytes;
+        int arquivos;
+        int guardados;  // the page and the big files; the index and the banner count as asked
+    } casos[] = {{5 * 1024 * 1024 + 4096, 100, 6}, {1LL << 30, 6, 4}};
+    for (const auto& caso : casos) {
+        QDir(Temporario()).removeRecursively();
+        servidor.pedidos.clear();
+        LimitesDownload limites;
+        limites.bytesAtualizacao = caso.bytes;
+        limites.arquivosAtualizacao = caso.arquivos;
+        Atualizar(limites);
+        EXPECT_EQ(Arquivos().size(), caso.guardados) << caso.bytes;
+        EXPECT_LE(servidor.pedidos.size(), std::min(caso.arquivos, 33)) << caso.bytes;
+        qint64 guardado = 0;
+        for (const QString& nome : Arquivos()) guardado += QFileInfo(pasta.filePath(nome)).size();
+        EXPECT_LE(guardado, caso.bytes);
+    }
+}
+
+TEST_F(AtualizacaoPaginaTest, AServerThatNeverAnswersEndsTheRefreshAtItsTimeLimit) {
+    ServirIndice("index.file\r\n" + Linha("/panelora/p.htm") + Linha("/img/foto.gif"));
+    servidor.Definir(u"/panelora/p.htm"_qs, kPagina);
+    servidor.DefinirResposta(u"/img/foto.gif"_qs, {kFoto, 200, Modo::Retido});
+    LimitesDownload limites;
+    limites.tempo = std::chrono::hours(1);
+    limites.tempoAtualizacao = std::chrono::milliseconds(300);
+    Atualizar(limites);
+    EXPECT_EQ(Arquivos(), QStringList{u"temporario/index.htm"_qs});
+}
+
+TEST_F(AtualizacaoPaginaTest, ALinkPlantedInTheFolderIsNeverWrittenThrough) {
+    ServirIndice("index.file\r\n" + Linha("/panelora/p.htm") + Linha("/img/foto.gif"));
+    servidor.Definir(u"/panelora/p.htm"_qs, kPagina);
+    servidor.Definir(u"/img/foto.gif"_qs, kFoto);
+    const struct {
+        const char* link;
+        bool recusada;
+    } casos[] = {{"temporario", true}, {"temporario/index.htm", false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.link);
+        QTemporaryDir fora;
+        GravarArquivo(fora.filePath(u"alvo"_qs), "intocado");
+        QDir(Temporario()).removeRecursively();
+        QFile::remove(Temporario());
+        const QString link = pasta.filePath(QString::fromLatin1(caso.link));
+        QDir().mkpath(QFileInfo(link).path());
+        ASSERT_TRUE(QFile::link(caso.recusada ? fora.path() : fora.filePath(u"alvo"_qs), link));
+
+        EXPECT_EQ(Atualizar(), caso.recusada);
+        EXPECT_EQ(QDir(fora.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"alvo"_qs});
+        QFile alvo(fora.filePath(u"alvo"_qs));
+        ASSERT_TRUE(alvo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(alvo.readAll(), "intocado");
+        if (!caso.recusada) {
+            EXPECT_FALSE(QFileInfo(link).isSymLink());
+            EXPECT_EQ(Ler("index.htm"), kPagina + "\r\n");
+        }
+    }
+}
+
+TEST_F(AtualizacaoPaginaTest, AFullDiskKeepsTheEarlierPageWholeAndLeavesNothingHalfWritten) {
+    teste::UnidadePequena unidade("64k");
+    if (!unidade.Montada()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    ServirIndice("index.file\r\n" + Linha("/panelora/p.htm"));
+    servidor.Definir(u"/panelora/p.htm"_qs, QByteArray(200 * 1024, 'p'));
+    QDir().mkpath(unidade.Caminho(u"temporario"_qs));
+    GravarArquivo(unidade.Caminho(u"temporario/index.htm"_qs), "antiga\r\n");
+
+    BaixadorArquivos baixador({});
+    AtualizacaoPagina atualizacao(baixador, Url("/panelora/"), unidade.Pasta());
+    QSignalSpy concluida(&atualizacao, &AtualizacaoPagina::Concluida);
+    atualizacao.AtualizarPaginaInternet();
+    ASSERT_TRUE(concluida.wait(30000));
+    ASSERT_TRUE(servidor.pedidos.contains(u"/panelora/p.htm"_qs));
+    QFile pagina(unidade.Caminho(u"temporario/index.htm"_qs));
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pagina.readAll(), "antiga\r\n");
+    EXPECT_EQ(QDir(unidade.Caminho(u"temporario"_qs)).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"index.htm"_qs});
 }
 
 // The answer, waited for through the event loop.

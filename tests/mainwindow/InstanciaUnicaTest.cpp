@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 
 namespace panelora {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(Instancia, ALaterCopyFindsTheFirstAndItsRequestsArrive) {
 
 TEST_F(Instancia, ASocketLeftByACrashedCopyIsReplaced) {
     // What a killed copy leaves: the socket file, with nobody listening.
-    const QByteArray caminho = QFile::encodeName(QDir::tempPath() + u'/' + nome_);
+    const QByteArray caminho = QFile::encodeName(nome_);
     const int descritor = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un endereco{};
     endereco.sun_family = AF_UNIX;
@@ -75,6 +76,51 @@ TEST_F(Instancia, ASocketLeftByACrashedCopyIsReplaced) {
     const InstanciaUnica nova(nome_);
     EXPECT_TRUE(nova.Primeira());
     EXPECT_FALSE(InstanciaUnica(nome_).Primeira());
+}
+
+TEST_F(Instancia, WhateverElseStandsAtThePathLeavesTheProgramTheFirstCopy) {
+    const struct {
+        const char* descricao;
+        std::function<void(const QString&)> plantar;
+    } casos[] = {
+        {"a folder", [](const QString& caminho) { QDir().mkpath(caminho); }},
+        {"a file",
+         [](const QString& caminho) {
+             QFile arquivo(caminho);
+             ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+         }},
+        {"a link", [](const QString& caminho) { QFile::link(u"/dev/null"_qs, caminho); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        QDir(nome_).removeRecursively();
+        QFile::remove(nome_);
+        caso.plantar(nome_);
+        EXPECT_TRUE(InstanciaUnica(nome_).Primeira());
+    }
+    QDir(nome_).removeRecursively();
+    QFile::remove(nome_);
+}
+
+TEST(NomeInstancia, LivesInTheUsersRuntimeFolderOrInAFolderOfTheirOwn) {
+    const QByteArray antes = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QTemporaryDir pasta;
+    const QString propria = QDir::tempPath() + QStringLiteral("/panelora-%1").arg(getuid());
+
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    EXPECT_EQ(QFileInfo(NomeInstancia(pasta.path())).path(), runtime.path());
+    // A runtime folder others may enter is no place for the socket.
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::WriteOther | QFile::ExeOther);
+    EXPECT_EQ(QFileInfo(NomeInstancia(pasta.path())).path(), propria);
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(QFileInfo(NomeInstancia(pasta.path())).path(), propria);
+    EXPECT_FALSE(QFileInfo(propria).permissions() &
+                 (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                  QFile::WriteOther | QFile::ExeOther));
+    if (!antes.isNull()) qputenv("XDG_RUNTIME_DIR", antes);
 }
 
 // The program itself: a second start without a package ends at once and leaves the first

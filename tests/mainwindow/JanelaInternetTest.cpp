@@ -130,7 +130,7 @@ TEST(PaginaInternet, TakesTheWholeWindowUntilTheNextScreen) {
     EXPECT_FALSE(t.Controle("picLstReceitas")->isHidden());
 }
 
-TEST(PaginaInternet, TurnsAwayClicksWhileTheIndexIsOnItsWay) {
+TEST(PaginaInternet, EveryButtonWorksWhileTheSiteKeepsUsWaitingAndTheScreenOpenedStays) {
     ServidorHttpTeste servidor;
     servidor.DefinirResposta(
         u"/panelora/index.file"_qs,
@@ -138,22 +138,73 @@ TEST(PaginaInternet, TurnsAwayClicksWhileTheIndexIsOnItsWay) {
          ServidorHttpTeste::Modo::Retido});
     servidor.Definir(u"/panelora/p.htm"_qs, "<p>Chegou</p>");
     JanelaInternet t(servidor.Endereco());
-    t.janela->imgInternet_Click();
-    EXPECT_TRUE(t.janela->blnProcessando());
+    t.janela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.janela.get()));
+    t.Clicar("imgInternet");
     while (servidor.pedidos.isEmpty())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_FALSE(t.janela->blnProcessando());
 
-    t.janela->imgInternet_Click();
-    t.janela->imgLstRcta_Click();
-    EXPECT_TRUE(t.Controle("picLstReceitas")->isHidden()) << "the list waits";
-    EXPECT_EQ(t.janela->Historico().intTelas(), 0);
-    EXPECT_EQ(t.concluida.count(), 0);
+    t.Clicar("imgDetRcta");
+    EXPECT_FALSE(t.Controle("picDetReceita")->isHidden()) << "the editor opens at once";
+    EXPECT_TRUE(t.Controle("picWeb")->isHidden());
 
     servidor.Liberar();
     ASSERT_TRUE(t.Concluidas(1));
+    EXPECT_FALSE(t.Controle("picDetReceita")->isHidden()) << "and stays when the page comes";
+    EXPECT_TRUE(t.Controle("picWeb")->isHidden());
+    EXPECT_TRUE(t.dialogos.caixas.empty());
+
+    // Back to the page while the next fetch waits: the one fetch shows it when it comes.
+    servidor.DefinirResposta(
+        u"/panelora/index.file"_qs,
+        {"index.file\r\n" + servidor.Endereco().toLatin1() + "/panelora/p.htm\r\n", 200,
+         ServidorHttpTeste::Modo::Retido});
+    servidor.pedidos.clear();
+    t.Clicar("imgInternet");
+    while (servidor.pedidos.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    t.Clicar("imgDetRcta");
+    t.Clicar("imgInternet");
+    servidor.Liberar();
+    ASSERT_TRUE(t.Concluidas(2));
     EXPECT_EQ(servidor.pedidos.count(u"/panelora/index.file"_qs), 1);
-    EXPECT_FALSE(t.janela->blnProcessando());
+    EXPECT_FALSE(t.Controle("picWeb")->isHidden());
     EXPECT_TRUE(t.Navegador()->toPlainText().contains(u"Chegou"_qs));
+}
+
+TEST(PaginaInternet, AHostilePageShowsOnlyTheFilesOfItsFolder) {
+    ServidorHttpTeste servidor;
+    const QByteArray pagina =
+        "<p>Hostil</p><img src=\"file:///dev/zero\"><img src=\"file:///etc/passwd\">"
+        "<img src=\"/dev/zero\"><img src=\"../../../../etc/passwd\"><img src=\"ligacao.gif\">";
+    servidor.Definir(u"/panelora/index.file"_qs,
+                     "index.file\r\n" + servidor.Endereco().toLatin1() + "/panelora/p.htm\r\n");
+    servidor.Definir(u"/panelora/p.htm"_qs, pagina);
+    JanelaInternet t(servidor.Endereco());
+    QDir().mkpath(t.pasta.Caminho() + u"temporario"_qs);
+    ASSERT_TRUE(QFile::link(u"/etc/passwd"_qs, t.pasta.Caminho() + u"temporario/ligacao.gif"_qs));
+
+    t.janela->imgInternet_Click();
+    ASSERT_TRUE(t.Concluidas(1));
+    QTextBrowser* navegador = t.Navegador();
+    EXPECT_TRUE(navegador->toPlainText().contains(u"Hostil"_qs));
+    for (const char* endereco :
+         {"file:///dev/zero", "file:///etc/passwd", "/dev/zero", "../../../../etc/passwd",
+          "ligacao.gif", "http://site.exemplo/ligacao.gif", "qrc:/skin/fundo.png",
+          "data:text/plain,oi"})
+        EXPECT_FALSE(
+            navegador
+                ->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(endereco)))
+                .isValid())
+            << endereco;
+
+    // Restarted offline, the stored page shows again the same way.
+    JanelaInternet depois(SemServidor());
+    depois.GuardarPagina(pagina);
+    depois.janela->imgInternet_Click();
+    ASSERT_TRUE(depois.Concluidas(1));
+    EXPECT_TRUE(depois.Navegador()->toPlainText().contains(u"Hostil"_qs));
 }
 
 TEST(PaginaInternet, LinksLeaveThroughTheSystemAndPicturesComeFromTheFolder) {

@@ -1,4 +1,5 @@
 #include "core/PainelTela.h"
+#include "livro/IndiceTexto.h"
 #include "mainwindow/ModeloListaReceitas.h"
 #include "mainwindow/PainelListaReceitas.h"
 #include "mainwindow/ReceitasTeste.h"
@@ -254,11 +255,55 @@ TEST_F(ListaReceitasTest, CaloriesShowTheWholeRecipeAndBoundAPendingSearch) {
     Atualizar();
     EXPECT_EQ(Coluna(kColunaCalorias), totais);
 
-    t.janela->MostrarConsulta({QStringLiteral("Calorias <= ?"), {500}, 500});
+    t.janela->MostrarConsulta({.calorias = 500});
     EXPECT_EQ(Coluna(kColunaNome), listadas);
 
     Atualizar();
     EXPECT_EQ(Coluna(kColunaCalorias), totais) << "the next plain refresh shows the whole book";
+}
+
+TEST_F(ListaReceitasTest, ATextSearchShowsTheBestMatchFirstUntilAHeaderClick) {
+    Inserir("Arroz de forno com couve, bacon e queijo");
+    Inserir("Couve refogada");
+    Inserir("Bolo de milho");
+    t.janela->MostrarConsulta({.texto = QStringLiteral("couve")});
+    EXPECT_EQ(Coluna(kColunaNome), (QStringList{QStringLiteral("Couve refogada"),
+                                                QStringLiteral("Arroz de forno com couve, bacon e "
+                                                               "queijo")}));
+    ClicarCabecalho(kColunaNome);
+    EXPECT_EQ(Coluna(kColunaNome).front(),
+              QStringLiteral("Arroz de forno com couve, bacon e queijo"));
+}
+
+TEST_F(ListaReceitasTest, ABigBookWithoutTheTextIndexGetsItOnOpeningWithTheProgressPanel) {
+    {
+        Transacao transacao(Banco());
+        for (int i = 0; i < 12'000; ++i)
+            Banco().ExecutarSQL(
+                QStringLiteral("Insert Into Receitas (Nome, Data, Modo, Porcoes, Calorias) "
+                               "Values (?, '2005-06-01', 'Asse.', 0, 0)"),
+                {i == 7'000 ? QStringLiteral("Quindim") : QStringLiteral("Bolo %1").arg(i)});
+        transacao.Confirmar();
+    }
+    auto* barra = t.Controle<QProgressBar>(QStringLiteral("PrgrssBrMsg"));
+    QWidget* picMsg = t.Controle(QStringLiteral("picMsg"));
+    QStringList progresso;
+    QObject::connect(barra, &QProgressBar::valueChanged, [&](int valor) {
+        if (valor == 0) return;
+        progresso << QStringLiteral("%1/%2 %3 %4")
+                         .arg(valor)
+                         .arg(barra->maximum())
+                         .arg(picMsg->isVisible())
+                         .arg(t.Controle<QLabel>(QStringLiteral("lblMensagem"))->text());
+    });
+    t.janela->PrepararLivro();
+    const QString texto = QStringLiteral(" 1 Preparando a Pesquisa por Texto...");
+    EXPECT_EQ(progresso, (QStringList{QStringLiteral("1/3") + texto, QStringLiteral("2/3") + texto,
+                                      QStringLiteral("3/3") + texto}));
+    EXPECT_TRUE(picMsg->isHidden());
+    EXPECT_TRUE(IndiceTextoConfere(Banco()));
+    t.janela->MostrarConsulta({.texto = QStringLiteral("quindim")});
+    EXPECT_EQ(Coluna(kColunaNome), QStringList{QStringLiteral("Quindim")});
 }
 
 TEST_F(ListaReceitasTest, HeaderClickSortsByNameCategoryOrOriginIgnoringCase) {
@@ -514,7 +559,7 @@ TEST_F(ListaReceitasTest, BusyMarkTurnsAwayASecondRefresh) {
     bool ocupadoNoClique = false;
     QTimer::singleShot(0, t.janela.get(), [&] {
         ocupadoNoClique = t.janela->blnProcessando();
-        t.janela->MostrarConsulta({QStringLiteral("Nome = 'Pudim'"), {}, 0});
+        t.janela->MostrarConsulta({.nome = QStringLiteral("Pudim")});
     });
     Atualizar();
     EXPECT_TRUE(ocupadoNoClique);

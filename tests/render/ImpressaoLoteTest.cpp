@@ -177,5 +177,30 @@ TEST_F(ImpressaoLoteTest, ThePdfMakesTheCopiesAndTheGreyAQueueWould) {
     }
 }
 
+// A number of servings scales the recipes that state theirs; one that states none prints as
+// stored.
+TEST_F(ImpressaoLoteTest, TheServingsChosenInTheOptionsScaleTheStoredRecipes) {
+    Receita bolo = ReceitaTeste(u"Bolo"_qs, {u"2 xícaras (chá) de farinha"_qs});
+    bolo.porcoes = 8;
+    Guardar(t.janela->Livro(), bolo);
+    Guardar(t.janela->Livro(), ReceitaTeste(u"Arroz"_qs, {u"1 xícara de arroz"_qs}));
+    Listar();
+    Lista()->selectAll();
+    t.dialogos.arquivosEscolhidos.push_back(Pdf());
+    AoAbrirImpressao([](frmImpressao& janela) {
+        auto* porcoes = janela.findChild<QComboBox*>(u"cmbPorcoesImpressao"_qs);
+        ASSERT_EQ(porcoes->currentText(), u"Rendimento da receita"_qs);
+        porcoes->setCurrentIndex(porcoes->findText(u"4 porções"_qs));
+        ImprimirEmPdf(janela);
+    });
+    Imprimir();
+
+    const QStringList paginas = teste::PaginasPdf(Pdf());
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains(u"1 xícara de arroz"_qs)) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].contains(u"1 xícara (chá) de farinha"_qs)) << paginas[1].toStdString();
+    EXPECT_TRUE(paginas[1].contains(u"4 porções"_qs));
+}
+
 }  // namespace
 }  // namespace panelora

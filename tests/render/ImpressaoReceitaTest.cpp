@@ -122,6 +122,43 @@ TEST(ImprimirReceita, AMethodEndingNearTheBottomBreaksThePageEvenWithoutNotes) {
     }
 }
 
+TEST(ImprimirReceita, TheBreakAfterTheMethodComesJustPastHMinus30) {
+    // The method's last line lies at its start + 4 per line after the first: 266.6 is not
+    // past 267, 267.1 is.
+    const struct {
+        const char* tipo;
+        int linhas;
+        double fim;
+        int paginas;
+    } casos[] = {{"", 58, 266.6, 1}, {"Doces", 57, 267.1, 2}};
+    for (const auto& caso : casos) {
+        ReceitaImpressa r = Curta();
+        r.tipo = QString::fromUtf8(caso.tipo);
+        r.modo = Linhas(caso.linhas);
+        SuperficieGravadora s = Folha();
+        EXPECT_EQ(ImprimirReceita(s, r, kSite), caso.paginas) << caso.fim;
+        EXPECT_DOUBLE_EQ(Impresso(s, u"linha %1"_qs.arg(caso.linhas - 1)).inicio.y(), caso.fim);
+    }
+}
+
+TEST(ImprimirReceita, NotesNeverRunIntoTheFooter) {
+    // Methods ending all over the page's last lines, each followed by two lines of notes;
+    // the footer's rule lies at H - 16.
+    for (int linhas = 50; linhas <= 62; ++linhas) {
+        ReceitaImpressa r = Curta();
+        r.modo = Linhas(linhas);
+        r.observacao = u"nota um\r\nnota dois"_qs;
+        SuperficieGravadora s = Folha();
+        ImprimirReceita(s, r, kSite);
+        for (const ChamadaGravada& c : s.Chamadas()) {
+            if (c.tipo != Tipo::Print || c.texto == kSite || c.texto.startsWith(u"Pag.: "))
+                continue;
+            EXPECT_LE(c.inicio.y() + 4, 297 - 16) << linhas << " lines: " << c.texto.toStdString();
+        }
+        EXPECT_EQ(Impressos(s, u"Informações Adicionais :"_qs).size(), 1u) << linhas;
+    }
+}
+
 TEST(ImprimirReceita, AnIngredientListLongerThanAPageGoesOnToTheNext) {
     ReceitaImpressa r = Curta();
     for (int i = 0; i < 80; ++i) r.ingredientes.push_back(u"ingrediente %1"_qs.arg(i));

@@ -61,7 +61,8 @@ CONF
 cupsd -f -c "$pasta/conf/cupsd.conf" -s "$pasta/conf/cups-files.conf" &
 pid_cupsd=$!
 export CUPS_SERVER=$socket
-for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
+# A loaded machine can take a while to start it.
+for _ in $(seq 600); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
 lpstat -r
 
 # A raw queue: the job's data lands in the file as the program sent it.

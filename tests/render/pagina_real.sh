@@ -36,5 +36,6 @@ recortar antes 0 0 751 520
 xdotool mousemove $((x0 + 300)) $((y0 + 300)) click 5
 rolada() { recortar depois 0 0 751 520 && diferem antes depois; }
 esperar rolada || falhar "the wheel did not scroll the page"
-cp "$pasta/depois.png" "$saida/pagina.png"
+# The page as it opens, its title at the top.
+cp "$pasta/antes.png" "$saida/pagina.png"
 echo "recipe page opened and scrolled; screenshot $saida/pagina.png"

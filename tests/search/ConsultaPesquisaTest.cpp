@@ -16,14 +16,9 @@ class ConsultaPesquisaTest : public ::testing::Test {
   protected:
     void SetUp() override { teste::GravarLivroPesquisa(livro); }
 
-    // The rows the conditions find, by name; how the list weighs per-serving recipes against
-    // the limit is the list's own rule.
-    QStringList Encontradas(ConsultaLista consulta) {
-        consulta.limiteCalorias = 0;
-        const TabelaReceitas linhas = livro.LinhasLista(consulta, u',');
-        QStringList nomes;
-        for (size_t linha = 0; linha < linhas.Tamanho(); ++linha)
-            nomes << linhas.Texto(linha, kColunaNome).toString();
+    // The rows the criteria find, by name.
+    QStringList Encontradas(const CriteriosPesquisa& criterios) {
+        QStringList nomes = teste::NomesDasLinhas(livro.LinhasLista(criterios, u','));
         std::sort(nomes.begin(), nomes.end(),
                   [](const QString& a, const QString& b) { return CompararSemCaixa(a, b) < 0; });
         return nomes;
@@ -37,10 +32,31 @@ class ConsultaPesquisaTest : public ::testing::Test {
 TEST_F(ConsultaPesquisaTest, EachCriterionAloneAndTogether) {
     const struct {
         const char* caso;
-        CriteriosPesquisa criterios;
+        CamposPesquisa campos;
         QStringList esperadas;
         int limite;
     } casos[] = {
+        {"name without accents", {.nome = QStringLiteral("pao de")}, Nomes({u"PÃO DE QUEIJO"}), 0},
+        {"name, accent typed where there is none",
+         {.nome = QStringLiteral("cácau")},
+         Nomes({u"Bolo de cacau"}),
+         0},
+        {"origin without accents",
+         {.origem = QStringLiteral("PACOTE DA VO")},
+         Nomes({u"Bolo de cacau", u"Mousse leve"}),
+         0},
+        {"listed ingredient without accents",
+         {.ingrediente = QStringLiteral("maracuja")},
+         Nomes({u"Mousse leve"}),
+         0},
+        {"typed ingredient: a part of a line's words",
+         {.ingrediente = QStringLiteral("leite"), .ingredienteDigitado = true},
+         Nomes({u"Bolo de cacau", u"Canjica", u"Pudim D'Ávila"}),
+         0},
+        {"typed ingredient keeps % a character",
+         {.ingrediente = QStringLiteral("%"), .ingredienteDigitado = true},
+         {},
+         0},
         {"name, any case",
          {.nome = QStringLiteral("ca")},
          Nomes({u"Bolo de cacau", u"Canjica"}),
@@ -67,15 +83,15 @@ TEST_F(ConsultaPesquisaTest, EachCriterionAloneAndTogether) {
          0},
         {"_ is a character", {.preparo = QStringLiteral("_0 min")}, {}, 0},
         {"picture: an empty name is none", {.somenteComImagem = true}, Nomes({u"Canjica"}), 0},
-        {"calories: per-serving recipes pass the query, the list weighs them",
+        {"calories: a per-serving recipe is weighed by its whole total",
          {.calorias = QStringLiteral("500")},
-         Nomes({u"Canjica", u"Gelatina", u"Mousse leve", u"PÃO DE QUEIJO", u"Pudim D'Ávila",
-                u"Torta 50% integral", u"Torta 500 integral"}),
+         Nomes({u"Canjica", u"Gelatina", u"Mousse leve", u"PÃO DE QUEIJO", u"Torta 50% integral",
+                u"Torta 500 integral"}),
          500},
-        {"calories: the limit rounds down, the query does not",
+        {"calories: the limit rounds down",
          {.calorias = QStringLiteral("450,9")},
-         Nomes({u"Canjica", u"Gelatina", u"Mousse leve", u"PÃO DE QUEIJO", u"Pudim D'Ávila",
-                u"Torta 50% integral", u"Torta 500 integral"}),
+         Nomes({u"Canjica", u"Gelatina", u"Mousse leve", u"PÃO DE QUEIJO", u"Torta 50% integral",
+                u"Torta 500 integral"}),
          450},
         {"category and ingredient",
          {.tipo = QStringLiteral("Doces"), .ingrediente = QStringLiteral("leite")},
@@ -92,11 +108,11 @@ TEST_F(ConsultaPesquisaTest, EachCriterionAloneAndTogether) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const std::optional<ConsultaLista> consulta = MontarFiltroPesquisa(c.criterios, u',');
-        ASSERT_TRUE(consulta);
-        EXPECT_EQ(Encontradas(*consulta), c.esperadas);
-        EXPECT_EQ(consulta->limiteCalorias, c.limite);
-        EXPECT_EQ(livro.ExisteReceita(*consulta), !c.esperadas.isEmpty());
+        const std::optional<CriteriosPesquisa> criterios = LerCriteriosPesquisa(c.campos, u',');
+        ASSERT_TRUE(criterios);
+        EXPECT_EQ(Encontradas(*criterios), c.esperadas);
+        EXPECT_EQ(LimiteCaloriasLista(*criterios), c.limite);
+        EXPECT_EQ(livro.ExisteReceita(*criterios), !c.esperadas.isEmpty());
     }
     EXPECT_EQ(banco.AbrirRecordset(QStringLiteral("Select * from Receitas")).RecordCount(),
               static_cast<int>(std::size(teste::kLivroPesquisa)));
@@ -105,13 +121,14 @@ TEST_F(ConsultaPesquisaTest, EachCriterionAloneAndTogether) {
 TEST(AlgumCriterio, BlankTextsAndAnUntickedBoxAreNone) {
     EXPECT_FALSE(AlgumCriterio({}));
     const QString brancos = QStringLiteral("  ");
-    EXPECT_FALSE(AlgumCriterio({brancos, brancos, brancos, brancos, brancos, brancos, false}));
+    EXPECT_FALSE(
+        AlgumCriterio({brancos, brancos, brancos, brancos, brancos, brancos, false, brancos}));
     const QString x = QStringLiteral("x");
-    for (const CriteriosPesquisa& um :
-         {CriteriosPesquisa{.nome = x}, CriteriosPesquisa{.tipo = x},
-          CriteriosPesquisa{.origem = x}, CriteriosPesquisa{.ingrediente = x},
-          CriteriosPesquisa{.calorias = x}, CriteriosPesquisa{.preparo = x},
-          CriteriosPesquisa{.somenteComImagem = true}})
+    for (const CamposPesquisa& um :
+         {CamposPesquisa{.nome = x}, CamposPesquisa{.tipo = x}, CamposPesquisa{.origem = x},
+          CamposPesquisa{.ingrediente = x}, CamposPesquisa{.calorias = x},
+          CamposPesquisa{.preparo = x}, CamposPesquisa{.somenteComImagem = true},
+          CamposPesquisa{.texto = x}})
         EXPECT_TRUE(AlgumCriterio(um));
 }
 
@@ -132,11 +149,11 @@ TEST(LerLimiteCalorias, OnlyNumbersWithEitherSeparator) {
             << QString::fromUtf16(c.texto).toStdString();
 }
 
-TEST(MontarFiltroPesquisa, RefusesACalorieTextThatIsNotANumber) {
-    EXPECT_FALSE(MontarFiltroPesquisa({.calorias = QStringLiteral("12a")}, u','));
-    const auto negativo = MontarFiltroPesquisa({.calorias = QStringLiteral("-0,5")}, u',');
+TEST(LerCriteriosPesquisa, RefusesACalorieTextThatIsNotANumber) {
+    EXPECT_FALSE(LerCriteriosPesquisa({.calorias = QStringLiteral("12a")}, u','));
+    const auto negativo = LerCriteriosPesquisa({.calorias = QStringLiteral("-0,5")}, u',');
     ASSERT_TRUE(negativo);
-    EXPECT_EQ(negativo->limiteCalorias, -1) << "rounded down, as a whole number";
+    EXPECT_EQ(LimiteCaloriasLista(*negativo), -1) << "rounded down, as a whole number";
 }
 
 }  // namespace

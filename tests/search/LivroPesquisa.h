@@ -46,6 +46,14 @@ inline QStringList Nomes(std::initializer_list<const char16_t*> nomes) {
     return lista;
 }
 
+// The rows' names, in the order the book gave them.
+inline QStringList NomesDasLinhas(const TabelaReceitas& linhas) {
+    QStringList nomes;
+    for (size_t linha = 0; linha < linhas.Tamanho(); ++linha)
+        nomes << linhas.Texto(linha, kColunaNome).toString();
+    return nomes;
+}
+
 inline QString TextoDe(const char16_t* texto) {
     return texto ? QString::fromUtf16(texto) : QString();
 }

@@ -31,8 +31,9 @@ class PainelPesquisaTest : public ::testing::Test {
   protected:
     PainelPesquisaTest() {
         teste::GravarLivroPesquisa(ctx.livro);
-        QObject::connect(&painel, &PainelPesquisa::ConsultaPronta,
-                         [this](const ConsultaLista& consulta) { consultas.push_back(consulta); });
+        QObject::connect(
+            &painel, &PainelPesquisa::ConsultaPronta,
+            [this](const CriteriosPesquisa& consulta) { consultas.push_back(consulta); });
     }
 
     template <typename T>
@@ -55,7 +56,7 @@ class PainelPesquisaTest : public ::testing::Test {
 
     teste::ContextoTeste ctx;
     PainelPesquisa painel{ctx.contexto, nullptr};
-    std::vector<ConsultaLista> consultas;
+    std::vector<CriteriosPesquisa> consultas;
 };
 
 TEST_F(PainelPesquisaTest, ControlsCarryTheirTextsLimitsAndFocusOrder) {
@@ -67,6 +68,7 @@ TEST_F(PainelPesquisaTest, ControlsCarryTheirTextsLimitsAndFocusOrder) {
         {"txtPesNome", u"Nome da Receita para Pesquisa", 200},
         {"txtPesCalorias", u"Filtro pela Quantidade de Calorias da Receita", 6},
         {"txtPesPreparo", u"Filtro pelo Tempo de Preparo da Receita", 20},
+        {"txtPesTexto", u"Palavras em qualquer parte da receita, sem importar acentos", 200},
     };
     for (const auto& c : caixas) {
         EXPECT_EQ(Controle<QLineEdit>(c.nome)->toolTip(), QString::fromUtf16(c.dica));
@@ -82,7 +84,9 @@ TEST_F(PainelPesquisaTest, ControlsCarryTheirTextsLimitsAndFocusOrder) {
     };
     for (const auto& l : listas) {
         EXPECT_EQ(Controle<QComboBox>(l.nome)->toolTip(), QString::fromUtf16(l.dica));
-        EXPECT_FALSE(Controle<QComboBox>(l.nome)->isEditable()) << l.nome << " is pick-only";
+        EXPECT_EQ(Controle<QComboBox>(l.nome)->isEditable(),
+                  std::string_view(l.nome) == "cmbPesIngrediente")
+            << l.nome << ": only the ingredient also takes typed text";
     }
     EXPECT_EQ(Controle<QCheckBox>("chkPesFoto")->text(), QStringLiteral("Somente com Imagem"));
     EXPECT_EQ(Controle<QCheckBox>("chkPesFoto")->toolTip(),
@@ -95,10 +99,12 @@ TEST_F(PainelPesquisaTest, ControlsCarryTheirTextsLimitsAndFocusOrder) {
               (QStringList{QStringLiteral("Nome da Receita :"), QStringLiteral("Tipo :"),
                            QStringLiteral("Origem / Pacote :"), QStringLiteral("Ingrediente :"),
                            QStringLiteral("Até :"), QStringLiteral("calorias"),
-                           QStringLiteral("Tempo Preparo :")}));
+                           QStringLiteral("Tempo Preparo :"), QStringLiteral("Texto :")}));
+    EXPECT_TRUE(Controle<QPushButton>("cmdPesSugestao")->isHidden());
 
-    const char* ordem[] = {"txtPesNome",        "chkPesFoto",     "cmbPesTipo",    "cmbPesOrigem",
-                           "cmbPesIngrediente", "txtPesCalorias", "txtPesPreparo", "cmdPesquisa"};
+    const char* ordem[] = {"txtPesNome",        "chkPesFoto",       "cmbPesTipo",    "cmbPesOrigem",
+                           "cmbPesIngrediente", "txtPesCalorias",   "txtPesPreparo", "txtPesTexto",
+                           "cmdPesquisa",       "cmdLimparPesquisa"};
     for (size_t i = 1; i < std::size(ordem); ++i)
         EXPECT_EQ(Controle<QWidget>(ordem[i - 1])->nextInFocusChain(), Controle<QWidget>(ordem[i]))
             << ordem[i - 1];
@@ -220,11 +226,42 @@ TEST_F(PainelPesquisaTest, FoundRecipesGoToTheListWithTheCalorieLimit) {
     Pesquisar();
     EXPECT_TRUE(ctx.dialogos.caixas.empty());
     ASSERT_EQ(consultas.size(), 1u);
-    const ConsultaLista& consulta = consultas.front();
-    EXPECT_EQ(consulta.limiteCalorias, 500);
+    const CriteriosPesquisa& consulta = consultas.front();
+    EXPECT_EQ(LimiteCaloriasLista(consulta), 500);
     const TabelaReceitas linhas = ctx.livro.LinhasLista(consulta, u',');
     ASSERT_EQ(linhas.Tamanho(), 1u);
     EXPECT_EQ(linhas.Texto(0, kColunaNome), QStringLiteral("Canjica"));
+}
+
+TEST_F(PainelPesquisaTest, TypedIngredientFindsAnyPartWhileAListedOneMatchesWhole) {
+    painel.PreencherListas();
+    auto* ingrediente = Controle<QComboBox>("cmbPesIngrediente");
+    ingrediente->setCurrentText(QStringLiteral("Leite"));
+    Pesquisar();
+    ingrediente->setEditText(QStringLiteral("leite"));
+    Pesquisar();
+    ASSERT_EQ(consultas.size(), 2u);
+    EXPECT_EQ(ctx.livro.LinhasLista(consultas[0], u',').Tamanho(), 2u) << "Leite as listed";
+    EXPECT_EQ(ctx.livro.LinhasLista(consultas[1], u',').Tamanho(), 3u)
+        << "leite typed also finds Leite condensado";
+}
+
+TEST_F(PainelPesquisaTest, ASuggestionShowsWhenTheTextFindsNothingAndOneClickSearchesIt) {
+    painel.show();
+    auto* texto = Controle<QLineEdit>("txtPesTexto");
+    auto* sugestao = Controle<QPushButton>("cmdPesSugestao");
+    texto->setText(QStringLiteral("polvilo"));
+    Pesquisar();
+    ASSERT_EQ(UnicaCaixa().texto,
+              QStringLiteral("Nenhuma Receita Encontrada com esse(s) Valore(s)!"));
+    EXPECT_TRUE(sugestao->isVisible());
+    EXPECT_EQ(sugestao->text(), QStringLiteral("Você quis dizer: polvilho?"));
+    QTest::mouseClick(sugestao, Qt::LeftButton);
+    EXPECT_EQ(texto->text(), QStringLiteral("polvilho"));
+    ASSERT_EQ(consultas.size(), 1u);
+    EXPECT_EQ(ctx.livro.LinhasLista(consultas[0], u',').Texto(0, kColunaNome),
+              QStringLiteral("PÃO DE QUEIJO"));
+    EXPECT_TRUE(sugestao->isHidden()) << "gone once the search found something";
 }
 
 TEST_F(PainelPesquisaTest, VanishedBookIsFatalWhenSearching) {

@@ -46,8 +46,10 @@ QString DialogosRoteirizados::SalvarArquivo(const QString& titulo, const QString
     return AbrirArquivo(titulo, filtro, caminhoSugerido);
 }
 
-void DialogosRoteirizados::AbrirNoSistema(const QString& enderecoOuArquivo) {
+void DialogosRoteirizados::AbrirNoSistema(const QString& enderecoOuArquivo,
+                                          std::function<void()> seFalhar) {
     abertosNoSistema << enderecoOuArquivo;
+    if (aberturasFalham && seFalhar) seFalhar();
 }
 
 void DialogosRoteirizados::EncerrarPrograma() {

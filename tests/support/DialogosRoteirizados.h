@@ -35,7 +35,8 @@ class DialogosRoteirizados : public Dialogos {
                          const QString& pasta) override;
     QString SalvarArquivo(const QString& titulo, const QString& filtro,
                           const QString& caminhoSugerido) override;
-    void AbrirNoSistema(const QString& enderecoOuArquivo) override;
+    // Fails, as a desktop without the program would, while `aberturasFalham` holds.
+    void AbrirNoSistema(const QString& enderecoOuArquivo, std::function<void()> seFalhar) override;
     [[noreturn]] void EncerrarPrograma() override;
     // Ends as EncerrarPrograma does: the test sees the end, not the exit status.
     [[noreturn]] void EncerrarPorErro() override { DialogosRoteirizados::EncerrarPrograma(); }
@@ -46,6 +47,7 @@ class DialogosRoteirizados : public Dialogos {
     std::deque<QString> arquivosEscolhidos;
     QStringList titulosArquivo, filtrosArquivo, pastasArquivo;
     QStringList abertosNoSistema;
+    bool aberturasFalham = false;
     bool encerrado = false;
 };
 

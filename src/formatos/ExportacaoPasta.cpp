@@ -1,0 +1,173 @@
+#include "formatos/ExportacaoPasta.h"
+
+#include "livro/ArquivoFigura.h"
+#include "livro/ArquivoTrabalho.h"
+#include "livro/LivroPacotes.h"
+#include "livro/ReceitaSchemaOrg.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+
+#include <optional>
+
+namespace panelora {
+namespace {
+
+const QString kReceitaJson = QStringLiteral("recipe.json");
+const QString kFoto = QStringLiteral("full.jpg");
+const QString kPrefixoMarca = QStringLiteral("panelora:");
+
+// Which of our recipes a folder holds, told by the mark its "recipe.json" carries.
+std::optional<qint64> MarcaPasta(const QString& pasta) {
+    QFile arquivo(QDir(pasta).filePath(kReceitaJson));
+    if (QFileInfo(arquivo.fileName()).isSymLink() || !arquivo.open(QIODevice::ReadOnly) ||
+        arquivo.size() > 16 * 1024 * 1024)
+        return std::nullopt;
+    const QString marca =
+        QJsonDocument::fromJson(arquivo.readAll()).object().value(u"identifier"_qs).toString();
+    if (!marca.startsWith(kPrefixoMarca)) return std::nullopt;
+    bool numero = false;
+    const qint64 id = marca.sliced(kPrefixoMarca.size()).toLongLong(&numero);
+    return numero ? std::optional(id) : std::nullopt;
+}
+
+// The picture as "full.jpg" holds it: a JPEG as it is, any other picture turned into one.
+QByteArray FotoJpeg(LivroReceitas& livro, const Receita& receita) {
+    if (receita.figura.isEmpty()) return {};
+    const QString caminho = livro.CaminhoFigura(receita.figura);
+    QFile arquivo(caminho);
+    if (caminho.isEmpty() || !arquivo.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = arquivo.readAll();
+    if (bytes.startsWith("\xFF\xD8\xFF")) return bytes;
+    const QImage imagem = QImage::fromData(bytes);
+    if (imagem.isNull()) return {};
+    QByteArray jpeg;
+    QBuffer saida(&jpeg);
+    saida.open(QIODevice::WriteOnly);
+    imagem.save(&saida, "JPG", 90);
+    return jpeg;
+}
+
+QByteArray LerTudo(const QString& caminho) {
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+// The object as it would be written, without the time of writing, to tell a change.
+QJsonObject SemData(QJsonObject objeto) {
+    objeto.remove(u"dateModified"_qs);
+    return objeto;
+}
+
+// Only our own files go; a folder the cook added files to stays with them.
+bool RemoverPastaReceita(const QString& pasta) {
+    QDir dir(pasta);
+    for (const QString& nome : {kReceitaJson, kFoto}) dir.remove(nome);
+    return QDir().rmdir(pasta) || !QFileInfo::exists(QDir(pasta).filePath(kReceitaJson));
+}
+
+// The picture first: a crash between the two leaves the old "recipe.json", which the next
+// export finds changed and writes again. `foto` absent leaves the picture as it is.
+bool GravarPastaReceita(const QString& destino, const QJsonObject& objeto,
+                        const std::optional<QByteArray>& foto) {
+    if (!QDir().mkpath(destino) || QFileInfo(destino).isSymLink()) return false;
+    const QString caminhoFoto = QDir(destino).filePath(kFoto);
+    if (foto && foto->isEmpty()) QFile::remove(caminhoFoto);
+    if (foto && !foto->isEmpty() && !GravarArquivoTrabalho(caminhoFoto, *foto)) return false;
+    return GravarArquivoTrabalho(QDir(destino).filePath(kReceitaJson),
+                                 QJsonDocument(objeto).toJson(QJsonDocument::Indented));
+}
+
+}  // namespace
+
+QString NomePastaReceita(const QString& nome) {
+    QString limpo;
+    for (const QChar c : nome.trimmed())
+        limpo += (c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c))
+                     ? u'_'
+                     : c;
+    while (limpo.startsWith(u'.')) limpo.remove(0, 1);
+    limpo.truncate(100);
+    while (limpo.endsWith(u'.') || limpo.endsWith(u' ')) limpo.chop(1);
+    return limpo.isEmpty() ? QStringLiteral("Receita") : limpo;
+}
+
+ResultadoExportacaoPasta ExportarPasta(LivroReceitas& livro, const QString& pasta,
+                                       const std::vector<qint64>& ids, const QDateTime& agora) {
+    ResultadoExportacaoPasta resultado;
+    if (!QDir().mkpath(pasta)) {
+        resultado.erros << QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta);
+        return resultado;
+    }
+    const QDir raiz(pasta);
+    // The folders an earlier export left, by the recipe each holds.
+    QMap<qint64, QStringList> anteriores;
+    QSet<QString> alheias;
+    for (const QFileInfo& filha : raiz.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const std::optional<qint64> marca =
+            filha.isSymLink() ? std::nullopt : MarcaPasta(filha.filePath());
+        if (marca)
+            anteriores[*marca] << filha.fileName();
+        else
+            alheias.insert(filha.fileName().toLower());
+    }
+    std::vector<qint64> escolhidas = ids;
+    if (escolhidas.empty())
+        for (const ReceitaOrdenada& ordenada : ReceitasPorNome(livro))
+            escolhidas.push_back(ordenada.id);
+    std::sort(escolhidas.begin(), escolhidas.end());
+    QSet<QString> usadas = alheias;
+    for (const QStringList& nomes : anteriores)
+        for (const QString& nome : nomes) usadas.insert(nome.toLower());
+    for (const Receita& receita : LerReceitas(livro, escolhidas)) {
+        const qint64 id = *receita.id;
+        const QString simples = NomePastaReceita(receita.nome);
+        const QString numerado = simples + QStringLiteral(" (%1)").arg(id);
+        // A recipe keeps the folder it had; a name taken by another folder, ours or not,
+        // gets the recipe's number.
+        const QStringList& suas = anteriores[id];
+        QString nome = suas.contains(simples)               ? simples
+                       : suas.contains(numerado)            ? numerado
+                       : usadas.contains(simples.toLower()) ? numerado
+                                                            : simples;
+        usadas.insert(nome.toLower());
+        const QString destino = raiz.filePath(nome);
+        QJsonObject objeto = EscreverReceitaSchemaOrg(receita);
+        const QByteArray foto = FotoJpeg(livro, receita);
+        objeto.remove(u"image"_qs);
+        if (!foto.isEmpty()) objeto[u"image"_qs] = kFoto;
+        objeto[u"identifier"_qs] = kPrefixoMarca + QString::number(id);
+        const QJsonObject guardado =
+            QJsonDocument::fromJson(LerTudo(QDir(destino).filePath(kReceitaJson))).object();
+        const bool fotoIgual = LerTudo(QDir(destino).filePath(kFoto)) == foto;
+        if (SemData(guardado) == objeto && fotoIgual) {
+            ++resultado.iguais;
+        } else {
+            objeto[u"dateModified"_qs] = agora.toString(Qt::ISODate);
+            if (!GravarPastaReceita(destino, objeto,
+                                    fotoIgual ? std::nullopt : std::optional(foto))) {
+                resultado.erros << QStringLiteral("%1: não foi possível gravar.").arg(destino);
+                continue;
+            }
+            ++resultado.gravadas;
+        }
+        // A renamed recipe leaves its old folder behind.
+        for (const QString& antiga : anteriores.take(id))
+            if (antiga != nome) RemoverPastaReceita(raiz.filePath(antiga));
+    }
+    // What is left names recipes not exported now: those the book no longer has go.
+    for (auto resto = anteriores.cbegin(); resto != anteriores.cend(); ++resto) {
+        if (livro.LerReceita(resto.key())) continue;
+        for (const QString& antiga : resto.value())
+            if (RemoverPastaReceita(raiz.filePath(antiga))) ++resultado.removidas;
+    }
+    return resultado;
+}
+
+}  // namespace panelora

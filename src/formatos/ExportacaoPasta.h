@@ -1,0 +1,34 @@
+#pragma once
+
+#include "livro/LivroReceitas.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace panelora {
+
+struct ResultadoExportacaoPasta {
+    int gravadas = 0;   // folders written or rewritten
+    int iguais = 0;     // folders that already held the recipe as it is
+    int removidas = 0;  // folders of recipes the book no longer has
+    QStringList erros;  // what could not be written, one line each
+};
+
+// The recipes `ids` (every recipe when empty) as a Nextcloud Cookbook folder tree in
+// `pasta`: one folder each, named after the recipe in a form every file system takes, with
+// its schema.org "recipe.json" and its picture as "full.jpg". An earlier export there is
+// updated in place: a folder is rewritten only when its recipe changed, the folders of
+// recipes since deleted go, and files and folders not ours are left alone. Each file is
+// written beside its final name and renamed.
+ResultadoExportacaoPasta ExportarPasta(LivroReceitas& livro, const QString& pasta,
+                                       const std::vector<qint64>& ids, const QDateTime& agora);
+
+// A recipe's name as a folder name: no separators, control or reserved characters, no
+// leading dot, no trailing dot or space, at most 100 characters; "Receita" when nothing is
+// left.
+QString NomePastaReceita(const QString& nome);
+
+}  // namespace panelora
