@@ -223,14 +223,14 @@ int main(int argc, char** argv) {
             if (!RealizarBackup(livro, backup, progresso)) std::abort();
         },
         picoBackup);
-    const double nossaRestauracao =
-        MedirNosso([&] { Restaurar(backup, restauracao); }, picoRestauracao);
+    MedirNosso([&] { Restaurar(backup, restauracao); }, picoRestauracao);
 
     const QByteArray conteudo = ConteudoBackup(livro, temporaria.filePath(QStringLiteral("copia")));
     const double backupUmaVez =
         MelhorTempo([&] { CompactarUmaVez(conteudo, referencia); }, kRepeticoes);
-    const double restauracaoUmaVez =
-        MelhorTempo([&] { RestaurarUmaVez(backup, conteudo.size(), restauracao); }, kRepeticoes);
+    const auto [nossaRestauracao, restauracaoUmaVez] =
+        MedianasAlternadas([&] { Restaurar(backup, restauracao); },
+                           [&] { RestaurarUmaVez(backup, conteudo.size(), restauracao); });
 
     std::printf("info backup_content_mb %.0f\n", static_cast<double>(conteudo.size()) / (1 << 20));
     ImprimirRazao("backup", nossoBackup, backupUmaVez, kMetaBackup);

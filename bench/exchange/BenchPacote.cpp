@@ -10,6 +10,7 @@
 #include "livro/ArquivoFigura.h"
 #include "livro/EsquemaBanco.h"
 #include "livro/LivroPacotes.h"
+#include "search/LivroMilhao.h"
 #include "support/Medicao.h"
 
 #include <QBuffer>
@@ -34,6 +35,8 @@ namespace {
 constexpr int kReceitas = 1000;
 constexpr double kMetaImportacao = 1.5;
 constexpr double kMetaExportacao = 1.3;
+constexpr double kMetaPicoExportacaoMb = 64;
+constexpr double kMetaPicoImportacaoMb = 256;
 
 // A small PNG followed by random bytes: read as a picture, compressed as one.
 QByteArray Figura(std::mt19937& gerador) {
@@ -197,6 +200,45 @@ void ExportarDireto(const QString& livro, const QString& destino) {
     arquivo.write(compactado.constData(), static_cast<qint64>(tamanho));
 }
 
+// Every recipe of the million-recipe book, ours beside the direct read and one compress2.
+void MedirMilhao(const QString& temporaria) {
+    const QString pasta = PastaLivroMilhao();
+    BancoDados banco(pasta + QString::fromUtf16(kNomeArquivoBanco));
+    LivroReceitas livro(banco, pasta);
+    const QString pacote = temporaria + QStringLiteral("/milhao.pn$");
+    ZerarPicoMemoria();
+    const double nosso = MelhorTempo(
+        [&] {
+            const std::vector<qint64> ids = OrdemPacote(livro, std::nullopt, FiltroTipo::Todos);
+            if (!GerarPacote(livro, ids, pacote).gerado) Falhar("export failed");
+        },
+        1);
+    const double pico = PicoMemoriaMb();
+    const QString direto = temporaria + QStringLiteral("/milhao-direto.pn$");
+    const double referencia = MelhorTempo([&] { ExportarDireto(banco.strConexao(), direto); }, 1);
+    QFile::remove(direto);
+    ImprimirRazao("export_1m", nosso, referencia, kMetaExportacao);
+    ImprimirPicoMb("export_1m", pico, kMetaPicoExportacaoMb);
+
+    // The same package back into an empty book, every recipe.
+    const QString vazio = temporaria + QStringLiteral("/vazio/");
+    QDir().mkpath(vazio);
+    CriarBancoSeAusente(vazio + QString::fromUtf16(kNomeArquivoBanco));
+    BancoDados bancoVazio(vazio + QString::fromUtf16(kNomeArquivoBanco));
+    LivroReceitas livroVazio(bancoVazio, vazio);
+    ZerarPicoMemoria();
+    {
+        const PacoteAberto aberto(pacote, vazio);
+        const std::vector<bool> todas(static_cast<size_t>(aberto.Nomes().size()), true);
+        if (aberto
+                .Importar(
+                    livroVazio, todas, [](const QString&) { return true; }, QDate(2026, 1, 1))
+                .importadas != 1000000)
+            Falhar("the million-recipe package did not come back whole");
+    }
+    ImprimirPicoMb("import_1m", PicoMemoriaMb(), kMetaPicoImportacaoMb);
+}
+
 }  // namespace
 }  // namespace panelora::bench
 
@@ -205,6 +247,8 @@ int main(int argc, char** argv) {
     using namespace panelora::bench;
     QCoreApplication aplicacao(argc, argv);
     const QTemporaryDir pasta;
+    // First, while no buffer of the other figures is held.
+    if (PedidoMilhao(argc, argv)) MedirMilhao(pasta.path());
     const QString base = pasta.path() + u'/';
     std::vector<QByteArray> figuras;
     const std::vector<ReceitaNova> receitas = Receitas(figuras);

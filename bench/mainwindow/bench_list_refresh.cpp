@@ -107,14 +107,16 @@ QString Texto(sqlite3_stmt* comando, int coluna) {
                              sqlite3_column_bytes(comando, coluna));
 }
 
-// The reference: one connection, the list's own query, each row into a struct of the texts a
-// Qt list shows.
+// The reference: one connection, the list's own query sorted by name as the list shows it,
+// each row into a struct of the texts a Qt list shows.
 std::vector<LinhaBruta> LerBruto(const QString& caminho) {
     sqlite3* banco = nullptr;
     if (sqlite3_open_v2(caminho.toUtf8().constData(), &banco, SQLITE_OPEN_READONLY, nullptr) !=
         SQLITE_OK)
         Falhar("no book");
-    const QByteArray sql = QString::fromUtf16(panelora::kConsultaListaReceitas).toUtf8();
+    const QByteArray sql =
+        (QString::fromUtf16(panelora::kConsultaListaReceitas) + QStringLiteral(" Order By Nome"))
+            .toUtf8();
     sqlite3_stmt* comando = nullptr;
     sqlite3_prepare_v2(banco, sql.constData(), -1, &comando, nullptr);
     std::vector<LinhaBruta> linhas;

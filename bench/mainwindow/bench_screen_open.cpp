@@ -1,7 +1,7 @@
 // Opening the new-recipe editor and the search screen over a book of 100,000 recipes and
 // 500,000 ingredient lines, each in a fresh main window on the offscreen platform (so the
 // book's lists are read cold), beside the SQLite C API running the distinct queries of the
-// screen's lists with its stock NOCASE on a fresh connection.
+// screen's lists with its stock NOCASE on a fresh connection, sorted the faster of two ways.
 #include "mainwindow/frmPrincipal.h"
 #include "search/LivroGrande.h"
 #include "support/DialogosMudos.h"
@@ -50,17 +50,20 @@ struct Tela {
     std::vector<const char*> consultas;  // the ingredient names' query last
 };
 
-// The reference: each query's rows as the texts a Qt list holds. The number of the last
-// query's rows.
-qsizetype ListasCruas(const QString& livro, const std::vector<const char*>& consultas) {
+// The reference: each query's rows as the texts a Qt list holds, sorted by SQLite or, without
+// the query's Order By, in C++ (often the faster). The number of the last query's rows.
+qsizetype ListasCruas(const QString& livro, const std::vector<const char*>& consultas,
+                      bool ordenarEmCpp) {
     sqlite3* banco = nullptr;
     if (sqlite3_open_v2(livro.toUtf8().constData(), &banco, SQLITE_OPEN_READONLY, nullptr) !=
         SQLITE_OK)
         Falhar("no book");
     QStringList valores;
-    for (const char* sql : consultas) {
+    for (const char* consulta : consultas) {
+        QByteArray sql(consulta);
+        if (ordenarEmCpp) sql.truncate(sql.indexOf(" Order By"));
         sqlite3_stmt* comando = nullptr;
-        if (sqlite3_prepare_v2(banco, sql, -1, &comando, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(banco, sql.constData(), -1, &comando, nullptr) != SQLITE_OK)
             Falhar(sqlite3_errmsg(banco));
         valores.clear();
         while (sqlite3_step(comando) == SQLITE_ROW)
@@ -68,6 +71,10 @@ qsizetype ListasCruas(const QString& livro, const std::vector<const char*>& cons
                 reinterpret_cast<const char*>(sqlite3_column_text(comando, 0)),
                 sqlite3_column_bytes(comando, 0));
         sqlite3_finalize(comando);
+        if (ordenarEmCpp)
+            std::sort(valores.begin(), valores.end(), [](const QString& a, const QString& b) {
+                return a.compare(b, Qt::CaseInsensitive) < 0;
+            });
     }
     sqlite3_close(banco);
     return valores.size();
@@ -97,9 +104,11 @@ void Comparar(const panelora::bench::PastaPrograma& pasta, const Tela& tela) {
     // Rounds alternate between the two sides, so a busy machine slows both alike.
     for (int rodada = 0; rodada < kRodadas; ++rodada) {
         nosso = std::min(nosso, Abrir(dialogos, pasta.Caminho(), tela, nossos));
-        referencia = std::min(referencia,
-                              panelora::bench::MelhorTempo(
-                                  [&] { delas = ListasCruas(pasta.Livro(), tela.consultas); }, 1));
+        for (const bool ordenarEmCpp : {false, true})
+            referencia = std::min(
+                referencia,
+                panelora::bench::MelhorTempo(
+                    [&] { delas = ListasCruas(pasta.Livro(), tela.consultas, ordenarEmCpp); }, 1));
     }
     if (nossos != delas || nossos == 0) Falhar("the two sides list different ingredients");
     std::printf("# %s: %lld ingredient names, ours %.1f ms, reference %.1f ms, peak %.0f MiB\n",

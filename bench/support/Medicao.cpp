@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 namespace panelora::bench {
 
@@ -21,6 +22,25 @@ double MelhorTempo(const std::function<void()>& trabalho, int repeticoes) {
         melhor = std::min(melhor, gasto.count());
     }
     return melhor;
+}
+
+namespace {
+
+double Mediana(std::vector<double> tempos) {
+    std::sort(tempos.begin(), tempos.end());
+    return tempos[tempos.size() / 2];
+}
+
+}  // namespace
+
+std::pair<double, double> MedianasAlternadas(const std::function<void()>& nosso,
+                                             const std::function<void()>& referencia, int rodadas) {
+    std::vector<double> nossos, referencias;
+    for (int i = 0; i < rodadas; ++i) {
+        nossos.push_back(MelhorTempo(nosso, 1));
+        referencias.push_back(MelhorTempo(referencia, 1));
+    }
+    return {Mediana(std::move(nossos)), Mediana(std::move(referencias))};
 }
 
 double PicoMemoriaMb() {

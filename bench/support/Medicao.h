@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 
 class QString;
 
@@ -10,6 +11,12 @@ namespace panelora::bench {
 
 // Best wall time of `repeticoes` runs, in seconds: the least disturbed run is the fairest.
 double MelhorTempo(const std::function<void()>& trabalho, int repeticoes = 5);
+
+// The median wall times of `nosso` and `referencia`, run in turn `rodadas` times each, so a
+// drift of the machine's speed falls on both alike.
+std::pair<double, double> MedianasAlternadas(const std::function<void()>& nosso,
+                                             const std::function<void()>& referencia,
+                                             int rodadas = 5);
 
 // Peak resident memory of this process so far, in MiB (VmHWM).
 double PicoMemoriaMb();

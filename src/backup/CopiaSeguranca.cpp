@@ -45,8 +45,8 @@ void CopiaSeguranca::imgBackup_Click() {
             QStringLiteral("Salvar Arquivo de Backup do ") + QString::fromUtf16(kTituloMensagens),
             kFiltroBackups, sugerido);
         if (!Escolhido(destino)) return;
-    } while (DentroDaPasta(destino, contexto_.pastaAplicacao()) &&
-             !dialogos.Perguntar(TextoBackupNaPastaLivro(contexto_.pastaAplicacao())));
+    } while (DentroDaPasta(destino, contexto_.PastaAplicacao()) &&
+             !dialogos.Perguntar(TextoBackupNaPastaLivro(contexto_.PastaAplicacao())));
     MostrarAmpulheta();
     bool certo = false;
     ExecutarProtegido(
@@ -79,7 +79,7 @@ void CopiaSeguranca::imgRestore_Click() {
 
 void CopiaSeguranca::Restaurar(const QString& arquivo) {
     Dialogos& dialogos = contexto_.dialogos;
-    RestauracaoBackup restauracao(contexto_.pastaAplicacao());
+    RestauracaoBackup restauracao(contexto_.PastaAplicacao());
     switch (restauracao.Preparar(arquivo)) {
         case Preparo::Pronto:
             break;

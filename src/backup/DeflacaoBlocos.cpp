@@ -85,13 +85,14 @@ bool LerBloco(QIODevice& entrada, QByteArray& bloco) {
 }
 
 // Blocks under way in order; the oldest is written first, so the stream comes out whole
-// while at most a few blocks per thread are held.
+// while at most one block per thread and one more are held.
 class FilaBlocos {
   public:
     FilaBlocos(QIODevice& saida, int linhas, Progresso* progresso)
         : saida_(saida), progresso_(progresso) {
         fila_.setMaxThreadCount(linhas);
-        limite_ = 2 * static_cast<size_t>(linhas);
+        // One block more than threads: each has the next to take while the oldest is written.
+        limite_ = static_cast<size_t>(linhas) + 1;
     }
 
     bool Enviar(QByteArray dados, QByteArray dicionario, int nivel, bool ultimo) {

@@ -23,7 +23,7 @@ struct ContextoTela {
     Progresso& progresso;
     std::function<QDate()> hoje;
 
-    const QString& pastaAplicacao() const { return livro.PastaAplicacao(); }
+    const QString& PastaAplicacao() const { return livro.PastaAplicacao(); }
 };
 
 }  // namespace panelora

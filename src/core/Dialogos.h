@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 #include <functional>
 
@@ -37,6 +40,19 @@ class Dialogos {
                                  const QString& pasta) = 0;
     virtual QString SalvarArquivo(const QString& titulo, const QString& filtro,
                                   const QString& caminhoSugerido) = 0;
+    // A line the user types; empty when cancelled.
+    virtual QString PedirTexto(const QString& texto,
+                               const QString& titulo = QString::fromUtf16(kTituloMensagens)) {
+        (void)texto, (void)titulo;
+        return {};
+    }
+    // One of `opcoes`, by its position; absent when cancelled.
+    virtual std::optional<int> Escolher(
+        const QString& texto, const QStringList& opcoes,
+        const QString& titulo = QString::fromUtf16(kTituloMensagens)) {
+        (void)texto, (void)opcoes, (void)titulo;
+        return std::nullopt;
+    }
     // A web address or a file, opened with the system's default action; does not wait.
     // `seFalhar` runs later, on the main thread, when the system had no way to open it.
     virtual void AbrirNoSistema(const QString& enderecoOuArquivo,

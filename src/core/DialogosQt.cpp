@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -86,6 +87,19 @@ QString DialogosQt::AbrirArquivo(const QString& titulo, const QString& filtro,
 QString DialogosQt::SalvarArquivo(const QString& titulo, const QString& filtro,
                                   const QString& caminhoSugerido) {
     return QFileDialog::getSaveFileName(janela_, titulo, caminhoSugerido, FiltroQt(filtro));
+}
+
+QString DialogosQt::PedirTexto(const QString& texto, const QString& titulo) {
+    return QInputDialog::getText(janela_, titulo, texto).trimmed();
+}
+
+std::optional<int> DialogosQt::Escolher(const QString& texto, const QStringList& opcoes,
+                                        const QString& titulo) {
+    bool aceito = false;
+    const QString escolhida =
+        QInputDialog::getItem(janela_, titulo, texto, opcoes, 0, false, &aceito);
+    if (!aceito) return std::nullopt;
+    return static_cast<int>(opcoes.indexOf(escolhida));
 }
 
 void DialogosQt::AbrirNoSistema(const QString& enderecoOuArquivo, std::function<void()> seFalhar) {

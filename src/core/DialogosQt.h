@@ -20,6 +20,9 @@ class DialogosQt : public Dialogos {
                          const QString& pasta) override;
     QString SalvarArquivo(const QString& titulo, const QString& filtro,
                           const QString& caminhoSugerido) override;
+    QString PedirTexto(const QString& texto, const QString& titulo) override;
+    std::optional<int> Escolher(const QString& texto, const QStringList& opcoes,
+                                const QString& titulo) override;
     void AbrirNoSistema(const QString& enderecoOuArquivo, std::function<void()> seFalhar) override;
     [[noreturn]] void EncerrarPrograma() override;
     [[noreturn]] void EncerrarPorErro() override;

@@ -77,23 +77,39 @@ void PainelDetalheReceita::MostrarReceita(qint64 id, const std::optional<Receita
         const Receita receita = lida.value_or(Receita{});
         MostrarNumeroReceita(id);
         cmdExcluirRct_->show();
-        txtOrigem_->setText(receita.origem);
-        txtNome_->setText(receita.nome);
-        DefinirTextoLista(cmbTipo_, receita.classificacao, suprimirAutoCompletar_);
-        txtModo_->setPlainText(QuebrasParaCampo(receita.modo));
-        txtObs_->setPlainText(QuebrasParaCampo(receita.observacao));
-        const QChar separador = contexto_.separadorDecimal;
-        fraValores_->txtPorcoes()->setText(EscreverNumeroCampo(receita.porcoes, separador));
-        fraValores_->txtCalorias()->setText(EscreverNumeroCampo(receita.calorias, separador));
-        fraValores_->DefinirTipoCalorias(receita.tipoCalorias);
-        fraValores_->txtPreparo()->setText(receita.preparo);
-        txtTipoRect_->setText(TextoNumero(receita.tipo));
+        PreencherCampos(receita);
         // A picture that is missing or no picture opens on the ingredients, stored as none.
         const bool comFigura = fraFigura_->MostrarFiguraGuardada(receita.figura);
         (comFigura ? optImagem_ : optIngredientes_)->setChecked(true);
-        fraIngredientes_->MostrarIngredientes(receita.ingredientes);
     });
     DescartarAlteracoes();
+}
+
+void PainelDetalheReceita::PreencherCampos(const Receita& receita) {
+    txtOrigem_->setText(receita.origem);
+    txtNome_->setText(receita.nome);
+    DefinirTextoLista(cmbTipo_, receita.classificacao, suprimirAutoCompletar_);
+    txtModo_->setPlainText(QuebrasParaCampo(receita.modo));
+    txtObs_->setPlainText(QuebrasParaCampo(receita.observacao));
+    const QChar separador = contexto_.separadorDecimal;
+    fraValores_->txtPorcoes()->setText(EscreverNumeroCampo(receita.porcoes, separador));
+    fraValores_->txtCalorias()->setText(EscreverNumeroCampo(receita.calorias, separador));
+    fraValores_->DefinirTipoCalorias(receita.tipoCalorias);
+    fraValores_->txtPreparo()->setText(receita.preparo);
+    txtTipoRect_->setText(TextoNumero(receita.tipo));
+    fraIngredientes_->MostrarIngredientes(receita.ingredientes);
+}
+
+void PainelDetalheReceita::MostrarReceitaNova(const Receita& receita,
+                                              const QString& arquivoFigura) {
+    // Cleared first, so the filled fields count as changes a cook is asked to keep.
+    LimparReceita();
+    ExecutarProtegido(contexto_.dialogos, [&] {
+        PreencherCampos(receita);
+        const bool comFigura =
+            !arquivoFigura.isEmpty() && fraFigura_->MostrarFiguraArquivo(arquivoFigura);
+        (comFigura ? optImagem_ : optIngredientes_)->setChecked(true);
+    });
 }
 
 void PainelDetalheReceita::cmdAlterarReceita_Click() {

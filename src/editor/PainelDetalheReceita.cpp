@@ -62,7 +62,7 @@ PainelDetalheReceita::PainelDetalheReceita(ContextoTela& contexto, QWidget* pai)
                                       QStringLiteral("Visualizar Quadro da Imagem da Receita"))),
       fraIngredientes_(new QuadroIngredientes(contexto.dialogos, suprimirAutoCompletar_,
                                               contexto.separadorDecimal, this)),
-      fraFigura_(new QuadroFigura(contexto.pastaAplicacao(), contexto.dialogos, this)),
+      fraFigura_(new QuadroFigura(contexto.PastaAplicacao(), contexto.dialogos, this)),
       txtModo_(CriarTextoLongo(
           this, "fraModo", QStringLiteral(" Modo de Preparar : "),
           RetanguloTwips(4530, 555, 6180, 4200), "txtModo", RetanguloTwips(120, 300, 5940, 3780),

@@ -56,6 +56,9 @@ class PainelDetalheReceita : public PainelTela {
     // Fills the fields with stored recipe `id` as read; absent (deleted meanwhile) leaves
     // them empty.
     void MostrarReceita(qint64 id, const std::optional<Receita>& receita);
+    // A recipe from elsewhere in the fields of a new one, not stored: saving inserts it. The
+    // picture, when `arquivoFigura` names one, is copied in on saving.
+    void MostrarReceitaNova(const Receita& receita, const QString& arquivoFigura);
     // The stored recipe as a page over the fields; absent shows an empty page.
     void MostrarPagina(const std::optional<Receita>& receita);
     // The keyboard on the page's scroll bar.
@@ -79,6 +82,8 @@ class PainelDetalheReceita : public PainelTela {
     // A save or delete under the busy mark; a failure is shown and the editor stays.
     bool Gravar(const std::function<void()>& gravacao);
     void MostrarNumeroReceita(std::optional<qint64> id);
+    // The recipe's texts, numbers and lines in their fields.
+    void PreencherCampos(const Receita& receita);
     // A line typed but not added goes in when the user agrees; false when it was to go in
     // and could not.
     bool IncluirLinhaPendente();

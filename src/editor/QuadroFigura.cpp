@@ -69,14 +69,19 @@ void QuadroFigura::cmdSalvarFig_Click() {
         QStringLiteral("Selecione a Imagem "),
         QStringLiteral("Arquivos de Imagens|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.img"), pastaDialogo_);
     if (arquivo.isEmpty()) return;
-    const QImage figura = LerFigura(arquivo);
-    if (figura.isNull()) {
+    if (!MostrarFiguraArquivo(arquivo)) {
         dialogos_.Mensagem(QStringLiteral("Imagem de Formato Inválido"), IconeMensagem::Critico);
         return;
     }
-    MostrarFigura(figura);
-    estado_ = EstadoFigura::Arquivo(QFileInfo(arquivo).absoluteFilePath());
     pastaDialogo_ = QFileInfo(arquivo).absolutePath() + u'/';
+}
+
+bool QuadroFigura::MostrarFiguraArquivo(const QString& caminho) {
+    const QImage figura = LerFigura(caminho);
+    if (figura.isNull()) return false;
+    MostrarFigura(figura);
+    estado_ = EstadoFigura::Arquivo(QFileInfo(caminho).absoluteFilePath());
+    return true;
 }
 
 bool QuadroFigura::MostrarFiguraGuardada(const QString& nomeFigura) {

@@ -22,6 +22,9 @@ class QuadroFigura : public QGroupBox {
     void cmdLimparFig_Click() { LimparFigura(); }
     // The placeholder, state "NADA".
     void LimparFigura();
+    // Shows the picture in `caminho`, to be copied in on saving; false, with nothing changed,
+    // when it is not a picture.
+    bool MostrarFiguraArquivo(const QString& caminho);
     // Shows the recipe's stored picture `nomeFigura`, state "OLD"; false, with the
     // placeholder and state "NADA", when there is none or it does not load.
     bool MostrarFiguraGuardada(const QString& nomeFigura);

@@ -1,5 +1,6 @@
 #include "exchange/ArquivoEmail.h"
 
+#include "exchange/EmailListaCompras.h"
 #include "exchange/EmailPacote.h"
 #include "exchange/EmailReceita.h"
 #include "exchange/EnderecosEmail.h"
@@ -25,6 +26,11 @@ bool GravarArquivoEmailReceita(const QString& caminho, const Receita& receita,
         return GravarEmailReceita(receita, separadorDecimal, caminhoFigura, EnderecosDaConstrucao(),
                                   destino);
     });
+}
+
+bool GravarArquivoEmailListaCompras(const QString& caminho, const QString& texto) {
+    return GravarArquivo(
+        caminho, [&](QIODevice& destino) { return GravarEmailListaCompras(texto, destino); });
 }
 
 bool GravarArquivoEmailPacote(const QString& caminho, const QStringList& nomesReceitas,

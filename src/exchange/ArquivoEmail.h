@@ -14,6 +14,8 @@ namespace panelora {
 bool GravarArquivoEmailReceita(const QString& caminho, const Receita& receita,
                                QChar separadorDecimal, const QString& caminhoFigura);
 
+bool GravarArquivoEmailListaCompras(const QString& caminho, const QString& texto);
+
 bool GravarArquivoEmailPacote(const QString& caminho, const QStringList& nomesReceitas,
                               const QString& caminhoPacote);
 

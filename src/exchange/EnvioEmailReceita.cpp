@@ -25,7 +25,7 @@ void imgEmail_Click(ContextoTela& contexto, const std::optional<ReceitaMostrada>
     ExecutarProtegido(contexto.dialogos, [&] {
         figura = contexto.livro.CaminhoFiguraMostrada(receita.id, mostrada->figura);
     });
-    const QString caminho = contexto.pastaAplicacao() + QString::fromUtf16(kArquivoEmailReceita);
+    const QString caminho = contexto.PastaAplicacao() + QString::fromUtf16(kArquivoEmailReceita);
     const bool gravado =
         GravarArquivoEmailReceita(caminho, receita, contexto.separadorDecimal, figura);
     EsconderAmpulheta();

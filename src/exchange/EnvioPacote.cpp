@@ -31,7 +31,7 @@ void EnvioPacote::imgTransmit_Click() {
         Progresso& progresso = contexto_.progresso;
         progresso.Iniciar(QStringLiteral("Gerando Pacote de Receitas..."),
                           static_cast<int>(ids.size()) + 2);
-        const QString caminho = contexto_.pastaAplicacao() + QString::fromUtf16(kNomePacote);
+        const QString caminho = contexto_.PastaAplicacao() + QString::fromUtf16(kNomePacote);
         const PacoteGerado pacote = GerarPacote(contexto_.livro, ids, caminho, &progresso);
         EsconderAmpulheta();
         if (!pacote.gerado) {

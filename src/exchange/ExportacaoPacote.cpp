@@ -49,13 +49,13 @@ PacoteGerado GerarPacote(LivroReceitas& livro, const std::vector<qint64>& ids,
     bool escrito =
         texto.Escrever(CodificarWindows1252(AssinaturaPacote() + QStringLiteral("\r\n")));
     QByteArray bloco;
-    for (const Receita& receita : LerReceitas(livro, ids)) {
+    LerReceitas(livro, ids, [&](const Receita& receita) {
         if (progresso) progresso->Avancar();
         bloco.clear();
         EscreverReceitaPacote(bloco, receita, FiguraBase64(livro, receita));
         escrito = escrito && texto.Escrever(bloco);
         pacote.listaReceitas += QStringLiteral("<LI>") + receita.nome.trimmed();
-    }
+    });
     if (!escrito || !texto.Descarregar()) return pacote;
     qint32 codigo = 0;
     pacote.gerado = CompactarArquivo(texto.Provisorio(), destino, 9, codigo, true);

@@ -10,22 +10,34 @@
 
 #include <algorithm>
 #include <future>
+#include <utility>
 
 namespace panelora {
 namespace {
 
-// Beyond any package of real recipes; a bigger text is taken for a damaged one.
-constexpr qint64 kMaximoTexto = 512LL * 1024 * 1024;
+// Recipe text packs to a tenth of its size at best and pictures hardly pack at all, so a
+// text this many times its package's size is a damaged or crafted file, whatever the size:
+// a small file cannot claim much, and a big book's package still passes.
+constexpr qint64 kExpansaoMaximaTexto = 64;
+constexpr qint64 kTextoSempreAceito = 64LL * 1024 * 1024;
+
+bool TextoPlausivel(qint64 tamanhoTexto, qint64 tamanhoPacote) {
+    return tamanhoTexto <= std::max(kTextoSempreAceito, tamanhoPacote * kExpansaoMaximaTexto);
+}
 
 QString Programa() {
     return QStringLiteral("Panelora 2005");
 }
 
-// The marked blocks, read on several threads; what is asked about them comes after, in
-// package order.
+// Blocks read at a time: enough to keep the threads busy, few enough that a package of any
+// size holds only these.
+constexpr size_t kTamanhoLote = 4096;
+
+// The marked blocks from `inicio` on, a batch of them, read on several threads; what is
+// asked about them comes after, in package order.
 std::vector<std::optional<Receita>> LerMarcadas(const std::vector<QByteArrayView>& blocos,
-                                                const std::vector<bool>& marcadas) {
-    const size_t total = std::min(blocos.size(), marcadas.size());
+                                                const std::vector<bool>& marcadas, size_t inicio) {
+    const size_t total = std::min(kTamanhoLote, std::min(blocos.size(), marcadas.size()) - inicio);
     std::vector<std::optional<Receita>> lidas(total);
     const size_t partes =
         std::min<size_t>(std::clamp(QThread::idealThreadCount(), 1, 8), total / 64 + 1);
@@ -33,7 +45,7 @@ std::vector<std::optional<Receita>> LerMarcadas(const std::vector<QByteArrayView
     for (size_t parte = 0; parte < partes; ++parte)
         tarefas.push_back(std::async(std::launch::async, [&, parte] {
             for (size_t i = parte; i < total; i += partes)
-                if (marcadas[i]) lidas[i] = LerReceitaPacote(blocos[i]);
+                if (marcadas[inicio + i]) lidas[i] = LerReceitaPacote(blocos[inicio + i]);
         }));
     for (std::future<void>& tarefa : tarefas) tarefa.get();
     return lidas;
@@ -102,7 +114,7 @@ PacoteAberto::PacoteAberto(const QString& caminhoPacote, const QString& pastaTra
         erro_ = ErroPacote::Gravacao;
         return;
     }
-    if (codigo != 0 || arquivoTexto_.size() > kMaximoTexto) return;
+    if (codigo != 0 || !TextoPlausivel(arquivoTexto_.size(), pacote.size())) return;
     const qint64 tamanho = arquivoTexto_.size();
     const uchar* bytes = tamanho > 0 ? arquivoTexto_.map(0, tamanho) : nullptr;
     if (tamanho > 0 && !bytes) return;
@@ -125,29 +137,41 @@ ResultadoImportacao PacoteAberto::Importar(
     ResultadoImportacao resultado;
     if (erro_ != ErroPacote::Nenhum) return resultado;
     const std::vector<QByteArrayView>& blocos = texto_->Blocos();
-    std::vector<std::optional<Receita>> lidas = LerMarcadas(blocos, marcadas);
-    // The names are read under the write lock: two imports of one package at once must find
-    // each other's recipes as one after the other would.
-    const auto escolher = [&] {
-        QSet<QString> nomes = NomesGuardados(livro);
-        std::vector<ReceitaNova> novas;
-        for (size_t i = 0; i < lidas.size(); ++i) {
-            std::optional<Receita>& lida = lidas[i];
+    const size_t total = std::min(blocos.size(), marcadas.size());
+    QSet<QString> nomes;
+    std::vector<std::optional<Receita>> lote;
+    size_t inicioLote = 0;
+    size_t proxima = 0;
+    bool primeira = true;
+    // First called under the write lock: two imports of one package at once must find each
+    // other's recipes as one after the other would.
+    const auto proximaNova = [&]() -> std::optional<ReceitaNova> {
+        if (std::exchange(primeira, false)) {
+            nomes = NomesGuardados(livro);
+            if (progresso)
+                progresso->Iniciar({}, static_cast<int>(std::count(
+                                           marcadas.begin(), marcadas.begin() + total, true)));
+        }
+        for (; proxima < total; ++proxima) {
+            if (proxima == inicioLote + lote.size()) {
+                inicioLote = proxima;
+                lote = LerMarcadas(blocos, marcadas, inicioLote);
+            }
+            std::optional<Receita>& lida = lote[proxima - inicioLote];
             if (!lida) {
-                if (marcadas[i]) ++resultado.semNome;
+                if (marcadas[proxima]) ++resultado.semNome;
                 continue;
             }
             const QString chave = NomeComparavel(lida->nome);
             if (nomes.contains(chave) && !aceitarDuplicada(lida->nome)) continue;
             nomes.insert(chave);
-            novas.push_back(
-                {std::move(*lida), [bloco = blocos[i]] { return LerFiguraPacote(bloco); }});
+            const QByteArrayView bloco = blocos[proxima++];
+            return ReceitaNova{std::move(*lida), [bloco] { return LerFiguraPacote(bloco); }};
         }
-        if (progresso) progresso->Iniciar({}, static_cast<int>(novas.size()));
-        return novas;
+        return std::nullopt;
     };
     resultado.importadas =
-        static_cast<int>(InserirEscolhidas(livro, escolher, hoje, progresso).size());
+        static_cast<int>(InserirEscolhidas(livro, proximaNova, hoje, progresso).size());
     if (progresso) progresso->Concluir();
     return resultado;
 }

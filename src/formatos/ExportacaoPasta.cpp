@@ -125,7 +125,7 @@ ResultadoExportacaoPasta ExportarPasta(LivroReceitas& livro, const QString& past
     QSet<QString> usadas = alheias;
     for (const QStringList& nomes : anteriores)
         for (const QString& nome : nomes) usadas.insert(nome.toLower());
-    for (const Receita& receita : LerReceitas(livro, escolhidas)) {
+    LerReceitas(livro, escolhidas, [&](const Receita& receita) {
         const qint64 id = *receita.id;
         const QString simples = NomePastaReceita(receita.nome);
         const QString numerado = simples + QStringLiteral(" (%1)").arg(id);
@@ -153,14 +153,14 @@ ResultadoExportacaoPasta ExportarPasta(LivroReceitas& livro, const QString& past
             if (!GravarPastaReceita(destino, objeto,
                                     fotoIgual ? std::nullopt : std::optional(foto))) {
                 resultado.erros << QStringLiteral("%1: não foi possível gravar.").arg(destino);
-                continue;
+                return;
             }
             ++resultado.gravadas;
         }
         // A renamed recipe leaves its old folder behind.
         for (const QString& antiga : anteriores.take(id))
             if (antiga != nome) RemoverPastaReceita(raiz.filePath(antiga));
-    }
+    });
     // What is left names recipes not exported now: those the book no longer has go.
     for (auto resto = anteriores.cbegin(); resto != anteriores.cend(); ++resto) {
         if (livro.LerReceita(resto.key())) continue;

@@ -50,7 +50,8 @@ std::optional<qint64> MinutosTexto(const QString& texto) {
     // Numbers each followed by its unit, joined by spaces, commas or "e"; a bare number
     // after hours is minutes ("1h30").
     static const QRegularExpression parte(
-        QStringLiteral("(\\d+)\\s*(dias?|d|horas?|hrs?|h|minutos?|mins?|m)?(?!\\p{L})"),
+        QStringLiteral(
+            "(\\d+)\\s*(dias?|days?|d|horas?|hours?|hrs?|h|minutos?|minutes?|mins?|m)?(?!\\p{L})"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression ligacao(QStringLiteral("^(?:\\s|,|e\\b)*$"),
                                             QRegularExpression::CaseInsensitiveOption);

@@ -124,6 +124,19 @@ const std::vector<std::pair<QString, double>>& PalavrasNumero() {
     return palavras;
 }
 
+const std::vector<QString>& ModificadoresUnidade() {
+    static const auto modificadores = [] {
+        std::vector<QString> todos;
+        for (std::u16string_view modificador : TabelaModificadoresUnidade())
+            todos.push_back(Dobrado(modificador));
+        // The longest first, so "bem cheia" is not read as "bem".
+        std::sort(todos.begin(), todos.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        return todos;
+    }();
+    return modificadores;
+}
+
 const std::vector<QString>& MarcasSemQuantidade() {
     static const auto marcas = [] {
         std::vector<QString> todas;
@@ -309,6 +322,15 @@ std::optional<LugarUnidade> LerLugarUnidade(const QString& s, qsizetype inicio) 
     }
     if (!lugar.medida) return std::nullopt;
     lugar.fimForma = i;
+    // "rasa", "cheia": only when a "de" follows, so "1 xícara grande" keeps its words apart
+    // from a unit it may not have.
+    qsizetype j = i;
+    PularEspacos(s, j);
+    for (const QString& modificador : ModificadoresUnidade())
+        if (qsizetype fim = FimForma(s, j, modificador); fim >= 0 && LerLigacao(s, fim)) {
+            i = fim;
+            break;
+        }
     LerLigacao(s, i);
     lugar.fim = i;
     return lugar;

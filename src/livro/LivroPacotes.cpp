@@ -17,16 +17,17 @@ qint64 InserirReceita(BancoDados& banco, Transacao& transacao, FigurasEmParalelo
 }
 
 std::vector<qint64> InserirNaTransacao(LivroReceitas& livro, Transacao& transacao,
-                                       const std::vector<ReceitaNova>& receitas, const QDate& hoje,
+                                       const FonteReceitas& proxima, const QDate& hoje,
                                        Progresso* progresso) {
     std::vector<qint64> ids;
-    if (receitas.empty()) return ids;
-    ids.reserve(receitas.size());
+    std::optional<ReceitaNova> nova = proxima();
+    // None chosen: not even the pictures' generation is touched.
+    if (!nova) return ids;
     BancoDados& banco = livro.Banco();
     AlteracaoFiguras figuras(banco, PastaFotos(livro.PastaAplicacao()));
     FigurasEmParalelo paralelas(banco, figuras);
-    for (const ReceitaNova& nova : receitas) {
-        ids.push_back(InserirReceita(banco, transacao, paralelas, nova, hoje));
+    for (; nova; nova = proxima()) {
+        ids.push_back(InserirReceita(banco, transacao, paralelas, *nova, hoje));
         if (progresso) progresso->Avancar();
     }
     paralelas.Concluir();
@@ -38,22 +39,24 @@ std::vector<qint64> InserirNaTransacao(LivroReceitas& livro, Transacao& transaca
 
 std::vector<ReceitaOrdenada> ReceitasPorNome(LivroReceitas& livro) {
     std::vector<ReceitaOrdenada> receitas;
-    for (Recordset rs = livro.Banco().AbrirRecordset(
-             QStringLiteral("Select id_receitas, Tipo from Receitas Order By Nome, id_receitas"));
-         !rs.Eof(); rs.MoveNext())
-        receitas.push_back({rs.Campo(0).toLongLong(), NumeroLido(rs.Campo(1))});
+    // Streamed: a whole book's rows never stand in memory as values.
+    livro.Banco().Percorrer(
+        QStringLiteral("Select id_receitas, Tipo from Receitas Order By Nome, id_receitas"), {},
+        [&receitas](LinhaUtf8 linha) {
+            bool numerico = false;
+            const double tipo = QByteArrayView(linha[1]).toDouble(&numerico);
+            receitas.push_back({QByteArrayView(linha[0]).toLongLong(),
+                                numerico ? std::optional(tipo) : std::nullopt});
+        });
     return receitas;
 }
 
-std::vector<Receita> LerReceitas(LivroReceitas& livro, const std::vector<qint64>& ids) {
-    std::vector<Receita> receitas;
-    receitas.reserve(ids.size());
+void LerReceitas(LivroReceitas& livro, const std::vector<qint64>& ids,
+                 const std::function<void(const Receita&)>& cadaReceita) {
     // Its one connection serves every read; nothing is written, so it ends rolled back.
     const Transacao conexao(livro.Banco());
     for (qint64 id : ids)
-        if (std::optional<Receita> receita = livro.LerReceita(id))
-            receitas.push_back(std::move(*receita));
-    return receitas;
+        if (const std::optional<Receita> receita = livro.LerReceita(id)) cadaReceita(*receita);
 }
 
 QString NomeComparavel(const QString& nome) {
@@ -72,15 +75,21 @@ std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<Rece
                                     const QDate& hoje, Progresso* progresso) {
     livro.PrepararIndice(nullptr);
     Transacao transacao(livro.Banco());
-    return InserirNaTransacao(livro, transacao, receitas, hoje, progresso);
+    size_t proxima = 0;
+    return InserirNaTransacao(
+        livro, transacao,
+        [&]() -> std::optional<ReceitaNova> {
+            if (proxima == receitas.size()) return std::nullopt;
+            return receitas[proxima++];
+        },
+        hoje, progresso);
 }
 
-std::vector<qint64> InserirEscolhidas(LivroReceitas& livro,
-                                      const std::function<std::vector<ReceitaNova>()>& escolher,
+std::vector<qint64> InserirEscolhidas(LivroReceitas& livro, const FonteReceitas& proxima,
                                       const QDate& hoje, Progresso* progresso) {
     livro.PrepararIndice(nullptr);
     Transacao transacao(livro.Banco());
-    return InserirNaTransacao(livro, transacao, escolher(), hoje, progresso);
+    return InserirNaTransacao(livro, transacao, proxima, hoje, progresso);
 }
 
 }  // namespace panelora

@@ -23,8 +23,10 @@ struct ReceitaOrdenada {
 // Every stored recipe in the order a package lists them: by name.
 std::vector<ReceitaOrdenada> ReceitasPorNome(LivroReceitas& livro);
 
-// The recipes with these ids, read on one connection.
-std::vector<Receita> LerReceitas(LivroReceitas& livro, const std::vector<qint64>& ids);
+// The recipes with these ids, read on one connection and handed over one at a time, so a
+// book of any size is read in the memory of one recipe.
+void LerReceitas(LivroReceitas& livro, const std::vector<qint64>& ids,
+                 const std::function<void(const Receita&)>& cadaReceita);
 
 // A name as the book's UCASE compares it.
 QString NomeComparavel(const QString& nome);
@@ -46,11 +48,14 @@ struct ReceitaNova {
 std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<ReceitaNova>& receitas,
                                     const QDate& hoje, Progresso* progresso = nullptr);
 
-// The same for the recipes `escolher` gives, called once the book's write lock is held: what
-// it reads of the book (the stored names) no other writer changes before the commit. None
+// The next recipe to insert, or none when there are no more.
+using FonteReceitas = std::function<std::optional<ReceitaNova>()>;
+
+// The same for the recipes `proxima` gives one at a time, first called once the book's write
+// lock is held: what it reads of the book (the stored names) no other writer changes before
+// the commit, and a package of any size is inserted in the memory of a few recipes. None
 // chosen writes nothing at all.
-std::vector<qint64> InserirEscolhidas(LivroReceitas& livro,
-                                      const std::function<std::vector<ReceitaNova>()>& escolher,
+std::vector<qint64> InserirEscolhidas(LivroReceitas& livro, const FonteReceitas& proxima,
                                       const QDate& hoje, Progresso* progresso = nullptr);
 
 }  // namespace panelora

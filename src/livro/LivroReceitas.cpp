@@ -35,11 +35,11 @@ QString Texto(const Recordset& rs, const char16_t* coluna) {
 // Stores the picture state; its files change with the commit.
 void GravarFigura(LivroReceitas& livro, AlteracaoFiguras& figuras, qint64 id,
                   const EstadoFigura& estado) {
-    if (estado.tipo() == EstadoFigura::Tipo::Guardada) return;
+    if (estado.Tipo() == EstadoFigura::TipoFigura::Guardada) return;
     const QString guardada = livro.PegarNomeArquivo(id);
     const QString nome =
-        estado.tipo() == EstadoFigura::Tipo::Nenhuma ? QString() : NomeArquivoFigura(id);
-    if (!nome.isEmpty() && !figuras.Substituir(nome, estado.caminho())) {
+        estado.Tipo() == EstadoFigura::TipoFigura::Nenhuma ? QString() : NomeArquivoFigura(id);
+    if (!nome.isEmpty() && !figuras.Substituir(nome, estado.Caminho())) {
         // The copy failed: keep the stored picture, unless it has no file to keep.
         if (!guardada.isEmpty() && !figuras.Existe(guardada)) DefinirFigura(livro.Banco(), id, {});
         return;
@@ -313,12 +313,12 @@ QString LivroReceitas::CaminhoFigura(const QString& nomeFigura) const {
 }
 
 QString LivroReceitas::CaminhoFiguraMostrada(std::optional<qint64> id, const EstadoFigura& estado) {
-    switch (estado.tipo()) {
-        case EstadoFigura::Tipo::Nenhuma:
+    switch (estado.Tipo()) {
+        case EstadoFigura::TipoFigura::Nenhuma:
             return {};
-        case EstadoFigura::Tipo::Arquivo:
-            return estado.caminho();
-        case EstadoFigura::Tipo::Guardada:
+        case EstadoFigura::TipoFigura::Arquivo:
+            return estado.Caminho();
+        case EstadoFigura::TipoFigura::Guardada:
             break;
     }
     return id ? CaminhoFigura(PegarNomeArquivo(*id)) : QString();

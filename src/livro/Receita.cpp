@@ -6,11 +6,11 @@ namespace panelora {
 
 QString EstadoFigura::Texto() const {
     switch (tipo_) {
-        case Tipo::Nenhuma:
+        case TipoFigura::Nenhuma:
             return QStringLiteral("NADA");
-        case Tipo::Guardada:
+        case TipoFigura::Guardada:
             return QStringLiteral("OLD");
-        case Tipo::Arquivo:
+        case TipoFigura::Arquivo:
             break;
     }
     return caminho_;

@@ -32,28 +32,28 @@ struct Receita {
 // What saving does with a recipe's picture.
 class EstadoFigura {
   public:
-    enum class Tipo { Nenhuma, Guardada, Arquivo };
+    enum class TipoFigura { Nenhuma, Guardada, Arquivo };
 
     // "NADA": the recipe has none.
-    static EstadoFigura Nenhuma() { return EstadoFigura(Tipo::Nenhuma, {}); }
+    static EstadoFigura Nenhuma() { return EstadoFigura(TipoFigura::Nenhuma, {}); }
     // "OLD": the stored one, unchanged.
-    static EstadoFigura Guardada() { return EstadoFigura(Tipo::Guardada, {}); }
+    static EstadoFigura Guardada() { return EstadoFigura(TipoFigura::Guardada, {}); }
     // A file the user chose, to be copied in.
     static EstadoFigura Arquivo(QString caminho) {
-        return EstadoFigura(Tipo::Arquivo, std::move(caminho));
+        return EstadoFigura(TipoFigura::Arquivo, std::move(caminho));
     }
 
-    Tipo tipo() const { return tipo_; }
-    const QString& caminho() const { return caminho_; }
+    TipoFigura Tipo() const { return tipo_; }
+    const QString& Caminho() const { return caminho_; }
     // "NADA", "OLD" or the chosen file's path.
     QString Texto() const;
 
     bool operator==(const EstadoFigura&) const = default;
 
   private:
-    EstadoFigura(Tipo tipo, QString caminho) : tipo_(tipo), caminho_(std::move(caminho)) {}
+    EstadoFigura(TipoFigura tipo, QString caminho) : tipo_(tipo), caminho_(std::move(caminho)) {}
 
-    Tipo tipo_;
+    TipoFigura tipo_;
     QString caminho_;
 };
 

@@ -65,12 +65,23 @@ constexpr PalavraNumero kPalavrasNumero[] = {
 };
 
 constexpr std::u16string_view kMarcasSemQuantidade[] = {
-    u"a gosto",     u"q.b.",           u"qb",           u"quanto baste", u"para untar",
-    u"para fritar", u"para polvilhar", u"para decorar", u"para servir",  u"opcional",
-    u"um pouco",    u"um pouquinho",
+    u"a gosto",       u"q.b.",           u"qb",           u"quanto baste",  u"para untar",
+    u"para fritar",   u"para polvilhar", u"para decorar", u"para servir",   u"opcional",
+    u"um pouco",      u"um pouquinho",   u"para regar",   u"para pincelar", u"para finalizar",
+    u"para enfeitar",
+};
+
+constexpr std::u16string_view kModificadoresUnidade[] = {
+    u"rasa",      u"rasas",    u"cheia",     u"cheias",  u"bem cheia", u"bem cheias", u"generosa",
+    u"generosas", u"nivelada", u"niveladas", u"pequena", u"pequenas",  u"pequeno",    u"pequenos",
+    u"grande",    u"grandes",  u"média",     u"médias",  u"médio",     u"médios",
 };
 
 }  // namespace
+
+std::span<const std::u16string_view> TabelaModificadoresUnidade() {
+    return kModificadoresUnidade;
+}
 
 std::span<const UnidadeMedida> TabelaUnidades() {
     return kUnidades;

@@ -38,6 +38,10 @@ struct PalavraNumero {
 
 std::span<const PalavraNumero> TabelaPalavrasNumero();
 
+// Words that may follow a unit before its "de" ("1 colher (chá) rasa de sal"); they stay
+// with the unit.
+std::span<const std::u16string_view> TabelaModificadoresUnidade();
+
 // Words that mark a line as having no quantity to scale or add ("sal a gosto", "um pouco
 // de sal").
 std::span<const std::u16string_view> TabelaMarcasSemQuantidade();

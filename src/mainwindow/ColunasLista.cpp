@@ -19,16 +19,13 @@ constexpr int kLargurasColunas[kQuantidadeColunas] = {4170, 1551, 1651, 1000, 60
 
 void ConfigurarColunas(QTreeView* lista, const ModeloListaReceitas* modelo) {
     QHeaderView* cabecalho = lista->header();
-    // The header sizes its sections with room for the sort mark while the mark is shown:
-    // only the columns that sort are measured with it.
+    // The header sizes its sections with room for the sort mark while the mark is shown,
+    // and every column sorts.
     std::array<int, kQuantidadeColunas> minimas{};
-    for (bool comMarca : {false, true}) {
-        cabecalho->setSortIndicatorShown(comMarca);
-        for (int coluna = 0; coluna < kQuantidadeColunas; ++coluna)
-            if (ColunaOrdenavel(coluna) == comMarca)
-                minimas[coluna] =
-                    std::max(Px(kLargurasColunas[coluna]), cabecalho->sectionSizeHint(coluna));
-    }
+    cabecalho->setSortIndicatorShown(true);
+    for (int coluna = 0; coluna < kQuantidadeColunas; ++coluna)
+        minimas[coluna] =
+            std::max(Px(kLargurasColunas[coluna]), cabecalho->sectionSizeHint(coluna));
     for (int coluna = 0; coluna < kQuantidadeColunas; ++coluna)
         cabecalho->resizeSection(coluna, minimas[coluna]);
 
@@ -40,10 +37,9 @@ void ConfigurarColunas(QTreeView* lista, const ModeloListaReceitas* modelo) {
         cabecalho->resizeSection(kColunaCalorias, largura);
     });
 
-    // A click on any header turns the mark over by itself; the list only sorts ascending,
-    // by the columns that sort.
+    // A click on any header turns the mark over by itself; it is set back to the model's.
     const auto marcar = [=] {
-        cabecalho->setSortIndicator(modelo->ColunaOrdenacao(), Qt::AscendingOrder);
+        cabecalho->setSortIndicator(modelo->ColunaOrdenacao(), modelo->SentidoOrdenacao());
     };
     marcar();
     QObject::connect(cabecalho, &QHeaderView::sectionClicked, lista, marcar);

@@ -2,6 +2,7 @@
 
 #include "core/MostrarErro.h"
 #include "render/ControleImpressao.h"
+#include "render/ImpressaoListaCompras.h"
 #include "render/ImpressaoReceita.h"
 #include "render/LoteImpressao.h"
 
@@ -17,10 +18,10 @@ ControleImpressao& ImpressaoJanela::Controle() {
     return *controle_;
 }
 
-void ImpressaoJanela::ImprimirDocumento(const QString& texto, int passos,
+void ImpressaoJanela::ImprimirDocumento(const QString& texto, int passos, bool comPorcoes,
                                         const std::function<void(SuperficieDesenho&)>& desenhar) {
     Dialogos& dialogos = contexto_.dialogos;
-    if (!Controle().EscolherImpressora()) return;
+    if (!Controle().EscolherImpressora(comPorcoes)) return;
     bool gravado = true;
     {
         const MarcaOcupado ocupado(contexto_.processamento);
@@ -35,17 +36,24 @@ void ImpressaoJanela::ImprimirDocumento(const QString& texto, int passos,
 }
 
 void ImpressaoJanela::ImprimirReceitas(const QString& texto, const std::vector<qint64>& ids) {
-    ImprimirDocumento(texto, static_cast<int>(ids.size()), [&](SuperficieDesenho& superficie) {
-        // Drawn once the options window has given its servings.
-        const DadosLote dados{enderecoSite_, contexto_.separadorDecimal, &contexto_.progresso,
-                              Controle().Escala()};
-        panelora::ImprimirReceitas(superficie, contexto_.livro, ids, dados);
-    });
+    ImprimirDocumento(texto, static_cast<int>(ids.size()), true,
+                      [&](SuperficieDesenho& superficie) {
+                          // Drawn once the options window has given its servings.
+                          const DadosLote dados{enderecoSite_, contexto_.separadorDecimal,
+                                                &contexto_.progresso, Controle().Escala()};
+                          panelora::ImprimirReceitas(superficie, contexto_.livro, ids, dados);
+                      });
 }
 
 void ImpressaoJanela::ImprimirReceita(const ReceitaImpressa& receita) {
-    ImprimirDocumento({}, 0, [&](SuperficieDesenho& superficie) {
+    ImprimirDocumento({}, 0, false, [&](SuperficieDesenho& superficie) {
         panelora::ImprimirReceita(superficie, receita, enderecoSite_);
+    });
+}
+
+void ImpressaoJanela::ImprimirListaCompras(const QString& texto) {
+    ImprimirDocumento({}, 0, false, [&](SuperficieDesenho& superficie) {
+        panelora::ImprimirListaCompras(superficie, texto);
     });
 }
 

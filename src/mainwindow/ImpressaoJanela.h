@@ -27,10 +27,13 @@ class ImpressaoJanela {
     void ImprimirReceitas(const QString& texto, const std::vector<qint64>& ids);
     // A recipe as a screen shows it, saved or not.
     void ImprimirReceita(const ReceitaImpressa& receita);
+    // The shopping list's text.
+    void ImprimirListaCompras(const QString& texto);
 
   private:
-    // One job with its progress under `texto` when `passos` > 0.
-    void ImprimirDocumento(const QString& texto, int passos,
+    // One job with its progress under `texto` when `passos` > 0; the options offer servings
+    // only `comPorcoes`.
+    void ImprimirDocumento(const QString& texto, int passos, bool comPorcoes,
                            const std::function<void(SuperficieDesenho&)>& desenhar);
     ControleImpressao& Controle();
 

@@ -88,10 +88,11 @@ void ModeloListaReceitas::Limpar() {
 
 void ModeloListaReceitas::Carregar(TabelaReceitas tabela) {
     std::vector<size_t> ordem(tabela.Tamanho());
-    if (tabela.PorRelevancia())
+    porRelevancia_ = tabela.PorRelevancia();
+    if (porRelevancia_)
         std::iota(ordem.begin(), ordem.end(), size_t{0});
     else
-        ordem = OrdemLinhas(tabela, colunaOrdenacao_);
+        ordem = OrdemLinhas(tabela, colunaOrdenacao_, sentido_);
     beginResetModel();
     tabela_ = std::move(tabela);
     ordem_ = std::move(ordem);
@@ -99,9 +100,12 @@ void ModeloListaReceitas::Carregar(TabelaReceitas tabela) {
 }
 
 void ModeloListaReceitas::OrdenarPor(int coluna) {
-    if (!ColunaOrdenavel(coluna)) return;
+    if (coluna < 0 || coluna >= kQuantidadeColunas) return;
+    // Rows shown by relevance are sorted by no column yet: the first click sorts upwards.
+    const bool mesma = coluna == colunaOrdenacao_ && !std::exchange(porRelevancia_, false);
+    sentido_ = mesma && sentido_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     colunaOrdenacao_ = coluna;
-    std::vector<size_t> ordem = OrdemLinhas(tabela_, coluna);
+    std::vector<size_t> ordem = OrdemLinhas(tabela_, coluna, sentido_);
     // Rows taken out stay in the table: only the shown ones are sorted.
     std::vector<bool> mostrada(tabela_.Tamanho(), false);
     for (size_t guardada : ordem_) mostrada[guardada] = true;

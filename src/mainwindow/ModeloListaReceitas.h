@@ -30,12 +30,13 @@ class ModeloListaReceitas : public QAbstractTableModel {
     // Shows the rows of `tabela` in place of the current ones, in the current sort order or,
     // for a text search's rows, best match first.
     void Carregar(TabelaReceitas tabela);
-    // A name, category or origin column becomes the sort key; other columns are ignored.
+    // `coluna` becomes the sort key, ascending; the key already is turns the other way.
     void OrdenarPor(int coluna);
     // Takes the recipe's row out, leaving the others where they are.
     void RemoverReceita(qint64 idReceita);
 
     int ColunaOrdenacao() const { return colunaOrdenacao_; }
+    Qt::SortOrder SentidoOrdenacao() const { return sentido_; }
     // The shown row whose text in `coluna` needs the most room, or -1 with no rows. Measuring
     // every row would cost a book's worth of text layout: the longest text stands for it,
     // and of those the one with the most digits, the widest characters of a number.
@@ -52,6 +53,8 @@ class ModeloListaReceitas : public QAbstractTableModel {
     TabelaReceitas tabela_;
     std::vector<size_t> ordem_;  // the table's rows in the order shown
     int colunaOrdenacao_ = kColunaNome;
+    Qt::SortOrder sentido_ = Qt::AscendingOrder;
+    bool porRelevancia_ = false;
 };
 
 }  // namespace panelora

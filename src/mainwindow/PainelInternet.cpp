@@ -75,9 +75,9 @@ PainelInternet::PainelInternet(const ContextoTela& contexto, const QString& past
     : PainelTela(QStringLiteral("picWeb"), pai),
       contexto_(contexto),
       pastaSite_(pastaSite),
-      pastaTemporaria_(contexto.pastaAplicacao() + QString::fromUtf16(kPastaTemporaria)),
+      pastaTemporaria_(contexto.PastaAplicacao() + QString::fromUtf16(kPastaTemporaria)),
       baixador_(new BaixadorArquivos(limites, this)),
-      atualizacao_(new AtualizacaoPagina(*baixador_, pastaSite_, contexto.pastaAplicacao(), this)),
+      atualizacao_(new AtualizacaoPagina(*baixador_, pastaSite_, contexto.PastaAplicacao(), this)),
       lblMsgInternet_(new QLabel(
           QStringLiteral(
               "Procurando o servidor do Panelora na Internet para exibir as novidades..."),

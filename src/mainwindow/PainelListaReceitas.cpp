@@ -8,7 +8,10 @@
 #include "mainwindow/ModeloListaReceitas.h"
 #include "mainwindow/TextosLista.h"
 #include "mainwindow/frmMenu.h"
+#include "web/LeitorReceitasWeb.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,6 +90,12 @@ PainelListaReceitas::PainelListaReceitas(ContextoTela& contexto, QWidget* pai)
             [this] { EmitirComAtual(&PainelListaReceitas::ImprimirReceita); });
     connect(frmMenu_->mnuExcluirReceita(), &QAction::triggered, this,
             &PainelListaReceitas::mnuExcluirReceita_Click);
+    connect(frmMenu_->mnuListaCompras(), &QAction::triggered, this, [this] {
+        if (const std::vector<qint64> ids = ReceitasSelecionadas(); !ids.empty())
+            Q_EMIT ListaCompras(ids);
+    });
+    connect(frmMenu_->mnuImportarReceitaWeb(), &QAction::triggered, this,
+            [this] { Q_EMIT ImportarReceitaWeb({}); });
 }
 
 void PainelListaReceitas::Mostrar(const CriteriosPesquisa& consulta, bool resultadoPesquisa) {
@@ -109,6 +118,13 @@ void PainelListaReceitas::FocarLista() {
 }
 
 bool PainelListaReceitas::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == lstVwReceitas_ && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Paste)) {
+        // Only an address: any other text on the clipboard is no page.
+        const QString colado = QGuiApplication::clipboard()->text().trimmed();
+        if (EhEnderecoWeb(colado)) Q_EMIT ImportarReceitaWeb(colado);
+        return true;
+    }
     if (objeto == lstVwReceitas_ && evento->type() == QEvent::KeyRelease) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         if (!tecla->isAutoRepeat()) lstVwReceitas_KeyUp(tecla->key());

@@ -39,11 +39,15 @@ class PainelListaReceitas : public PainelTela {
     void ConsultarReceita(qint64 idReceita);
     void AlterarReceita(qint64 idReceita);
     void ImprimirReceita(qint64 idReceita);
+    // "Lista de Compras" for the selected recipes.
+    void ListaCompras(const std::vector<qint64>& ids);
     // Recipes were deleted with the Delete key: the list is to be shown again.
     void ReceitasExcluidas();
     // From a search's result back to every recipe.
     void TodasReceitas();
     void MouseMovido();
+    // A web page's recipe asked for: pasted address, or empty from the menu, to be asked.
+    void ImportarReceitaWeb(const QString& entrada);
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

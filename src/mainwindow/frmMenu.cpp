@@ -26,6 +26,11 @@ frmMenu::frmMenu(QWidget* pai) : QWidget(pai), mnuPopUp_(new QMenu(this)) {
     mnuImprimirReceita_ = Entrada(mnuPopUp_, u"mnuImprimirReceita", u"&Imprimir Receita");
     Separador(mnuPopUp_, u"mnuNada");
     mnuExcluirReceita_ = Entrada(mnuPopUp_, u"mnuExcluirReceita", u"&Excluir Receita");
+    Separador(mnuPopUp_, u"mnuNada3");
+    mnuListaCompras_ = Entrada(mnuPopUp_, u"mnuListaCompras", u"Lista de &Compras");
+    Separador(mnuPopUp_, u"mnuNada4");
+    mnuImportarReceitaWeb_ =
+        Entrada(mnuPopUp_, u"mnuImportarReceitaWeb", u"Importar Receita da &Internet…");
     hide();
 }
 

@@ -18,6 +18,8 @@ class frmMenu : public QWidget {
     QAction* mnuAlterarReceita() const { return mnuAlterarReceita_; }
     QAction* mnuImprimirReceita() const { return mnuImprimirReceita_; }
     QAction* mnuExcluirReceita() const { return mnuExcluirReceita_; }
+    QAction* mnuListaCompras() const { return mnuListaCompras_; }
+    QAction* mnuImportarReceitaWeb() const { return mnuImportarReceitaWeb_; }
 
   private:
     QMenu* mnuPopUp_;
@@ -25,6 +27,8 @@ class frmMenu : public QWidget {
     QAction* mnuAlterarReceita_;
     QAction* mnuImprimirReceita_;
     QAction* mnuExcluirReceita_;
+    QAction* mnuListaCompras_;
+    QAction* mnuImportarReceitaWeb_;
 };
 
 }  // namespace panelora

@@ -20,6 +20,7 @@
 #include "mainwindow/BarraFerramentas.h"
 #include "mainwindow/FaixaTitulo.h"
 #include "mainwindow/FundoPrincipal.h"
+#include "mainwindow/ImportacaoReceitaWeb.h"
 #include "mainwindow/ImpressaoJanela.h"
 #include "mainwindow/PainelListaReceitas.h"
 #include "render/ReceitaImpressa.h"
@@ -76,6 +77,17 @@ frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
             &BarraFerramentas::RestaurarBotoes);
     connect(picToolBar_, &BarraFerramentas::BotaoClicado, this, &frmPrincipal::AoClicarBotao);
     copiaSeguranca_ = new CopiaSeguranca(contexto_, this);
+    importacaoWeb_ = new ImportacaoReceitaWeb(dialogos_, dependencias.caminhoAplicacao, this);
+    connect(importacaoWeb_, &ImportacaoReceitaWeb::ReceitaLida, this,
+            [this](const Receita& receita, const QString& figura) {
+                if (processamento_.blnProcessando() || !DeixarEditor()) return;
+                PainelDetalheReceita* detalhe = Detalhe();
+                if (AbrirTela(detalhe, QStringLiteral("DetalheReceitas"),
+                              HistoricoTelas::kAlturaCheia, Crescimento::SeFechada,
+                              [&] { detalhe->MostrarReceitaNova(receita, figura); }))
+                    detalhe->FocarNome();
+            });
+    setAcceptDrops(true);
     connect(copiaSeguranca_, &CopiaSeguranca::LivroRestaurado, this, &frmPrincipal::EsquecerTelas);
     connect(picTitulo_, &FaixaTitulo::Voltar, this, [this] {
         // Going back from the editor leaves its recipe; from any other screen it does not.
@@ -256,7 +268,7 @@ void frmPrincipal::imgTransmit_Click() {
                        }},
                       [this](const QString& pacote, const QString& listaReceitas) {
                           EnviarEmailPacote(dialogos_, contexto_.progresso,
-                                            contexto_.pastaAplicacao(), pacote, listaReceitas);
+                                            contexto_.PastaAplicacao(), pacote, listaReceitas);
                       });
     envio.imgTransmit_Click();
 }

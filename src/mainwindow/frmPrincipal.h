@@ -24,6 +24,7 @@ class BarraFerramentas;
 class CopiaSeguranca;
 class FaixaTitulo;
 class FundoPrincipal;
+class ImportacaoReceitaWeb;
 class ImpressaoJanela;
 class PainelDetalheReceita;
 class PainelInternet;
@@ -57,7 +58,7 @@ class frmPrincipal : public QWidget {
     // Hover reset: no tool-bar button highlighted.
     void RestaurarBotoes();
     bool blnProcessando() const { return processamento_.blnProcessando(); }
-    Processamento& processamento() { return processamento_; }
+    Processamento& EstadoProcessamento() { return processamento_; }
 
     // Once shown: the book's text index made where it lacks one, the progress panel telling.
     void PrepararLivro();
@@ -84,6 +85,10 @@ class frmPrincipal : public QWidget {
     void PintarDegrade();
     void AjustarRegiaoJanela();
 
+    // A web page's or saved page's recipe in the editor, not stored; asks for the address
+    // when `entrada` is empty.
+    void ImportarReceitaWeb(const QString& entrada);
+    ImportacaoReceitaWeb& ImportacaoWeb() { return *importacaoWeb_; }
     LivroReceitas& Livro() { return livro_; }
     const HistoricoTelas& Historico() const { return historico_; }
 
@@ -100,6 +105,9 @@ class frmPrincipal : public QWidget {
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+    // A web address or a saved page dropped on the window opens its recipe.
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
@@ -152,6 +160,7 @@ class frmPrincipal : public QWidget {
     PainelDetalheReceita* picDetReceita_ = nullptr;
     std::unique_ptr<ImpressaoJanela> impressao_;
     CopiaSeguranca* copiaSeguranca_ = nullptr;
+    ImportacaoReceitaWeb* importacaoWeb_ = nullptr;
     PainelInternet* picWeb_ = nullptr;
     // The online page opens once by itself, half a second after the window first shows.
     QTimer* TimerWeb_;

@@ -7,9 +7,11 @@
 #include "mainwindow/EnderecoSite.h"
 #include "mainwindow/FaixaTitulo.h"
 #include "mainwindow/FundoPrincipal.h"
+#include "mainwindow/ImpressaoJanela.h"
 #include "mainwindow/PainelInternet.h"
 #include "mainwindow/PainelListaReceitas.h"
 #include "mainwindow/TextosLista.h"
+#include "mainwindow/frmListaCompras.h"
 #include "mainwindow/frmPrincipal.h"
 #include "search/PainelPesquisa.h"
 
@@ -56,6 +58,16 @@ PainelListaReceitas* frmPrincipal::Lista() {
     });
     connect(picLstReceitas_, &PainelListaReceitas::ImprimirReceita, this,
             &frmPrincipal::mnuImprimirReceita_Click);
+    connect(picLstReceitas_, &PainelListaReceitas::ListaCompras, this,
+            [this](const std::vector<qint64>& ids) {
+                frmListaCompras janela(
+                    contexto_, ids,
+                    [this](const QString& texto) { Impressao().ImprimirListaCompras(texto); },
+                    this);
+                janela.exec();
+            });
+    connect(picLstReceitas_, &PainelListaReceitas::ImportarReceitaWeb, this,
+            &frmPrincipal::ImportarReceitaWeb);
     return picLstReceitas_;
 }
 

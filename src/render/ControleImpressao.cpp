@@ -46,12 +46,12 @@ OpcoesImpressao ControleImpressao::OpcoesAtuais() {
     return opcoes;
 }
 
-bool ControleImpressao::EscolherImpressora() {
+bool ControleImpressao::EscolherImpressora(bool comPorcoes) {
     QPrinter& impressora = Impressora();
     QStringList nomes = QPrinterInfo::availablePrinterNames();
     nomes << NomeDestinoPdf();
     frmImpressao janela(nomes, paraPdf_ ? NomeDestinoPdf() : impressora.printerName(),
-                        OpcoesAtuais(), janela_);
+                        OpcoesAtuais(), janela_, comPorcoes);
     janela.exec();
     const int intImpressora = janela.intImpressora();
     if (intImpressora < 0) return false;

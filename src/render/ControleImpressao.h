@@ -26,9 +26,9 @@ class ControleImpressao {
     // The list's last entry, after the system's queues.
     static QString NomeDestinoPdf() { return QStringLiteral("Arquivo PDF"); }
 
-    // Shows frmImpressao and takes its choice; for the PDF entry also asks for the file.
-    // False when nothing is to be printed.
-    bool EscolherImpressora();
+    // Shows frmImpressao (with its servings choice when `comPorcoes`) and takes its choice;
+    // for the PDF entry also asks for the file. False when nothing is to be printed.
+    bool EscolherImpressora(bool comPorcoes);
     // One job on the chosen printer, its pages drawn by `desenhar`. False when the PDF file
     // could not be written.
     bool Imprimir(const std::function<void(SuperficieDesenho&)>& desenhar);

@@ -48,7 +48,7 @@ std::vector<OpcaoPorcoes> OpcoesPorcoesImpressao() {
 }
 
 frmImpressao::frmImpressao(const QStringList& impressoras, const QString& atual,
-                           const OpcoesImpressao& opcoes, QWidget* pai)
+                           const OpcoesImpressao& opcoes, QWidget* pai, bool comPorcoes)
     : QDialog(pai) {
     setObjectName(QStringLiteral("frmImpressao"));
     setWindowTitle(QStringLiteral("Impressão da Receita"));
@@ -91,6 +91,7 @@ frmImpressao::frmImpressao(const QStringList& impressoras, const QString& atual,
                                                     RetanguloTwips(120, 300, 2010, 315));
     for (const OpcaoPorcoes& opcao : OpcoesPorcoesImpressao())
         cmbPorcoesImpressao_->addItem(opcao.texto);
+    fraPorcoes->setVisible(comPorcoes);
     auto* cmdImprimir = CriarComTexto<QPushButton>(this, "cmdImprimir", QStringLiteral("&Imprimir"),
                                                    RetanguloTwips(2040, 3840, 1545, 420));
     auto* cmdCancelar = CriarComTexto<QPushButton>(this, "cmdCancelar", QStringLiteral("&Cancelar"),

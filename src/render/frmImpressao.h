@@ -31,9 +31,10 @@ std::vector<OpcaoPorcoes> OpcoesPorcoesImpressao();
 class frmImpressao : public QDialog {
     Q_OBJECT
   public:
-    // `impressoras` in the order the list shows them, `atual` the one selected.
+    // `impressoras` in the order the list shows them, `atual` the one selected. The servings
+    // choice shows only `comPorcoes`: for stored recipes.
     frmImpressao(const QStringList& impressoras, const QString& atual,
-                 const OpcoesImpressao& opcoes, QWidget* pai = nullptr);
+                 const OpcoesImpressao& opcoes, QWidget* pai = nullptr, bool comPorcoes = true);
 
     // The chosen printer's index in the list; -1 when the window was cancelled or closed,
     // or no printer was selected.

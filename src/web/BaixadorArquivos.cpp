@@ -41,6 +41,7 @@ void BaixadorArquivos::Baixar(const QString& endereco, RespostaCompleta pronto) 
                         QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* resposta = rede_->get(pedido);
     auto erro = std::make_shared<QString>();
+    auto semResposta = std::make_shared<bool>(false);
     const auto desistir = [resposta, erro](QString motivo) {
         if (erro->isEmpty()) *erro = std::move(motivo);
         resposta->abort();
@@ -59,8 +60,10 @@ void BaixadorArquivos::Baixar(const QString& endereco, RespostaCompleta pronto) 
 
     auto* prazo = new QTimer(resposta);
     prazo->setSingleShot(true);
-    connect(prazo, &QTimer::timeout, resposta,
-            [desistir] { desistir(QStringLiteral("O servidor não respondeu a tempo.")); });
+    connect(prazo, &QTimer::timeout, resposta, [desistir, semResposta] {
+        *semResposta = true;
+        desistir(QStringLiteral("O servidor não respondeu a tempo."));
+    });
     prazo->start(limites_.tempo);
 
     // Read as it arrives, so a body past the limit is dropped before it is held whole.
@@ -77,7 +80,7 @@ void BaixadorArquivos::Baixar(const QString& endereco, RespostaCompleta pronto) 
         conferir(corpo->size());
     });
     connect(resposta, &QNetworkReply::finished, this,
-            [resposta, corpo, erro, redirecionamentos, pronto = std::move(pronto)] {
+            [resposta, corpo, erro, redirecionamentos, semResposta, pronto = std::move(pronto)] {
                 resposta->deleteLater();
                 const int status =
                     resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -95,7 +98,7 @@ void BaixadorArquivos::Baixar(const QString& endereco, RespostaCompleta pronto) 
                                 ? QStringLiteral("Redirecionamentos demais.")
                                 : QStringLiteral("Falha ao baixar: resposta HTTP %1").arg(status);
                 }
-                if (!erro->isEmpty()) return pronto({{}, {}, resposta->url(), *erro});
+                if (!erro->isEmpty()) return pronto({{}, {}, resposta->url(), *erro, *semResposta});
                 corpo->append(resposta->readAll());
                 pronto({std::move(*corpo),
                         resposta->header(QNetworkRequest::ContentTypeHeader).toString(),

@@ -28,9 +28,10 @@ struct LimitesDownload {
 // A body as the server sent it, with what says how to read it, or why there is none.
 struct ArquivoBaixado {
     QByteArray corpo;
-    QString tipo;   // the Content-Type, with its charset
-    QUrl endereco;  // where the redirects ended
-    QString erro;   // in the cook's words; empty when the body came
+    QString tipo;              // the Content-Type, with its charset
+    QUrl endereco;             // where the redirects ended
+    QString erro;              // in the cook's words; empty when the body came
+    bool semResposta = false;  // the server let the time limit pass
 };
 
 // The web client of the online page and of recipe pages: plain HTTP(S) gets, no proxy, no cache,

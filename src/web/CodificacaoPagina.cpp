@@ -24,31 +24,31 @@ bool EhUtf8(const QByteArray& bytes) {
     return !decodificador.hasError();
 }
 
-QString Decodificar(const QByteArray& bytes, QString charset) {
+QByteArray EmUtf8(const QByteArray& bytes, QString charset) {
     charset = charset.trimmed().toLower();
-    if (charset == u"utf-8" || charset == u"utf8") return QString::fromUtf8(bytes);
+    if (charset == u"utf-8" || charset == u"utf8") return bytes;
     static const char16_t* const ocidentais[] = {
         u"iso-8859-1", u"iso8859-1", u"latin1", u"iso_8859-1",  u"l1",     u"windows-1252",
         u"cp1252",     u"us-ascii",  u"ascii",  u"iso-8859-15", u"latin-1"};
     for (const char16_t* nome : ocidentais)
-        if (charset == QStringView(nome)) return DecodificarWindows1252(bytes);
+        if (charset == QStringView(nome)) return DecodificarWindows1252(bytes).toUtf8();
     if (!charset.isEmpty()) {
         QStringDecoder decodificador(charset.toLatin1().constData());
-        if (decodificador.isValid()) return decodificador(bytes);
+        if (decodificador.isValid()) return QString(decodificador(bytes)).toUtf8();
     }
-    return EhUtf8(bytes) ? QString::fromUtf8(bytes) : DecodificarWindows1252(bytes);
+    return EhUtf8(bytes) ? bytes : DecodificarWindows1252(bytes).toUtf8();
 }
 
 }  // namespace
 
-QString DecodificarPagina(const QByteArray& bytes, const QString& charsetServidor) {
+QByteArray PaginaEmUtf8(const QByteArray& bytes, const QString& charsetServidor) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) return bytes.mid(3);
     if (const auto bom = QStringConverter::encodingForData(bytes)) {
         QStringDecoder decodificador(*bom, QStringDecoder::Flag::Stateless);
-        if (*bom != QStringConverter::Utf8 || bytes.startsWith("\xEF\xBB\xBF"))
-            return decodificador(bytes);
+        if (*bom != QStringConverter::Utf8) return QString(decodificador(bytes)).toUtf8();
     }
     const QString declarado = charsetServidor.isEmpty() ? CharsetMeta(bytes) : charsetServidor;
-    return Decodificar(bytes, declarado);
+    return EmUtf8(bytes, declarado);
 }
 
 bool PareceTexto(const QByteArray& bytes) {

@@ -7,9 +7,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace panelora {
@@ -49,7 +51,9 @@ bool EhEnderecoWeb(const QString& entrada) {
 
 LeitorReceitasWeb::LeitorReceitasWeb(LimitesDownload limitesPagina, LimitesDownload limitesFigura,
                                      QObject* pai)
-    : QObject(pai), paginas_(limitesPagina), figuras_(limitesFigura) {}
+    : QObject(pai), paginas_(limitesPagina), figuras_(limitesFigura) {
+    analise_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
+}
 
 void LeitorReceitasWeb::Ler(const QString& entrada, Resposta pronta) {
     if (EhEnderecoWeb(entrada)) {
@@ -74,9 +78,21 @@ void LeitorReceitasWeb::Ler(const QString& entrada, Resposta pronta) {
     });
 }
 
-void LeitorReceitasWeb::LerPagina(const QByteArray& bytes, const QString& endereco,
-                                  const QString& tipo, Resposta pronta) {
-    PaginaLida pagina = LerPaginaReceitas(bytes, endereco, CharsetTipo(tipo));
+void LeitorReceitasWeb::LerPagina(QByteArray bytes, QString endereco, QString tipo,
+                                  Resposta pronta) {
+    analise_.start([this, bytes = std::move(bytes), endereco = std::move(endereco),
+                    tipo = std::move(tipo), pronta = std::move(pronta)]() mutable {
+        auto pagina =
+            std::make_shared<PaginaLida>(LerPaginaReceitas(bytes, endereco, CharsetTipo(tipo)));
+        bytes.clear();
+        // The pool is waited for before this object goes, so `this` is still here.
+        QMetaObject::invokeMethod(this, [this, pagina, pronta = std::move(pronta)]() mutable {
+            ReceberPagina(std::move(*pagina), std::move(pronta));
+        });
+    });
+}
+
+void LeitorReceitasWeb::ReceberPagina(PaginaLida pagina, Resposta pronta) {
     auto entrada = std::make_shared<EntradaLida>();
     entrada->erro = pagina.erro;
     auto figuras = std::make_shared<std::vector<QStringList>>();
@@ -96,8 +112,15 @@ void LeitorReceitasWeb::BaixarFiguras(std::shared_ptr<EntradaLida> entrada,
     if (candidatas.isEmpty()) return BaixarFiguras(entrada, figuras, proxima + 1, pronta);
     // The first address is the page's main picture; the others are its other sizes.
     const QString endereco = candidatas.first();
-    figuras_.Baixar(endereco, [this, entrada, figuras, proxima, endereco,
+    const QString host = QUrl(endereco).host();
+    if (hostsMudos_.contains(host)) {
+        entrada->receitas[proxima].avisos
+            << QStringLiteral("Receita sem foto (o servidor não respondeu a tempo): ") + endereco;
+        return BaixarFiguras(entrada, figuras, proxima + 1, pronta);
+    }
+    figuras_.Baixar(endereco, [this, entrada, figuras, proxima, endereco, host,
                                pronta = std::move(pronta)](ArquivoBaixado figura) {
+        if (figura.semResposta) hostsMudos_.insert(host);
         ReceitaWeb& receita = entrada->receitas[proxima];
         if (!figura.erro.isEmpty())
             receita.avisos

@@ -1,5 +1,6 @@
 #include "web/PaginaReceitas.h"
 
+#include "web/ArenaGumbo.h"
 #include "web/CodificacaoPagina.h"
 #include "web/JsonTolerante.h"
 #include "web/Microdados.h"
@@ -122,11 +123,8 @@ std::vector<ReceitaSchemaOrg> LerObjetos(const std::vector<QJsonObject>& objetos
     return receitas;
 }
 
-struct SaidaGumbo {
-    void operator()(GumboOutput* saida) const {
-        gumbo_destroy_output(&kGumboDefaultOptions, saida);
-    }
-};
+// Past this the arena's slack would cost more memory than its speed is worth.
+constexpr qsizetype kTamanhoArena = 4 * 1024 * 1024;
 
 }  // namespace
 
@@ -135,7 +133,7 @@ PaginaLida LerPaginaReceitas(const QByteArray& bytes, const QString& endereco,
     if (bytes.size() > kTamanhoMaximoPagina)
         return {{}, QStringLiteral("A página passa de %1 MB.").arg(kTamanhoMaximoPagina >> 20)};
     if (!PareceTexto(bytes)) return {{}, QStringLiteral("Não é uma página da web.")};
-    const QByteArray texto = DecodificarPagina(bytes, charsetServidor).toUtf8();
+    const QByteArray texto = PaginaEmUtf8(bytes, charsetServidor);
     QUrl base(endereco);
     if (const QByteArray inicio = texto.left(16).trimmed();
         inicio.startsWith('{') || inicio.startsWith('[')) {
@@ -148,8 +146,16 @@ PaginaLida LerPaginaReceitas(const QByteArray& bytes, const QString& endereco,
         return {{}, QStringLiteral("A página tem elementos aninhados demais.")};
     GumboOptions opcoes = kGumboDefaultOptions;
     opcoes.max_errors = 0;  // their list is of no use here and grows with a broken page
-    const std::unique_ptr<GumboOutput, SaidaGumbo> saida(
-        gumbo_parse_with_options(&opcoes, texto.constData(), static_cast<size_t>(texto.size())));
+    ArenaGumbo arena;
+    if (texto.size() <= kTamanhoArena) {
+        opcoes.allocator = &ArenaGumbo::Alocar;
+        opcoes.deallocator = &ArenaGumbo::Liberar;
+        opcoes.userdata = &arena;
+    }
+    const auto destruir = [&opcoes](GumboOutput* saida) { gumbo_destroy_output(&opcoes, saida); };
+    const std::unique_ptr<GumboOutput, decltype(destruir)> saida(
+        gumbo_parse_with_options(&opcoes, texto.constData(), static_cast<size_t>(texto.size())),
+        destruir);
     const Coleta coleta = Percorrer(saida->document);
     if (!EnderecoWeb(base)) {
         for (const QString& candidato : {coleta.canonico, coleta.ogUrl, coleta.salvoDe})

@@ -3,13 +3,12 @@
 #include "livro/LivroReceitas.h"
 #include "livro/ReceitaSchemaOrg.h"
 #include "support/ArquivosTeste.h"
+#include "support/FiguraTeste.h"
 #include "support/LivroTeste.h"
 #include "support/PastaTeste.h"
 #include "support/ServidorHttpTeste.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,16 +46,6 @@ QByteArray PaginaComFigura(const QByteArray& figura) {
            "\"Bata e asse.\"}</script></head></html>";
 }
 
-QByteArray Png() {
-    QImage imagem(4, 3, QImage::Format_RGB32);
-    imagem.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "PNG");
-    return bytes;
-}
-
 TEST_F(ReceitaWebCli, StoresEveryRecipeOfEachInputAndPrintsItsIdAndName) {
     const Execucao execucao = Importar({Pagina("duas_receitas.html"), Pagina("receita.json")});
     EXPECT_EQ(execucao.status, kSaidaSucesso) << execucao.erros.toStdString();
@@ -83,7 +72,7 @@ TEST_F(ReceitaWebCli, AnInputWithoutARecipeFailsWhileTheOthersAreStored) {
 TEST_F(ReceitaWebCli, StoresAPageAndItsPictureFetchedFromAServer) {
     teste::ServidorHttpTeste servidor;
     servidor.Definir(u"/pagina.html"_qs, PaginaComFigura("fotos/bolo.png"));
-    servidor.Definir(u"/fotos/bolo.png"_qs, Png());
+    servidor.Definir(u"/fotos/bolo.png"_qs, teste::PngTeste());
 
     const Execucao execucao = Importar({servidor.Endereco() + u"/pagina.html"_qs});
     ASSERT_EQ(execucao.status, kSaidaSucesso) << execucao.erros.toStdString();
@@ -92,7 +81,7 @@ TEST_F(ReceitaWebCli, StoresAPageAndItsPictureFetchedFromAServer) {
     const std::optional<Receita> receita = livro.LerReceita(1);
     ASSERT_TRUE(receita);
     EXPECT_EQ(receita->figura, u"F0000001.img"_qs);
-    EXPECT_EQ(teste::BytesArquivo(livro.CaminhoFigura(receita->figura)), Png());
+    EXPECT_EQ(teste::BytesArquivo(livro.CaminhoFigura(receita->figura)), teste::PngTeste());
     EXPECT_EQ(receita->origem, u"127.0.0.1"_qs);
     EXPECT_TRUE(receita->observacao.endsWith(servidor.Endereco() + u"/pagina.html"_qs));
 }
@@ -145,7 +134,7 @@ TEST_F(ReceitaWebCli, RefusesBadInputCleanlyAndLeavesTheBookAsItWas) {
         {servidor.Endereco() + u"/enorme"_qs, u"O arquivo passa de 20 MB."},
         {servidor.Endereco() + u"/erro"_qs, u"Falha ao baixar"},
         {grande.fileName(), u"A página passa de 20 MB."},
-        {Arquivo(u"foto.html"_qs, Png()), u"Não é uma página da web."},
+        {Arquivo(u"foto.html"_qs, teste::PngTeste()), u"Não é uma página da web."},
         {Arquivo(u"fundo.json"_qs, QByteArray(100000, '[') + QByteArray(100000, ']')),
          u"O arquivo JSON está danificado."},
         {u"ftp://127.0.0.1/receita.html"_qs, u"Endereço recusado (só http e https)"},

@@ -405,7 +405,7 @@ TEST_F(CaminhoReceita, TheScreenGrowsOpenOnlyWhenItWasClosed) {
     t.janela->imgDetRcta_Click();
     EXPECT_TRUE(alturas.empty()) << "already open: no animation";
 
-    const MarcaOcupado ocupado(t.janela->processamento());
+    const MarcaOcupado ocupado(t.janela->EstadoProcessamento());
     C<QLineEdit>("txtNome")->setText(QStringLiteral("Bolo"));
     t.janela->imgDetRcta_Click();
     EXPECT_EQ(C<QLineEdit>("txtNome")->text(), QStringLiteral("Bolo")) << "busy: ignored";

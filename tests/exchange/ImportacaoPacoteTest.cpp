@@ -192,6 +192,37 @@ TEST_F(ImportacaoPacote, ImportsOnlyTheMarkedRowsAndTwiceGivesTwoOfEach) {
               1);
 }
 
+TEST_F(ImportacaoPacote, APackageLongerThanOneBatchComesInWholeAndInOrder) {
+    // The blocks are read a few thousand at a time: the marks and the duplicate questions
+    // must stay with their own rows across the seams.
+    QString texto = CabecalhoPacote();
+    for (int i = 0; i < 9000; ++i) texto += BlocoSimples(QStringLiteral("R%1").arg(i % 8999));
+    GravarPacote(Pacote(), texto);
+    const PacoteAberto pacote(Pacote(), Texto());
+    std::vector<bool> marcadas(9000, true);
+    marcadas[4096] = false;
+    QStringList duplicadas;
+    EXPECT_EQ(pacote
+                  .Importar(
+                      destino_.livro, marcadas,
+                      [&](const QString& nome) {
+                          duplicadas << nome;
+                          return false;
+                      },
+                      QDate(2026, 1, 1))
+                  .importadas,
+              8998);
+    EXPECT_EQ(duplicadas, QStringList{QStringLiteral("R0")}) << "the last block repeats the first";
+    const Recordset rs = destino_.banco.AbrirRecordset(
+        QStringLiteral("Select Nome from Receitas Order By id_receitas"));
+    QStringList nomes;
+    for (Recordset r = rs; !r.Eof(); r.MoveNext()) nomes << r.Campo(0).toString();
+    ASSERT_EQ(nomes.size(), 8998);
+    EXPECT_EQ(nomes[4095], QStringLiteral("R4095"));
+    EXPECT_EQ(nomes[4096], QStringLiteral("R4097")) << "the unmarked row stays out";
+    EXPECT_EQ(nomes.last(), QStringLiteral("R8998"));
+}
+
 TEST_F(ImportacaoPacote, APackageStaysWholeWhileAnotherCopyOpensOneBesideIt) {
     GravarPacote(Pacote(), CabecalhoPacote() + BlocoSimples(QStringLiteral("Um")) +
                                BlocoSimples(QStringLiteral("Dois")) +
@@ -240,6 +271,13 @@ const CasoHostil kHostis[] = {
      [] {
          QByteArray c = Container(CabecalhoPacote() + BlocoSimples(QStringLiteral("Bolo")));
          return c.chopped(17) + QByteArray(5, '\0') + "2000000000" + QByteArray(2, '\0');
+     },
+     ErroPacote::Corrompido, 0, false},
+    // Spaces pack a thousandfold: far more text than a file this small ever holds.
+    {"a 100 KB file of 66 MB of text",
+     [] {
+         return Container(CabecalhoPacote() + BlocoSimples(QStringLiteral("Bolo")) +
+                          QString(66 << 20, u' '));
      },
      ErroPacote::Corrompido, 0, false},
     {"truncated",

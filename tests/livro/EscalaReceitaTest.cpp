@@ -22,6 +22,7 @@ TEST(EscalarLinha, WritesScaledQuantitiesAsACookReadsThem) {
         {u"1/4 xícara de óleo", 0.5, u"1/4 xícara de óleo"},
         {u"meia xícara de óleo", 3, u"1 1/2 xícara de óleo"},
         {u"2 cs de mel", 2, u"4 cs de mel"},
+        {u"1 colher (chá) rasa de sal", 2, u"2 colheres (chá) rasa de sal"},
         {u"800 g de carne", 1.5, u"1,2 kg de carne"},
         {u"1 kg de batata", 0.5, u"500 g de batata"},
         {u"1,5 kg de batata", 2, u"3 kg de batata"},

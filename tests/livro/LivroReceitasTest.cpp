@@ -120,7 +120,7 @@ TEST_F(LivroReceitasTest, AChosenPictureIsCopiedUnderTheRecipesName) {
     ASSERT_EQ(id, 12);
     EXPECT_EQ(Linha(id).Campo(QStringLiteral("Figura")).toString(), QStringLiteral("F0000012.img"));
     EXPECT_EQ(teste::BytesArquivo(Fotos(QStringLiteral("F0000012.img"))),
-              teste::BytesArquivo(figura.caminho()));
+              teste::BytesArquivo(figura.Caminho()));
 }
 
 TEST_F(LivroReceitasTest, APictureThatCannotBeCopiedIsNotNamed) {

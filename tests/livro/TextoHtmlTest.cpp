@@ -44,6 +44,7 @@ TEST(DuracaoIso, TurnsDurationsIntoTheBooksWordsAndBack) {
         {u"40 min", 40, u"40 minutos"},
         {u"1h30", 90, u"1 hora e 30 minutos"},
         {u"2 horas", 120, u"2 horas"},
+        {u"1 hour 5 minutes", 65, u"1 hora e 5 minutos"},
         {u"P1Y", std::nullopt, u""},
         {u"PT", std::nullopt, u""},
         {u"rápido", std::nullopt, u""},

@@ -126,13 +126,16 @@ TEST_F(ListaAparenciaTest, HeaderMarksTheColumnTheListIsSortedBy) {
     ClicarCabecalho(kColunaTipo);
     EXPECT_EQ(marca(), std::pair(int{kColunaTipo}, Qt::AscendingOrder));
     ClicarCabecalho(kColunaTipo);
-    EXPECT_EQ(marca(), std::pair(int{kColunaTipo}, Qt::AscendingOrder)) << "always ascending";
-    ClicarCabecalho(kColunaPreparo);
+    EXPECT_EQ(marca(), std::pair(int{kColunaTipo}, Qt::DescendingOrder)) << "turned over";
+    ClicarCabecalho(kColunaTipo);
+    EXPECT_EQ(marca(), std::pair(int{kColunaTipo}, Qt::AscendingOrder));
     ClicarCabecalho(kColunaCalorias);
-    EXPECT_EQ(marca(), std::pair(int{kColunaTipo}, Qt::AscendingOrder)) << "these do not sort";
+    EXPECT_EQ(marca(), std::pair(int{kColunaCalorias}, Qt::AscendingOrder));
+    ClicarCabecalho(kColunaOrigem);
     ClicarCabecalho(kColunaOrigem);
     Atualizar();
-    EXPECT_EQ(marca(), std::pair(int{kColunaOrigem}, Qt::AscendingOrder));
+    EXPECT_EQ(marca(), std::pair(int{kColunaOrigem}, Qt::DescendingOrder))
+        << "a refresh keeps the column and the way";
 }
 
 }  // namespace

@@ -306,12 +306,25 @@ TEST_F(ListaReceitasTest, ABigBookWithoutTheTextIndexGetsItOnOpeningWithTheProgr
     EXPECT_EQ(Coluna(kColunaNome), QStringList{QStringLiteral("Quindim")});
 }
 
-TEST_F(ListaReceitasTest, HeaderClickSortsByNameCategoryOrOriginIgnoringCase) {
-    Inserir({QStringLiteral("bolo de fubá"), QStringLiteral("doces"), QStringLiteral("Minas")});
-    Inserir(
-        {QStringLiteral("Ábacaxi assado"), QStringLiteral("Sobremesas"), QStringLiteral("bahia")});
-    Inserir({QStringLiteral("Açaí na tigela"), QStringLiteral("Doces"), {}});
-    Inserir({QStringLiteral("Zabaione"), QStringLiteral("Cremes"), QStringLiteral("Itália")});
+TEST_F(ListaReceitasTest, HeaderClickSortsByAnyColumnIgnoringCaseAndAgainTheOtherWay) {
+    Inserir({QStringLiteral("bolo de fubá"), QStringLiteral("doces"), QStringLiteral("Minas"),
+             QStringLiteral("45 minutos"), QStringLiteral("R"), 1, 900});
+    Inserir({QStringLiteral("Ábacaxi assado"), QStringLiteral("Sobremesas"),
+             QStringLiteral("bahia"), QStringLiteral("120 minutos"), QStringLiteral("R"), 1, 85});
+    Inserir({QStringLiteral("Açaí na tigela"),
+             QStringLiteral("Doces"),
+             {},
+             QStringLiteral("5 minutos"),
+             QStringLiteral("R"),
+             1,
+             1200});
+    Inserir({QStringLiteral("Zabaione"),
+             QStringLiteral("Cremes"),
+             QStringLiteral("Itália"),
+             {},
+             QStringLiteral("R"),
+             1,
+             300});
     Atualizar();
     const QStringList porNome = {QStringLiteral("Ábacaxi assado"), QStringLiteral("Açaí na tigela"),
                                  QStringLiteral("bolo de fubá"), QStringLiteral("Zabaione")};
@@ -329,10 +342,20 @@ TEST_F(ListaReceitasTest, HeaderClickSortsByNameCategoryOrOriginIgnoringCase) {
     EXPECT_EQ(Coluna(kColunaOrigem),
               (QStringList{QString(), QStringLiteral("bahia"), QStringLiteral("Itália"),
                            QStringLiteral("Minas")}));
-    const QStringList antes = Coluna(kColunaNome);
+    ClicarCabecalho(kColunaOrigem);
+    EXPECT_EQ(Coluna(kColunaOrigem), (QStringList{QStringLiteral("Minas"), QStringLiteral("Itália"),
+                                                  QStringLiteral("bahia"), QString()}))
+        << "the second click on the same header";
     ClicarCabecalho(kColunaPreparo);
+    EXPECT_EQ(Coluna(kColunaPreparo),
+              (QStringList{QString(), QStringLiteral("5 minutos"), QStringLiteral("45 minutos"),
+                           QStringLiteral("120 minutos")}))
+        << "by the number first";
     ClicarCabecalho(kColunaCalorias);
-    EXPECT_EQ(Coluna(kColunaNome), antes) << "columns 4 and 5 do not sort";
+    ClicarCabecalho(kColunaCalorias);
+    EXPECT_EQ(Coluna(kColunaCalorias), (QStringList{QStringLiteral("1200"), QStringLiteral("900"),
+                                                    QStringLiteral("300"), QStringLiteral("85")}));
+    ClicarCabecalho(kColunaOrigem);
 
     Inserir({QStringLiteral("Pudim"), {}, QStringLiteral("Alagoas")});
     Atualizar();
@@ -415,7 +438,10 @@ TEST_F(ListaReceitasTest, PopUpMenuWithholdsEditingFromMarkedRecipes) {
     EXPECT_EQ(entradas,
               (QStringList{QStringLiteral("&Consultar Receita"), QStringLiteral("&Alterar Receita"),
                            QStringLiteral("mnuNada2"), QStringLiteral("&Imprimir Receita"),
-                           QStringLiteral("mnuNada"), QStringLiteral("&Excluir Receita")}));
+                           QStringLiteral("mnuNada"), QStringLiteral("&Excluir Receita"),
+                           QStringLiteral("mnuNada3"), QStringLiteral("Lista de &Compras"),
+                           QStringLiteral("mnuNada4"),
+                           QStringLiteral("Importar Receita da &Internet…")}));
 
     const bool podeAlterar[] = {true, false, false, false};
     for (int linha = 0; linha < 4; ++linha) {
@@ -550,7 +576,7 @@ TEST_F(ListaReceitasTest, BusyMarkTurnsAwayASecondRefresh) {
     Inserir("Pudim");
 
     {
-        const MarcaOcupado ocupado(t.janela->processamento());
+        const MarcaOcupado ocupado(t.janela->EstadoProcessamento());
         Atualizar();
         EXPECT_TRUE(Painel()->isHidden());
     }

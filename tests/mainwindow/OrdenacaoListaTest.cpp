@@ -61,6 +61,9 @@ TEST(OrdemLinhas, CategoryTiesGoByNameThenStayInOrder) {
                                           {"Açaí", "DOCES"}});
     EXPECT_EQ(Ids(tabela, OrdemLinhas(tabela, kColunaTipo)),
               (std::vector<qint64>{5, 6, 3, 4, 1, 2}));
+    EXPECT_EQ(Ids(tabela, OrdemLinhas(tabela, kColunaTipo, Qt::DescendingOrder)),
+              (std::vector<qint64>{2, 6, 3, 4, 1, 5}))
+        << "turned over, ties still by name upwards";
 }
 
 TEST(OrdemLinhas, FullTiesKeepTheirOrderInALargeBook) {

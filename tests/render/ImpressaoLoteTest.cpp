@@ -120,8 +120,14 @@ TEST_F(ImpressaoLoteTest, TheDetailScreenPrintsWhatItsFieldsShowUnsaved) {
     t.Controle<QLineEdit>(u"txtNome"_qs)->setText(u"Torta ainda não salva"_qs);
     t.Controle<QLineEdit>(u"txtPorcoes"_qs)->setText(u"0"_qs);
     t.dialogos.arquivosEscolhidos.push_back(Pdf());
-    AoAbrirImpressao(ImprimirEmPdf);
+    bool comPorcoes = true;
+    AoAbrirImpressao([&](frmImpressao& janela) {
+        // Servings scale stored recipes; the fields print as they are.
+        comPorcoes = !janela.findChild<QWidget*>(u"fraPorcoesImpressao"_qs)->isHidden();
+        ImprimirEmPdf(janela);
+    });
     Imprimir();
+    EXPECT_FALSE(comPorcoes);
 
     EXPECT_EQ(Mensagens(), QStringList{kSucesso});
     const QStringList paginas = teste::PaginasPdf(Pdf());

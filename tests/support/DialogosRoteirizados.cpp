@@ -46,6 +46,24 @@ QString DialogosRoteirizados::SalvarArquivo(const QString& titulo, const QString
     return AbrirArquivo(titulo, filtro, caminhoSugerido);
 }
 
+QString DialogosRoteirizados::PedirTexto(const QString& texto, const QString& titulo) {
+    caixas.push_back({texto, IconeMensagem::Nenhum, titulo, true});
+    if (textosDigitados.empty()) return {};
+    QString digitado = textosDigitados.front();
+    textosDigitados.pop_front();
+    return digitado;
+}
+
+std::optional<int> DialogosRoteirizados::Escolher(const QString& texto, const QStringList& opcoes,
+                                                  const QString& titulo) {
+    caixas.push_back({texto, IconeMensagem::Nenhum, titulo, true});
+    opcoesMostradas << opcoes;
+    if (escolhas.empty()) return std::nullopt;
+    const std::optional<int> escolha = escolhas.front();
+    escolhas.pop_front();
+    return escolha;
+}
+
 void DialogosRoteirizados::AbrirNoSistema(const QString& enderecoOuArquivo,
                                           std::function<void()> seFalhar) {
     abertosNoSistema << enderecoOuArquivo;

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QList>
+
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace panelora::teste {
@@ -35,6 +38,10 @@ class DialogosRoteirizados : public Dialogos {
                          const QString& pasta) override;
     QString SalvarArquivo(const QString& titulo, const QString& filtro,
                           const QString& caminhoSugerido) override;
+    // Recorded as boxes; answered from `textosDigitados` and `escolhas`.
+    QString PedirTexto(const QString& texto, const QString& titulo) override;
+    std::optional<int> Escolher(const QString& texto, const QStringList& opcoes,
+                                const QString& titulo) override;
     // Fails, as a desktop without the program would, while `aberturasFalham` holds.
     void AbrirNoSistema(const QString& enderecoOuArquivo, std::function<void()> seFalhar) override;
     [[noreturn]] void EncerrarPrograma() override;
@@ -45,6 +52,9 @@ class DialogosRoteirizados : public Dialogos {
     std::deque<bool> respostas;
     std::deque<Resposta> respostasTriplas;
     std::deque<QString> arquivosEscolhidos;
+    std::deque<QString> textosDigitados;
+    std::deque<std::optional<int>> escolhas;
+    QList<QStringList> opcoesMostradas;
     QStringList titulosArquivo, filtrosArquivo, pastasArquivo;
     QStringList abertosNoSistema;
     bool aberturasFalham = false;

@@ -10,10 +10,10 @@ trap 'for p in $pid $spid; do kill "$p" 2>/dev/null || true; done; rm -rf "$past
 
 falhar() { echo "FAIL: $*" >&2; exit 1; }
 
-# X is asynchronous: poll until the condition holds, and only a long bound tells
-# "not yet" from "never": 30 s, for a sanitized build on a busy machine.
+# X is asynchronous: poll until the condition holds, and only a long bound (a minute, for a
+# loaded machine) tells "not yet" from "never".
 esperar() {
-  for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+  for _ in $(seq 1200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
   return 1
 }
 
