@@ -146,6 +146,7 @@ void frmImportacao::cmdSalvarIngredientes_Click() {
     PrgrssBr_->show();
     QCoreApplication::processEvents();
     std::vector<bool> marcadas;
+    marcadas.reserve(static_cast<size_t>(lstImportacao_->count()));
     for (int i = 0; i < lstImportacao_->count(); ++i)
         marcadas.push_back(lstImportacao_->item(i)->checkState() == Qt::Checked);
     ProgressoBarra progresso(PrgrssBr_);

@@ -6,6 +6,7 @@
 #include "support/AberturasLivro.h"
 #include "support/JanelaTeste.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,8 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 // Readable failures for Qt texts.
 inline void PrintTo(const QString& texto, std::ostream* saida) {
@@ -43,6 +46,11 @@ class ListaReceitasTest : public ::testing::Test {
     // The tool bar's list button, as the user clicks it.
     void Atualizar() {
         QTest::mouseClick(t.Controle(QStringLiteral("imgLstRcta")), Qt::LeftButton);
+        // From the list's first opening on, every load, sort, removal and clearing also keeps
+        // the model's contract with its views; a broken one ends the test.
+        if (!contrato_)
+            contrato_.emplace(Lista()->model(),
+                              QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
     QTreeView* Lista() const { return t.Controle<QTreeView>(QStringLiteral("lstVwReceitas")); }
@@ -80,7 +88,7 @@ class ListaReceitasTest : public ::testing::Test {
         return false;
     }
     int LinhaDe(const char* nome) const {
-        return Coluna(kColunaNome).indexOf(QString::fromUtf8(nome));
+        return static_cast<int>(Coluna(kColunaNome).indexOf(QString::fromUtf8(nome)));
     }
 
     QPoint Centro(int linha) const {
@@ -114,7 +122,7 @@ class ListaReceitasTest : public ::testing::Test {
     }
     QString CriarFigura(qint64 id) {
         QDir().mkpath(t.pasta.Caminho() + QStringLiteral("Fotos"));
-        const QString caminho =
+        QString caminho =
             t.pasta.Caminho() + QStringLiteral("Fotos/F%1.img").arg(id, 7, 10, QChar(u'0'));
         QFile arquivo(caminho);
         EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
@@ -125,6 +133,7 @@ class ListaReceitasTest : public ::testing::Test {
     }
 
     teste::JanelaTeste t;
+    std::optional<QAbstractItemModelTester> contrato_;
 };
 
 TEST_F(ListaReceitasTest, EmptyBookShowsTheHeadersAndIgnoresEveryCommand) {
