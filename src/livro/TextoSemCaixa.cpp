@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -200,9 +201,22 @@ QString ChaveSemCaixa(QStringView texto) {
     return chave;
 }
 
+int CompararDobrado(QStringView a, QStringView b) {
+    const qsizetype comum = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < comum; ++i) {
+        // A pair folds as one character: leave those texts to QString.
+        if (a[i].isSurrogate() || b[i].isSurrogate())
+            return Sinal(a.toString().toCaseFolded().compare(b.toString().toCaseFolded()));
+        const char16_t x = a[i].toCaseFolded().unicode();
+        const char16_t y = b[i].toCaseFolded().unicode();
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 int CompararSemCaixa(QStringView a, QStringView b) {
     if (const int primaria = ChaveSemCaixa(a).compare(ChaveSemCaixa(b))) return Sinal(primaria);
-    return Sinal(a.toString().toCaseFolded().compare(b.toString().toCaseFolded()));
+    return CompararDobrado(a, b);
 }
 
 int CompararSemCaixa(std::string_view a, std::string_view b) {

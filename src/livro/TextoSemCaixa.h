@@ -14,6 +14,10 @@ namespace panelora {
 int CompararSemCaixa(std::string_view utf8A, std::string_view utf8B);
 int CompararSemCaixa(QStringView a, QStringView b);
 
+// CompararSemCaixa's second order alone, for texts whose ChaveSemCaixa are equal: case folded,
+// accents kept. Folds as it goes, so a sort's ties cost no text copies.
+int CompararDobrado(QStringView a, QStringView b);
+
 // CompararSemCaixa's first order alone: "Açúcar" equals "acucar".
 int CompararSemAcentos(std::string_view utf8A, std::string_view utf8B);
 

@@ -32,8 +32,9 @@ class ChavesColuna {
         if (const int primaria = Chave(a).compare(Chave(b))) return primaria;
         const QStringView textoA = tabela_.Texto(a, coluna_);
         const QStringView textoB = tabela_.Texto(b, coluna_);
-        // Categories repeat a lot; equal texts need no second look.
-        return textoA == textoB ? 0 : CompararSemCaixa(textoA, textoB);
+        // Categories repeat a lot; equal texts need no second look. The keys tie: only the
+        // collation's second order is left.
+        return textoA == textoB ? 0 : CompararDobrado(textoA, textoB);
     }
 
   private:

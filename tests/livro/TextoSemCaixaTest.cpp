@@ -25,6 +25,23 @@ TEST(CompararSemCaixa, IgnoresCaseButNotAccents) {
 }
 
 // "ſ" folds to "s": text beyond Latin-1 is still found.
+// Folding as it goes must order exactly as folding whole copies does, pairs included.
+TEST(CompararDobrado, OrdersAsFoldedCopiesDo) {
+    const char* const casos[][2] = {
+        {"caju", "Caju"}, {"CAJU", "caju"}, {"Ção", "ção"}, {"ab", "abc"},
+        {"Abc", "ab"},    {"ǅ", "ǆ"},       {"ß", "SS"},    {"é", "É"},
+        {"𝐀a", "𝐀A"},     {"𐐀", "𐐨"},       {"a𐐀", "A𐐨b"},  {"", "a"},
+    };
+    const auto sinal = [](int v) { return (v > 0) - (v < 0); };
+    for (const auto& c : casos) {
+        const QString a = QString::fromUtf8(c[0]);
+        const QString b = QString::fromUtf8(c[1]);
+        SCOPED_TRACE(std::string(c[0]) + " / " + c[1]);
+        EXPECT_EQ(CompararDobrado(a, b), sinal(a.toCaseFolded().compare(b.toCaseFolded())));
+        EXPECT_EQ(CompararDobrado(b, a), -CompararDobrado(a, b));
+    }
+}
+
 TEST(CorrespondeLike, WildcardsEscapeAndCase) {
     const struct {
         const char* padrao;
