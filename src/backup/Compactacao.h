@@ -7,6 +7,8 @@
 
 namespace panelora {
 
+class Progresso;
+
 // Error codes besides zlib's own (-2 to -5). The positive ones keep the numbers of the
 // run-time errors they stand for, as 53 "file not found" does.
 inline constexpr qint32 kErroMarcadorRodape = -1;  // trailer does not start with five zeros
@@ -42,6 +44,8 @@ bool DescompactarArquivo(const QString& origem, const QString& destino, qint32& 
 
 // Unpacks the container `entrada`, from its start, into `saida`: a zlib result, Z_OK on
 // success. For a working file that needs none of DescompactarArquivo's safe replacing.
-qint32 DescompactarConteudo(QFile& entrada, QIODevice& saida);
+// `progresso`, when given, advances once per block read (PassosDescompactacao in all).
+qint32 DescompactarConteudo(QFile& entrada, QIODevice& saida, Progresso* progresso = nullptr);
+qint64 PassosDescompactacao(const QFile& entrada);
 
 }  // namespace panelora

@@ -72,13 +72,17 @@ bool Transformar(const QString& origem, const QString& destino, qint32& codigoEr
 
 }  // namespace
 
-qint32 DescompactarConteudo(QFile& entrada, QIODevice& saida) {
+qint64 PassosDescompactacao(const QFile& entrada) {
+    return (entrada.size() + kTamanhoBlocoInflacao - 1) / kTamanhoBlocoInflacao;
+}
+
+qint32 DescompactarConteudo(QFile& entrada, QIODevice& saida, Progresso* progresso) {
     if (entrada.size() < kTamanhoRodape) return kErroRodapeInvalido;
     const qint64 tamanhoFluxo = entrada.size() - kTamanhoRodape;
     qint32 codigo = Z_OK;
     const std::optional<qint32> limite = LerRodapeArquivo(entrada, tamanhoFluxo, codigo);
     if (!limite) return codigo;
-    return InflarFluxo(entrada, tamanhoFluxo, saida, *limite);
+    return InflarFluxo(entrada, tamanhoFluxo, saida, *limite, progresso);
 }
 
 bool CompactarArquivo(const QString& origem, const QString& destino, qint32 nivel,
