@@ -35,8 +35,9 @@ bool DescompactarDados(const QByteArray& origem, QByteArray& destino, qint32& co
 // Packs a file into a container file, streaming, so backups of any size use little memory.
 // False with code 0 when a path is empty or `destino` exists and `sobrescrever` is false;
 // otherwise an existing `destino` is removed first and a failure leaves no `destino`.
+// `progresso`, when given, advances once per kTamanhoBlocoDeflacao bytes packed.
 bool CompactarArquivo(const QString& origem, const QString& destino, qint32 nivel,
-                      qint32& codigoErro, bool sobrescrever);
+                      qint32& codigoErro, bool sobrescrever, Progresso* progresso = nullptr);
 
 // Unpacks a container file into `destino`, with the same rules for paths and `destino`.
 bool DescompactarArquivo(const QString& origem, const QString& destino, qint32& codigoErro,

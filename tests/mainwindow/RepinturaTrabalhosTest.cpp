@@ -1,14 +1,17 @@
 #include "backup/BackupTeste.h"
 #include "backup/RestauracaoBackup.h"
+#include "exchange/ExportacaoPacote.h"
 #include "livro/ArquivoFigura.h"
 #include "support/JanelaTeste.h"
 #include "support/LivroTeste.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,15 @@ const Trabalho kTrabalhos[] = {
          Clicar(t, "imgRestore");
          ASSERT_FALSE(t.dialogos.caixas.empty());
          EXPECT_EQ(t.dialogos.caixas.back().texto, SucessoRestauracao());
+     }},
+    {"export",
+     [](JanelaTeste& t, const QString&) {
+         Clicar(t, "imgTransmit");  // asks for a selection and brings the list up
+         t.Controle<QTreeView>(QStringLiteral("lstVwReceitas"))->selectAll();
+         t.dialogos.caixas.clear();
+         Clicar(t, "imgTransmit");
+         EXPECT_TRUE(t.dialogos.caixas.empty());
+         EXPECT_GT(QFileInfo(t.pasta.Caminho() + QString::fromUtf16(kNomePacote)).size(), 0);
      }},
 };
 
