@@ -37,6 +37,7 @@ QByteArray JsonListaCompras(const ListaCompras& lista) {
 int ComandoCompras(LivroReceitas& livro, const std::vector<PedidoCompra>& pedidos, bool json,
                    QTextStream& saida, QTextStream& erros) {
     std::vector<qint64> ids;
+    ids.reserve(pedidos.size());
     for (const PedidoCompra& pedido : pedidos) ids.push_back(pedido.idReceita);
     std::vector<std::optional<Receita>> lidas = livro.LerReceitas(ids);
     std::vector<ReceitaComprada> receitas;

@@ -127,10 +127,7 @@ int ComandoExportarPasta(LivroReceitas& livro, const QString& pasta, const std::
     const ResultadoExportacaoPasta resultado =
         ExportarPasta(livro, pasta, ids, QDateTime::currentDateTime());
     for (const QString& erro : resultado.erros) erros << UmaLinha(erro) << u'\n';
-    saida << QStringLiteral("%1 receitas gravadas, %2 sem alteração, %3 pastas removidas\n")
-                 .arg(resultado.gravadas)
-                 .arg(resultado.iguais)
-                 .arg(resultado.removidas);
+    saida << TextoResultadoExportacaoPasta(resultado) << u'\n';
     return resultado.erros.isEmpty() ? kSaidaSucesso : kSaidaFalha;
 }
 

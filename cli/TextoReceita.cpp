@@ -20,7 +20,7 @@ QString Rendimento(double porcoes, QChar separadorDecimal) {
 }
 
 QString Calorias(double calorias, const QString& tipoCalorias, QChar separadorDecimal) {
-    const QString numero = TextoNumero(calorias, separadorDecimal);
+    QString numero = TextoNumero(calorias, separadorDecimal);
     if (tipoCalorias == u"P") return numero + QStringLiteral(" por porção");
     if (tipoCalorias == u"R") return numero + QStringLiteral(" por receita");
     return numero;

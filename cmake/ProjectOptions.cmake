@@ -2,7 +2,10 @@
 add_library(panelora_options INTERFACE)
 target_compile_features(panelora_options INTERFACE cxx_std_20)
 target_include_directories(panelora_options INTERFACE ${PROJECT_BINARY_DIR}/src)
-target_compile_options(panelora_options INTERFACE -Wall -Wextra -Wpedantic)
+option(PANELORA_WERROR "Turn every warning of our own code into an error (CI)" OFF)
+target_compile_options(panelora_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+  -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual
+  $<$<BOOL:${PANELORA_WERROR}>:-Werror>)
 target_compile_definitions(panelora_options INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_CAST_TO_ASCII
@@ -77,4 +80,17 @@ function(panelora_check_layers)
       endif()
     endforeach()
   endforeach()
+endfunction()
+
+# In a sanitized build, gives an executable the sanitizers' options and suppressions: in its
+# own sources, as nothing would pull them out of a library.
+# PILHAS_INTEIRAS: whole stacks for every allocation (the test executables).
+function(panelora_sanitizar name)
+  cmake_parse_arguments(PARSE_ARGV 1 opcao "PILHAS_INTEIRAS" "" "")
+  if(PANELORA_SANITIZE)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/OpcoesSanitizador.cpp)
+    if(opcao_PILHAS_INTEIRAS)
+      target_compile_definitions(${name} PRIVATE PANELORA_PILHAS_INTEIRAS)
+    endif()
+  endif()
 endfunction()

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         QSize tamanho = desenho.defaultSize();
-        const QString destino = argumentos[i + 1];
+        const QString& destino = argumentos[i + 1];
         // A size, "271x232", and not the next picture's path, which may hold an "x" too.
         static const QRegularExpression kTamanho(QStringLiteral("^(\\d+)x(\\d+)$"));
         if (i + 2 < argumentos.size()) {

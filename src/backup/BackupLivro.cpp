@@ -71,10 +71,9 @@ bool RealizarBackup(LivroReceitas& livro, const QString& destino, Progresso& pro
                     arquivos.push_back({figura, NomeFiguraGravavel(figura.trimmed())
                                                     ? CaminhoFigura(pasta, figura.trimmed())
                                                     : QString()});
-                const qint64 passos =
-                    PassosFotografia(livro) +
-                    BlocosConteudo(QFileInfo(livro.Banco().strConexao()).size(),
-                                   {std::next(arquivos.begin()), arquivos.end()});
+                const qint64 passos = PassosFotografia(livro) +
+                                      BlocosConteudo(QFileInfo(livro.Banco().strConexao()).size(),
+                                                     {std::next(arquivos.begin()), arquivos.end()});
                 progresso.Iniciar(QStringLiteral("Realizando Backup do Sistema..."),
                                   static_cast<int>(std::min<qint64>(passos, INT_MAX)));
                 FotografarLivro(livro.Banco().strConexao(), copia.fileName(),

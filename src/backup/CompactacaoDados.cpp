@@ -32,7 +32,8 @@ bool CompactarDados(const QByteArray& origem, QByteArray& destino, qint32 nivel,
         return false;
     }
     // Always above zlib's worst case, so one call is enough.
-    auto capacidade = static_cast<uLongf>(std::llround(n + n * 0.001 + 15));
+    const auto tamanho = static_cast<double>(n);
+    auto capacidade = static_cast<uLongf>(std::llround(tamanho + tamanho * 0.001 + 15));
     QByteArray compactado(static_cast<qsizetype>(capacidade), Qt::Uninitialized);
     codigoErro = compress2(Bytes(compactado), &capacidade, Bytes(origem), n, nivel);
     if (codigoErro != Z_OK) return false;

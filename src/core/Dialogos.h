@@ -53,6 +53,8 @@ class Dialogos {
         (void)texto, (void)opcoes, (void)titulo;
         return std::nullopt;
     }
+    // An existing folder, starting in `pasta`. Empty when cancelled.
+    virtual QString EscolherPasta(const QString& titulo, const QString& pasta) = 0;
     // A web address or a file, opened with the system's default action; does not wait.
     // `seFalhar` runs later, on the main thread, when the system had no way to open it.
     virtual void AbrirNoSistema(const QString& enderecoOuArquivo,

@@ -102,6 +102,10 @@ std::optional<int> DialogosQt::Escolher(const QString& texto, const QStringList&
     return static_cast<int>(opcoes.indexOf(escolhida));
 }
 
+QString DialogosQt::EscolherPasta(const QString& titulo, const QString& pasta) {
+    return QFileDialog::getExistingDirectory(janela_, titulo, pasta);
+}
+
 void DialogosQt::AbrirNoSistema(const QString& enderecoOuArquivo, std::function<void()> seFalhar) {
     const QUrl url = QFileInfo::exists(enderecoOuArquivo) ? QUrl::fromLocalFile(enderecoOuArquivo)
                                                           : QUrl::fromUserInput(enderecoOuArquivo);

@@ -23,6 +23,7 @@ class DialogosQt : public Dialogos {
     QString PedirTexto(const QString& texto, const QString& titulo) override;
     std::optional<int> Escolher(const QString& texto, const QStringList& opcoes,
                                 const QString& titulo) override;
+    QString EscolherPasta(const QString& titulo, const QString& pasta) override;
     void AbrirNoSistema(const QString& enderecoOuArquivo, std::function<void()> seFalhar) override;
     [[noreturn]] void EncerrarPrograma() override;
     [[noreturn]] void EncerrarPorErro() override;

@@ -34,7 +34,7 @@ QByteArray Codigo(char c) {
 }  // namespace
 
 QByteArray CodificarCabecalho(QStringView texto) {
-    const QByteArray bytes = CodificarWindows1252(texto);
+    QByteArray bytes = CodificarWindows1252(texto);
     if (Ascii(bytes)) return bytes;
     const qsizetype espaco =
         kMaximoPalavra - qsizetype(sizeof kInicioPalavra - 1) - qsizetype(sizeof kFimPalavra - 1);

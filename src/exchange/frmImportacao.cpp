@@ -4,6 +4,7 @@
 #include "core/GravacaoProtegida.h"
 #include "core/MostrarErro.h"
 #include "core/Twips.h"
+#include "exchange/ImportacaoPacote.h"
 #include "livro/Progresso.h"
 
 #include <QCloseEvent>
@@ -53,6 +54,21 @@ class ProgressoBarra : public Progresso {
     QProgressBar* barra_;
 };
 
+class OrigemPacote : public OrigemImportacao {
+  public:
+    explicit OrigemPacote(std::unique_ptr<PacoteAberto> pacote) : pacote_(std::move(pacote)) {}
+    QStringList Nomes() const override { return pacote_->Nomes(); }
+    QString Importar(LivroReceitas& livro, const std::vector<bool>& marcadas,
+                     const std::function<bool(const QString& nome)>& aceitarDuplicada,
+                     const QDate& hoje, Progresso* progresso) override {
+        return TextoSucessoImportacao(
+            pacote_->Importar(livro, marcadas, aceitarDuplicada, hoje, progresso));
+    }
+
+  private:
+    std::unique_ptr<PacoteAberto> pacote_;
+};
+
 }  // namespace
 
 frmImportacao::frmImportacao(LivroReceitas& livro, Dialogos& dialogos, QDate hoje, QWidget* pai)
@@ -62,11 +78,10 @@ frmImportacao::frmImportacao(LivroReceitas& livro, Dialogos& dialogos, QDate hoj
     setModal(true);
     setFixedSize(Px(kLarguraJanela), Px(kAlturaJanela));
 
-    auto* lblGeral =
-        new QLabel(QStringLiteral("Listagem das Receitas Existentes no Pacote :"), this);
-    lblGeral->setObjectName(QStringLiteral("lblGeral"));
-    lblGeral->setFont(Verdana(false));
-    lblGeral->setGeometry(RetanguloTwips(90, 90, 5370, 240));
+    lblGeral_ = new QLabel(QStringLiteral("Listagem das Receitas Existentes no Pacote :"), this);
+    lblGeral_->setObjectName(QStringLiteral("lblGeral"));
+    lblGeral_->setFont(Verdana(false));
+    lblGeral_->setGeometry(RetanguloTwips(90, 90, 5370, 240));
 
     lstImportacao_ = new QListWidget(this);
     lstImportacao_->setObjectName(QStringLiteral("lstImportacao"));
@@ -94,13 +109,27 @@ frmImportacao::frmImportacao(LivroReceitas& livro, Dialogos& dialogos, QDate hoj
 frmImportacao::~frmImportacao() = default;
 
 void frmImportacao::CarregarReceitas(const QString& strArquivo) {
-    pacote_ = std::make_unique<PacoteAberto>(strArquivo, livro_.PastaAplicacao());
-    if (pacote_->Erro() != ErroPacote::Nenhum) {
-        dialogos_.Mensagem(TextoErroPacote(pacote_->Erro()), IconeMensagem::Critico);
+    auto pacote = std::make_unique<PacoteAberto>(strArquivo, livro_.PastaAplicacao());
+    if (pacote->Erro() != ErroPacote::Nenhum) {
+        dialogos_.Mensagem(TextoErroPacote(pacote->Erro()), IconeMensagem::Critico);
         dialogos_.EncerrarPrograma();
     }
+    origem_ = std::make_unique<OrigemPacote>(std::move(pacote));
+    Listar();
+}
+
+void frmImportacao::CarregarReceitas(std::unique_ptr<OrigemImportacao> origem,
+                                     const QString& titulo) {
+    origem_ = std::move(origem);
+    encerrarAoCancelar_ = false;
+    setWindowTitle(titulo);
+    lblGeral_->setText(QStringLiteral("Listagem das Receitas Encontradas :"));
+    Listar();
+}
+
+void frmImportacao::Listar() {
     lstImportacao_->clear();
-    for (const QString& nome : pacote_->Nomes()) {
+    for (const QString& nome : origem_->Nomes()) {
         auto* item = new QListWidgetItem(nome, lstImportacao_);
         // The mark changes by the click on the row alone, so a click on the box does not toggle
         // twice.
@@ -111,19 +140,20 @@ void frmImportacao::CarregarReceitas(const QString& strArquivo) {
 }
 
 void frmImportacao::cmdSalvarIngredientes_Click() {
-    if (ocupado_ || !pacote_) return;
+    if (ocupado_ || !origem_) return;
     ocupado_ = true;
     MostrarAmpulheta();
     PrgrssBr_->show();
     QCoreApplication::processEvents();
     std::vector<bool> marcadas;
+    marcadas.reserve(static_cast<size_t>(lstImportacao_->count()));
     for (int i = 0; i < lstImportacao_->count(); ++i)
         marcadas.push_back(lstImportacao_->item(i)->checkState() == Qt::Checked);
     ProgressoBarra progresso(PrgrssBr_);
-    ResultadoImportacao resultado;
+    QString resultado;
     // A full disk is told and the book stays as it was; the window closes either way.
     const bool importado = ExecutarGravacao(dialogos_, [&] {
-        resultado = pacote_->Importar(
+        resultado = origem_->Importar(
             livro_, marcadas,
             [this](const QString& nome) {
                 return dialogos_.PerguntarSimPadrao(TextoReceitaDuplicada(nome));
@@ -132,13 +162,14 @@ void frmImportacao::cmdSalvarIngredientes_Click() {
     });
     PrgrssBr_->setValue(PrgrssBr_->maximum());
     EsconderAmpulheta();
-    if (importado) dialogos_.Mensagem(TextoSucessoImportacao(resultado), IconeMensagem::Nenhum);
+    if (importado) dialogos_.Mensagem(resultado, IconeMensagem::Nenhum);
     RestaurarPonteiro();
     importado ? accept() : reject();
 }
 
 void frmImportacao::cmdCancelar_Click() {
-    dialogos_.EncerrarPrograma();
+    if (encerrarAoCancelar_) dialogos_.EncerrarPrograma();
+    reject();
 }
 
 void frmImportacao::closeEvent(QCloseEvent* evento) {

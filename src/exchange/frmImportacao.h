@@ -2,6 +2,7 @@
 
 #include "core/Dialogos.h"
 #include "exchange/ImportacaoPacote.h"
+#include "exchange/OrigemImportacao.h"
 #include "livro/LivroReceitas.h"
 
 #include <QDate>
@@ -9,14 +10,15 @@
 
 #include <memory>
 
+class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
 
 namespace panelora {
 
-// The package import window: lists the recipes of a package, all marked, and imports the
-// marked ones. Cancelling, or a damaged package, ends the program.
+// The import window: lists the recipes of a package or of another program's file, all marked,
+// and imports the marked ones. For a package, cancelling or a damage ends the program.
 class frmImportacao : public QDialog {
     Q_OBJECT
   public:
@@ -25,6 +27,8 @@ class frmImportacao : public QDialog {
 
     // Unpacks and lists the package; a damaged or foreign one is told and ends the program.
     void CarregarReceitas(const QString& strArquivo);
+    // Recipes read elsewhere, listed the same way; cancelling then only closes the window.
+    void CarregarReceitas(std::unique_ptr<OrigemImportacao> origem, const QString& titulo);
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -37,9 +41,13 @@ class frmImportacao : public QDialog {
     LivroReceitas& livro_;
     Dialogos& dialogos_;
     QDate hoje_;
-    std::unique_ptr<PacoteAberto> pacote_;
+    void Listar();
+
+    std::unique_ptr<OrigemImportacao> origem_;
+    bool encerrarAoCancelar_ = true;
     bool ocupado_ = false;
 
+    QLabel* lblGeral_;
     QListWidget* lstImportacao_;
     QProgressBar* PrgrssBr_;
     QPushButton* cmdSalvarIngredientes_;

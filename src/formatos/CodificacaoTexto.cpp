@@ -29,7 +29,9 @@ std::optional<DecodificadorTexto> DecodificadorTexto::Criar(const QString& nome)
     const QString maiusculo = nome.trimmed().toUpper();
     if (maiusculo == u"UTF-8" || maiusculo == u"UTF8") return DecodificadorTexto(u"UTF-8"_qs, {});
     const iconv_t descritor = iconv_open("UTF-16LE", maiusculo.toLatin1().constData());
-    if (descritor == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    // iconv's own way of saying it has no such encoding.
+    if (descritor == reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr)
+        return std::nullopt;
     return DecodificadorTexto(maiusculo, std::make_unique<Conversor>(descritor));
 }
 
@@ -72,10 +74,9 @@ QString DetectarCodificacao(QByteArrayView amostra) {
     qsizetype altos = 0;
     for (const char c : amostra) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80 && byte < 0xB0 && byte != 0x91 && byte != 0x92 && byte != 0x96 &&
-            byte != 0x97)
-            ++baixos;
-        else if (byte == 0xC6 || byte == 0xE4)
+        if ((byte >= 0x80 && byte < 0xB0 && byte != 0x91 && byte != 0x92 && byte != 0x96 &&
+             byte != 0x97) ||
+            byte == 0xC6 || byte == 0xE4)
             ++baixos;
         else if (byte >= 0xC0)
             ++altos;

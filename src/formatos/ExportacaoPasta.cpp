@@ -170,4 +170,11 @@ ResultadoExportacaoPasta ExportarPasta(LivroReceitas& livro, const QString& past
     return resultado;
 }
 
+QString TextoResultadoExportacaoPasta(const ResultadoExportacaoPasta& resultado) {
+    return QStringLiteral("%1 receitas gravadas, %2 sem alteração, %3 pastas removidas")
+        .arg(resultado.gravadas)
+        .arg(resultado.iguais)
+        .arg(resultado.removidas);
+}
+
 }  // namespace panelora

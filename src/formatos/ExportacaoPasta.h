@@ -26,6 +26,9 @@ struct ResultadoExportacaoPasta {
 ResultadoExportacaoPasta ExportarPasta(LivroReceitas& livro, const QString& pasta,
                                        const std::vector<qint64>& ids, const QDateTime& agora);
 
+// The counts of an export, in one line.
+QString TextoResultadoExportacaoPasta(const ResultadoExportacaoPasta& resultado);
+
 // A recipe's name as a folder name: no separators, control or reserved characters, no
 // leading dot, no trailing dot or space, at most 100 characters; "Receita" when nothing is
 // left.

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cmath>
+
 namespace panelora {
 namespace {
 
@@ -29,7 +31,7 @@ std::optional<qint64> MinutosDuracaoIso(const QString& duracao) {
     const auto numero = [&](int grupo) { return m.captured(grupo).replace(u',', u'.').toDouble(); };
     const double minutos = numero(1) * kMinutosDia + numero(2) * 60 + numero(3) + numero(4) / 60.0;
     if (minutos > kMinutosMaximos) return std::nullopt;
-    return static_cast<qint64>(minutos + 0.5);
+    return std::llround(minutos);
 }
 
 QString TextoMinutos(qint64 minutos) {

@@ -48,7 +48,7 @@ QString TextoNumeroMedida(double valor, double divisor) {
 }
 
 MedidaEscrita EscreverMedida(double base, const RegraEscrita& regra) {
-    if (regra.limiarMaior > 0 && std::llround(base) >= regra.limiarMaior)
+    if (regra.limiarMaior > 0 && std::round(base) >= regra.limiarMaior)
         return {TextoNumeroMedida(base / regra.limiarMaior, regra.limiarMaior), regra.unidadeMaior,
                 regra.limiarMaior};
     return {TextoNumeroMedida(base, 1), regra.unidadeBase, 1};

@@ -38,6 +38,10 @@ bool TabelaExiste(BancoDados& banco) {
 
 void IndexarReceita(BancoDados& banco, qint64 idReceita) {
     RemoverDoIndice(banco, idReceita);
+    IndexarReceitaNova(banco, idReceita);
+}
+
+void IndexarReceitaNova(BancoDados& banco, qint64 idReceita) {
     banco.ExecutarSQL(Sql(kIndexar) + QStringLiteral(" Where id_receitas = ?"), {idReceita});
 }
 

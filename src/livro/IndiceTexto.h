@@ -13,6 +13,9 @@ inline constexpr char16_t kIndiceTexto[] = u"IndiceTexto";
 
 // Inside the caller's transaction, after the recipe's rows are written.
 void IndexarReceita(BancoDados& banco, qint64 idReceita);
+// The same for a recipe just inserted: its id can hold no entry yet, since a recipe's entry
+// goes in the transaction that deletes the recipe.
+void IndexarReceitaNova(BancoDados& banco, qint64 idReceita);
 void RemoverDoIndice(BancoDados& banco, qint64 idReceita);
 
 // Whether the index is there and holds the same recipes as the table. A missing or damaged

@@ -23,7 +23,8 @@ QChar DobradoLento(QChar c) {
 QString Dobrado(const QString& texto) {
     static const auto latin1 = [] {
         std::array<char16_t, 256> tabela{};
-        for (char16_t c = 0; c < tabela.size(); ++c) tabela[c] = DobradoLento(QChar(c)).unicode();
+        for (size_t c = 0; c < tabela.size(); ++c)
+            tabela[c] = DobradoLento(QChar(static_cast<char16_t>(c))).unicode();
         return tabela;
     }();
     QString dobrado(texto.size(), Qt::Uninitialized);

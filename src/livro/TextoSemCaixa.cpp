@@ -40,8 +40,8 @@ using TabelaCaracteres = std::array<CaractereLatin1, 256>;
 const TabelaCaracteres& TabelaLatin1() {
     static const TabelaCaracteres tabela = [] {
         TabelaCaracteres caracteres{};
-        for (char16_t c = 0; c < caracteres.size(); ++c) {
-            const QString dobrado = QString(QChar(c)).toCaseFolded();
+        for (size_t c = 0; c < caracteres.size(); ++c) {
+            const QString dobrado = QString(QChar(static_cast<char16_t>(c))).toCaseFolded();
             const QString chave = SemAcentos(dobrado);
             if (chave.size() == 1 && dobrado.size() == 1 && chave.at(0) != QChar(0))
                 caracteres[c] = {chave.at(0).unicode(), dobrado.at(0).unicode()};

@@ -47,7 +47,7 @@ qint64 InserirReceita(BancoDados& banco, Transacao& transacao, const Receita& re
          NumeroOuNulo(receita.calorias.value_or(0)), TextoOuNulo(receita.observacao)});
     const qint64 id = transacao.UltimoIdInserido();
     InserirIngredientes(banco, id, receita.ingredientes);
-    IndexarReceita(banco, id);
+    IndexarReceitaNova(banco, id);
     return id;
 }
 

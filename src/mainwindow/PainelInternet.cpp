@@ -32,7 +32,7 @@ bool Tipo(const QString& caminho, mode_t tipo) {
 class NavegadorPagina : public QTextBrowser {
   public:
     NavegadorPagina(QString pasta, qint64 maior, QWidget* pai)
-        : QTextBrowser(pai), pasta_(QDir::cleanPath(std::move(pasta))), maior_(maior) {}
+        : QTextBrowser(pai), pasta_(QDir::cleanPath(pasta)), maior_(maior) {}
 
     QVariant loadResource(int, const QUrl& endereco) override {
         const QString caminho = CaminhoNaPasta(endereco);

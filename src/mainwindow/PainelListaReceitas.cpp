@@ -64,7 +64,8 @@ PainelListaReceitas::PainelListaReceitas(ContextoTela& contexto, QWidget* pai)
       lstVwReceitas_(CriarLista(this, modelo_)),
       lblLivroVazio_(new QLabel(QString::fromUtf16(kDicaLivroVazio), lstVwReceitas_->viewport())),
       cmdTodasReceitas_(new QPushButton(QStringLiteral("&Mostrar Todas as Receitas"), this)),
-      frmMenu_(new frmMenu(this)) {
+      frmMenu_(new frmMenu(this)),
+      outrosProgramas_(contexto, this) {
     DefinirCorFundo(QColor(0xE0, 0xFF, 0xFF));
     lblLivroVazio_->setObjectName(QStringLiteral("lblLivroVazio"));
     lblLivroVazio_->setGeometry(RetanguloTwips(900, 1200, 8800, 1800));
@@ -96,6 +97,17 @@ PainelListaReceitas::PainelListaReceitas(ContextoTela& contexto, QWidget* pai)
     });
     connect(frmMenu_->mnuImportarReceitaWeb(), &QAction::triggered, this,
             [this] { Q_EMIT ImportarReceitaWeb({}); });
+    connect(frmMenu_->mnuImportarOutroPrograma(), &QAction::triggered, this, [this] {
+        if (outrosProgramas_.Importar(QString())) Atualizar();
+    });
+    connect(frmMenu_->mnuExportarPasta(), &QAction::triggered, this,
+            [this] { outrosProgramas_.Exportar(ReceitasSelecionadas()); });
+}
+
+bool PainelListaReceitas::ImportarOutroPrograma(ReceitasImportadas lidas) {
+    const bool importadas = outrosProgramas_.Importar(std::move(lidas));
+    if (importadas) Atualizar();
+    return importadas;
 }
 
 void PainelListaReceitas::Mostrar(const CriteriosPesquisa& consulta, bool resultadoPesquisa) {
@@ -188,10 +200,13 @@ void PainelListaReceitas::lstVwReceitas_KeyUp(int tecla) {
 void PainelListaReceitas::lstVwReceitas_MouseUp(Qt::MouseButton botao,
                                                 const QPoint& posicaoGlobal) {
     if (botao != Qt::RightButton) return;
+    // Without a recipe under the cursor the menu still brings recipes in and takes them out.
     const std::optional<int> linha = LinhaAtual();
-    if (!linha) return;
-    frmMenu_->mnuAlterarReceita()->setEnabled(PodeAlterarReceita(modelo_->Tag(*linha)));
-    frmMenu_->mnuImprimirReceita()->setEnabled(true);
+    frmMenu_->mnuConsultarReceita()->setEnabled(linha.has_value());
+    frmMenu_->mnuAlterarReceita()->setEnabled(linha && PodeAlterarReceita(modelo_->Tag(*linha)));
+    frmMenu_->mnuImprimirReceita()->setEnabled(linha.has_value());
+    frmMenu_->mnuExcluirReceita()->setEnabled(linha.has_value());
+    frmMenu_->mnuListaCompras()->setEnabled(linha.has_value());
     frmMenu_->mnuPopUp()->popup(posicaoGlobal);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ContextoTela.h"
 #include "core/PainelTela.h"
+#include "mainwindow/ReceitasOutrosProgramas.h"
 
 #include <optional>
 #include <vector>
@@ -32,6 +33,9 @@ class PainelListaReceitas : public PainelTela {
     void FocarLista();
     // The selected rows' recipes, top to bottom.
     std::vector<qint64> ReceitasSelecionadas() const;
+    // Another program's recipes offered in the import window; the list shows what was stored.
+    // True when recipes were stored.
+    bool ImportarOutroPrograma(ReceitasImportadas lidas);
 
   Q_SIGNALS:
     // A double click: empty the editor's ingredient entry, then show the recipe as a page.
@@ -69,6 +73,7 @@ class PainelListaReceitas : public PainelTela {
     QLabel* lblLivroVazio_;
     QPushButton* cmdTodasReceitas_;
     frmMenu* frmMenu_;
+    ReceitasOutrosProgramas outrosProgramas_;
 };
 
 }  // namespace panelora

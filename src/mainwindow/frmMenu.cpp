@@ -31,6 +31,9 @@ frmMenu::frmMenu(QWidget* pai) : QWidget(pai), mnuPopUp_(new QMenu(this)) {
     Separador(mnuPopUp_, u"mnuNada4");
     mnuImportarReceitaWeb_ =
         Entrada(mnuPopUp_, u"mnuImportarReceitaWeb", u"Importar Receita da &Internet…");
+    mnuImportarOutroPrograma_ =
+        Entrada(mnuPopUp_, u"mnuImportarOutroPrograma", u"Importar Receitas de &Outro Programa…");
+    mnuExportarPasta_ = Entrada(mnuPopUp_, u"mnuExportarPasta", u"Exportar para &Pasta…");
     hide();
 }
 

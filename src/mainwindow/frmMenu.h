@@ -20,6 +20,8 @@ class frmMenu : public QWidget {
     QAction* mnuExcluirReceita() const { return mnuExcluirReceita_; }
     QAction* mnuListaCompras() const { return mnuListaCompras_; }
     QAction* mnuImportarReceitaWeb() const { return mnuImportarReceitaWeb_; }
+    QAction* mnuImportarOutroPrograma() const { return mnuImportarOutroPrograma_; }
+    QAction* mnuExportarPasta() const { return mnuExportarPasta_; }
 
   private:
     QMenu* mnuPopUp_;
@@ -29,6 +31,8 @@ class frmMenu : public QWidget {
     QAction* mnuExcluirReceita_;
     QAction* mnuListaCompras_;
     QAction* mnuImportarReceitaWeb_;
+    QAction* mnuImportarOutroPrograma_;
+    QAction* mnuExportarPasta_;
 };
 
 }  // namespace panelora

@@ -105,7 +105,8 @@ class frmPrincipal : public QWidget {
     void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
-    // A web address or a saved page dropped on the window opens its recipe.
+    // A web address or a saved page dropped on the window opens its recipe; another program's
+    // file or folder offers its recipes in the import window.
     void dragEnterEvent(QDragEnterEvent* evento) override;
     void dropEvent(QDropEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;

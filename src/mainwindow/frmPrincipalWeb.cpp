@@ -1,5 +1,8 @@
-// Recipes from web pages into the editor: dropped, pasted or asked for.
+// Recipes from web pages into the editor: dropped, pasted or asked for. Other programs'
+// files dropped here go to the import window instead.
 #include "mainwindow/ImportacaoReceitaWeb.h"
+#include "mainwindow/PainelListaReceitas.h"
+#include "mainwindow/ReceitasOutrosProgramas.h"
 #include "mainwindow/frmPrincipal.h"
 #include "web/LeitorReceitasWeb.h"
 
@@ -36,6 +39,11 @@ void frmPrincipal::dropEvent(QDropEvent* evento) {
     const QString entrada = EntradaSolta(evento->mimeData());
     if (entrada.isEmpty()) return;
     evento->acceptProposedAction();
+    if (!EhEnderecoWeb(entrada) && !processamento_.blnProcessando())
+        if (std::optional<ReceitasImportadas> lidas = LerOutroProgramaOcupado(contexto_, entrada)) {
+            if (Lista()->ImportarOutroPrograma(std::move(*lidas))) imgLstRcta_Click();
+            return;
+        }
     ImportarReceitaWeb(entrada);
 }
 

@@ -92,7 +92,7 @@ RolagemPagina CalcularRolagem(double altura) {
     if (extra < 0) return {};
     RolagemPagina rolagem;
     rolagem.habilitada = true;
-    rolagem.maximo = static_cast<int>(std::min<double>(std::lround(extra), kMaximoRolagem));
+    rolagem.maximo = static_cast<int>(std::min<double>(std::round(extra), kMaximoRolagem));
     rolagem.passoGrande = static_cast<int>(std::lround(rolagem.maximo / 2.0));
     rolagem.passoPequeno = static_cast<int>(std::lround(rolagem.maximo / 2.0 / 10.0));
     return rolagem;

@@ -54,7 +54,7 @@ class PastaFilho {
 
 // A program folder whose book and pictures are all of one version.
 struct Modelo {
-    explicit Modelo(char versao) : versao(versao) {
+    explicit Modelo(char versaoModelo) : versao(versaoModelo) {
         QDir(pasta.Caminho()).mkdir(QStringLiteral("Fotos"));
         BancoDados banco(pasta.CaminhoBanco());
         LivroReceitas livro(banco, pasta.Caminho());

@@ -61,7 +61,8 @@ TEST(DeflacaoBlocos, AStreamOfManyBlocksIsTheSameForAnyThreadCountAndReadByEvery
         EXPECT_EQ(Uncompress(umaLinha, caso.dados.size()), caso.dados);
         QByteArray volta;
         qint32 codigo = -99;
-        ASSERT_TRUE(DescompactarDados(umaLinha, volta, codigo, caso.dados.size()));
+        ASSERT_TRUE(
+            DescompactarDados(umaLinha, volta, codigo, static_cast<qint32>(caso.dados.size())));
         EXPECT_EQ(volta, caso.dados);
 
         // Half a percent, or a block header and flush marker per block where all compresses away.

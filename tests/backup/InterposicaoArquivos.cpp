@@ -43,12 +43,15 @@ void FalharNaOperacao(long n) {
     falhar = true;
 }
 
+// The arguments are a type and parameter lists, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define CONTADA(retorno, nome, parametros, argumentos)               \
     extern "C" retorno nome parametros {                             \
         static const auto real = Real<retorno(*) parametros>(#nome); \
         if (Contar()) return -1;                                     \
         return real argumentos;                                      \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 CONTADA(ssize_t, write, (int d, const void* b, size_t n), (d, b, n))
 CONTADA(ssize_t, pwrite, (int d, const void* b, size_t n, off_t p), (d, b, n, p))

@@ -251,6 +251,7 @@ const CasoDisco kCasosDisco[] = {
      [](const QString& pasta) {
          const Livro livro(pasta + QStringLiteral("livro/"));
          std::vector<qint64> ids;
+         ids.reserve(3);
          for (int i = 0; i < 3; ++i)
              ids.push_back(
                  livro.GuardarComFigura(QStringLiteral("R%1").arg(i), FiguraRuidosa(30, 9 + i)));

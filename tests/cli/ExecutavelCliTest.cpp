@@ -67,7 +67,7 @@ class ExecutavelCliTest : public ::testing::Test {
                 processo.readAllStandardError().toStdString()};
     }
 
-    Resultado ExecutarEm(const Livro& livro, QStringList argumentos) const {
+    Resultado ExecutarEm(const Livro& livro, const QStringList& argumentos) const {
         return Executar(QStringList{QStringLiteral("--pasta"), livro.pasta.Caminho()} + argumentos);
     }
 

@@ -142,6 +142,7 @@ bool ComLivroAberto(const QProcess& processo, const QString& banco) {
 
 TEST_F(PacoteCli, TwoImportsAtOnceWithoutDuplicatesGiveWhatOneAfterTheOtherGives) {
     std::vector<qint64> ids;
+    ids.reserve(40);
     for (int i = 0; i < 40; ++i)
         ids.push_back(Guardar(origem_.livro, ReceitaTeste(QStringLiteral("Receita %1").arg(i))));
     ASSERT_TRUE(GerarPacote(origem_.livro, ids, Pacote()).gerado);

@@ -33,7 +33,7 @@ TEST(FiltrarTecla, EachModeKeepsOnlyWhatItTakes) {
 
 TEST(FiltrarTecla, BothSeparatorsBecomeTheUsersOwnWhateverItIs) {
     for (QChar separador : {QChar(u','), QChar(u'.')})
-        for (int tecla : {',', '.'})
+        for (const char16_t tecla : {u',', u'.'})
             EXPECT_EQ(FiltrarTecla(tecla, true, separador), separador.unicode())
                 << char(tecla) << " with " << char(separador.unicode());
 }

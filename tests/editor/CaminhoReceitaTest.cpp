@@ -28,7 +28,7 @@ class CaminhoReceita : public EditorJanelaTeste {
 
     QString Foto(const char* nome, QSize tamanho = {40, 30}) const {
         QDir().mkpath(t.pasta.Caminho() + QStringLiteral("imagens"));
-        const QString caminho =
+        QString caminho =
             t.pasta.Caminho() + QStringLiteral("imagens/") + QString::fromLatin1(nome);
         QImage imagem(tamanho, QImage::Format_RGB32);
         imagem.fill(Qt::darkGreen);

@@ -64,9 +64,10 @@ TEST_F(PainelDetalheReceitaTest, EveryControlCarriesItsCaptionAndToolTip) {
         {"cmdAlterarReceita", "text", "Clique Aqui para &Alterar essa Receita"},
         {"cmdAlterarReceita", "toolTip", "Alterar Dados da Receita"},
     };
-    for (const Texto& t : textos)
-        EXPECT_EQ(C(t.controle)->property(t.propriedade).toString(), QString::fromUtf8(t.esperado))
-            << t.controle << "." << t.propriedade;
+    for (const Texto& texto : textos)
+        EXPECT_EQ(C(texto.controle)->property(texto.propriedade).toString(),
+                  QString::fromUtf8(texto.esperado))
+            << texto.controle << "." << texto.propriedade;
 }
 
 TEST_F(PainelDetalheReceitaTest, OpensOnTheIngredientFrameWithTheHiddenPartsHidden) {

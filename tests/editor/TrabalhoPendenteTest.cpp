@@ -71,7 +71,9 @@ TEST_F(TrabalhoPendente, AnIngredientTypedButNotAddedIsOfferedWithYesTheDefault)
         Clicar("cmdSalvarRct");
         ASSERT_FALSE(t.dialogos.caixas.empty());
         const teste::CaixaMostrada& pergunta = t.dialogos.caixas.front();
-        if (c.pergunta) EXPECT_EQ(pergunta.texto, QString::fromUtf8(c.pergunta));
+        if (c.pergunta) {
+            EXPECT_EQ(pergunta.texto, QString::fromUtf8(c.pergunta));
+        }
         EXPECT_TRUE(pergunta.pergunta && pergunta.simPadrao) << pergunta.texto.toStdString();
         EXPECT_EQ(LinhasGuardadas(receita), c.guardadas) << receita.toStdString();
     }
@@ -167,8 +169,9 @@ TEST_F(SaidaDoEditor, LeavingUnsavedWorkAsksSimNaoCancelar) {
             EXPECT_TRUE(t.dialogos.caixas.front().simPadrao) << como;
             EXPECT_EQ(saiu, r.sai) << como << " answered " << int(r.resposta);
             EXPECT_EQ(NomesGuardados().contains(nome), r.guardada) << nome.toStdString();
-            if (!r.sai)
+            if (!r.sai) {
                 EXPECT_EQ(C<QLineEdit>("txtNome")->text(), nome) << "the work is still there";
+            }
             // What stays is dropped before the next case, unasked.
             C<PainelDetalheReceita>("picDetReceita")->DescartarAlteracoes();
             if (saiu && std::string_view(como) == "close") t.janela->show();

@@ -12,7 +12,7 @@ namespace {
 
 QByteArray BytesAleatorios(qsizetype n) {
     QByteArray bytes(n, Qt::Uninitialized);
-    QRandomGenerator gerador(n);
+    QRandomGenerator gerador(static_cast<quint32>(n));
     for (char& b : bytes) b = static_cast<char>(gerador.bounded(256));
     return bytes;
 }

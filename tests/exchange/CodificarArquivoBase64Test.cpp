@@ -14,7 +14,7 @@ namespace {
 class CodificarArquivo : public ::testing::Test {
   protected:
     QString Escrever(const QString& nome, const QByteArray& conteudo) {
-        const QString caminho = pasta_.filePath(nome);
+        QString caminho = pasta_.filePath(nome);
         QFile arquivo(caminho);
         EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
         arquivo.write(conteudo);

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    QStringLiteral("<BR>2 &lt;xíc &amp; meia&gt; fubá<BR>"),
                    QStringLiteral("<xíc")}),
-    [](const auto& info) { return std::string(info.param.caso); });
+    [](const auto& parametro) { return std::string(parametro.param.caso); });
 
 TEST(EmailPagina, ValuesReachTheReaderWhole) {
     Receita receita = BoloDeMilho();

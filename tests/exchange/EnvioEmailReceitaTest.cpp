@@ -44,7 +44,7 @@ class EnvioEmailReceita : public ::testing::Test {
     QString Figura(const QString& nome, Qt::GlobalColor cor) const {
         QImage imagem(24, 16, QImage::Format_RGB32);
         imagem.fill(cor);
-        const QString caminho = t.pasta.Caminho() + nome;
+        QString caminho = t.pasta.Caminho() + nome;
         EXPECT_TRUE(imagem.save(caminho, "JPG"));
         return caminho;
     }

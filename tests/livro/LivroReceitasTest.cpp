@@ -29,7 +29,7 @@ class LivroReceitasTest : public ::testing::Test {
     }
 
     QString Foto() const {
-        const QString caminho = pasta.Caminho() + QStringLiteral("foto.jpg");
+        QString caminho = pasta.Caminho() + QStringLiteral("foto.jpg");
         QImage imagem(8, 6, QImage::Format_RGB32);
         imagem.fill(Qt::blue);
         imagem.save(caminho, "JPEG");

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
               u"DetalheReceitas", u"ListaReceitas", u"<"},
              Estado(false, true, true, 6540, 3780, u" Nova Receita "),
              4}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(HistoricoTelas, KeepsTheFiveMostRecentEntries) {
     HistoricoTelas historico;

@@ -6,6 +6,7 @@
 #include "support/AberturasLivro.h"
 #include "support/JanelaTeste.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,8 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 // Readable failures for Qt texts.
 inline void PrintTo(const QString& texto, std::ostream* saida) {
@@ -43,6 +46,11 @@ class ListaReceitasTest : public ::testing::Test {
     // The tool bar's list button, as the user clicks it.
     void Atualizar() {
         QTest::mouseClick(t.Controle(QStringLiteral("imgLstRcta")), Qt::LeftButton);
+        // From the list's first opening on, every load, sort, removal and clearing also keeps
+        // the model's contract with its views; a broken one ends the test.
+        if (!contrato_)
+            contrato_.emplace(Lista()->model(),
+                              QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
     QTreeView* Lista() const { return t.Controle<QTreeView>(QStringLiteral("lstVwReceitas")); }
@@ -80,7 +88,7 @@ class ListaReceitasTest : public ::testing::Test {
         return false;
     }
     int LinhaDe(const char* nome) const {
-        return Coluna(kColunaNome).indexOf(QString::fromUtf8(nome));
+        return static_cast<int>(Coluna(kColunaNome).indexOf(QString::fromUtf8(nome)));
     }
 
     QPoint Centro(int linha) const {
@@ -114,7 +122,7 @@ class ListaReceitasTest : public ::testing::Test {
     }
     QString CriarFigura(qint64 id) {
         QDir().mkpath(t.pasta.Caminho() + QStringLiteral("Fotos"));
-        const QString caminho =
+        QString caminho =
             t.pasta.Caminho() + QStringLiteral("Fotos/F%1.img").arg(id, 7, 10, QChar(u'0'));
         QFile arquivo(caminho);
         EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
@@ -125,6 +133,7 @@ class ListaReceitasTest : public ::testing::Test {
     }
 
     teste::JanelaTeste t;
+    std::optional<QAbstractItemModelTester> contrato_;
 };
 
 TEST_F(ListaReceitasTest, EmptyBookShowsTheHeadersAndIgnoresEveryCommand) {
@@ -163,9 +172,17 @@ TEST_F(ListaReceitasTest, EmptyBookShowsTheHeadersAndIgnoresEveryCommand) {
     QSignalSpy leitura(Tela(), &PainelListaReceitas::AbrirReceitaLeitura);
     QTest::keyClick(Lista(), Qt::Key_Delete);
     QTest::mouseClick(Lista()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    // Only bringing recipes in and taking them out is offered without one.
+    ASSERT_TRUE(Menu()->isVisible());
+    for (const char* entrada : {"mnuConsultarReceita", "mnuAlterarReceita", "mnuImprimirReceita",
+                                "mnuExcluirReceita", "mnuListaCompras"})
+        EXPECT_FALSE(Entrada(entrada)->isEnabled()) << entrada;
+    for (const char* entrada :
+         {"mnuImportarReceitaWeb", "mnuImportarOutroPrograma", "mnuExportarPasta"})
+        EXPECT_TRUE(Entrada(entrada)->isEnabled()) << entrada;
+    Menu()->hide();
     ClicarDuasVezes(QPoint(20, 20));
     EXPECT_TRUE(t.dialogos.caixas.empty());
-    EXPECT_FALSE(Menu()->isVisible());
     EXPECT_EQ(leitura.count(), 0);
 }
 
@@ -426,13 +443,15 @@ TEST_F(ListaReceitasTest, PopUpMenuWithholdsEditingFromMarkedRecipes) {
     QStringList entradas;
     for (QAction* acao : Menu()->actions())
         entradas << (acao->isSeparator() ? acao->objectName() : acao->text());
-    EXPECT_EQ(entradas,
-              (QStringList{QStringLiteral("&Consultar Receita"), QStringLiteral("&Alterar Receita"),
-                           QStringLiteral("mnuNada2"), QStringLiteral("&Imprimir Receita"),
-                           QStringLiteral("mnuNada"), QStringLiteral("&Excluir Receita"),
-                           QStringLiteral("mnuNada3"), QStringLiteral("Lista de &Compras"),
-                           QStringLiteral("mnuNada4"),
-                           QStringLiteral("Importar Receita da &Internet…")}));
+    EXPECT_EQ(
+        entradas,
+        (QStringList{QStringLiteral("&Consultar Receita"), QStringLiteral("&Alterar Receita"),
+                     QStringLiteral("mnuNada2"), QStringLiteral("&Imprimir Receita"),
+                     QStringLiteral("mnuNada"), QStringLiteral("&Excluir Receita"),
+                     QStringLiteral("mnuNada3"), QStringLiteral("Lista de &Compras"),
+                     QStringLiteral("mnuNada4"), QStringLiteral("Importar Receita da &Internet…"),
+                     QStringLiteral("Importar Receitas de &Outro Programa…"),
+                     QStringLiteral("Exportar para &Pasta…")}));
 
     const bool podeAlterar[] = {true, false, false, false};
     for (int linha = 0; linha < 4; ++linha) {

@@ -29,6 +29,7 @@ TabelaReceitas Tabela(const std::vector<Receita>& receitas) {
 
 std::vector<qint64> Ids(const TabelaReceitas& tabela, const std::vector<size_t>& ordem) {
     std::vector<qint64> ids;
+    ids.reserve(ordem.size());
     for (size_t linha : ordem) ids.push_back(tabela.Id(linha));
     return ids;
 }
@@ -67,6 +68,7 @@ TEST(OrdemLinhas, CategoryTiesGoByNameThenStayInOrder) {
 
 TEST(OrdemLinhas, FullTiesKeepTheirOrderInALargeBook) {
     std::vector<Receita> receitas;
+    receitas.reserve(200);
     for (int i = 0; i < 200; ++i) receitas.push_back({i % 2 ? "BOLO" : "bolo", "Doces"});
     const TabelaReceitas tabela = Tabela(receitas);
     std::vector<size_t> naOrdem(tabela.Tamanho());

@@ -163,7 +163,8 @@ TEST(ImprimirTextoJustificado, DrawsEachCaseAndLeavesThePositionAfterItsLastPiec
         }
         const Peca& ultima = caso.pecas.back();
         EXPECT_DOUBLE_EQ(superficie.CurrentY(), ultima.y);
-        EXPECT_DOUBLE_EQ(superficie.CurrentX(), ultima.x + ultima.texto.size() * kLargura);
+        EXPECT_DOUBLE_EQ(superficie.CurrentX(),
+                         ultima.x + static_cast<double>(ultima.texto.size()) * kLargura);
     }
 }
 

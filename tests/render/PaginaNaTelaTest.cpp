@@ -56,7 +56,7 @@ TEST_F(PaginaNaTelaTest, ADoubleClickShowsAShortRecipeAsAPageWithItsEditButton) 
     EXPECT_EQ(Botao()->parentWidget(), Canvas());
     EXPECT_EQ(Botao()->x(), Px(5800));
     // The button lies between the closing rule and the canvas's end, 450 twips apart.
-    EXPECT_NEAR(Canvas()->height() - Botao()->y(), 450 / 15, 1);
+    EXPECT_NEAR(Canvas()->height() - Botao()->y(), 450.0 / 15, 1);
     // Drawn at the screen's pixel ratio, then only shown.
     EXPECT_EQ(Canvas()->Imagem().devicePixelRatio(), Canvas()->devicePixelRatioF());
     EXPECT_NEAR(Canvas()->Imagem().height() / Canvas()->Imagem().devicePixelRatio(),

@@ -30,9 +30,9 @@ TEST(frmImpressao, OpensOnTheCurrentPrintersSettings) {
         const char* qualidade;
         const char* cor;
     } casos[] = {
-        {{3, 2, -4, 2}, "3", "optPaisagem", "optOtima", "optColorido"},
-        {{0, 1, -1, 1}, "1", "optRetrato", "optRascunho", "optPretoBranco"},
-        {{1, 7, 0, 9}, "1", "optRetrato", "optBaixa", "optPretoBranco"},
+        {{3, 2, -4, 2, {}}, "3", "optPaisagem", "optOtima", "optColorido"},
+        {{0, 1, -1, 1, {}}, "1", "optRetrato", "optRascunho", "optPretoBranco"},
+        {{1, 7, 0, 9, {}}, "1", "optRetrato", "optBaixa", "optPretoBranco"},
     };
     for (const auto& caso : casos) {
         frmImpressao janela(kImpressoras, u"fila2"_qs, caso.opcoes);
@@ -55,9 +55,10 @@ TEST(frmImpressao, EveryFrameCaptionAndControlFitsTheWindow) {
         EXPECT_LE(titulo + 16, quadro->width()) << quadro->objectName().toStdString();
     }
     for (const QWidget* controle : janela.findChildren<QWidget*>())
-        if (controle->parentWidget() == &janela)
+        if (controle->parentWidget() == &janela) {
             EXPECT_TRUE(janela.rect().contains(controle->geometry()))
                 << controle->objectName().toStdString();
+        }
 }
 
 TEST(frmImpressao, TheArrowsStepTheCopiesBetweenOneAnd999) {

@@ -64,6 +64,10 @@ std::optional<int> DialogosRoteirizados::Escolher(const QString& texto, const QS
     return escolha;
 }
 
+QString DialogosRoteirizados::EscolherPasta(const QString& titulo, const QString& pasta) {
+    return AbrirArquivo(titulo, {}, pasta);
+}
+
 void DialogosRoteirizados::AbrirNoSistema(const QString& enderecoOuArquivo,
                                           std::function<void()> seFalhar) {
     abertosNoSistema << enderecoOuArquivo;

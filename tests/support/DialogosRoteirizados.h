@@ -42,6 +42,8 @@ class DialogosRoteirizados : public Dialogos {
     QString PedirTexto(const QString& texto, const QString& titulo) override;
     std::optional<int> Escolher(const QString& texto, const QStringList& opcoes,
                                 const QString& titulo) override;
+    // Answered from `arquivosEscolhidos` too.
+    QString EscolherPasta(const QString& titulo, const QString& pasta) override;
     // Fails, as a desktop without the program would, while `aberturasFalham` holds.
     void AbrirNoSistema(const QString& enderecoOuArquivo, std::function<void()> seFalhar) override;
     [[noreturn]] void EncerrarPrograma() override;
