@@ -2,11 +2,13 @@
 #include "backup/RestauracaoBackup.h"
 #include "exchange/ExportacaoPacote.h"
 #include "livro/ArquivoFigura.h"
+#include "render/JanelaImpressao.h"
 #include "support/JanelaTeste.h"
 #include "support/LivroTeste.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -100,6 +102,19 @@ const Trabalho kTrabalhos[] = {
          Clicar(t, "imgTransmit");
          EXPECT_TRUE(t.dialogos.caixas.empty());
          EXPECT_GT(QFileInfo(t.pasta.Caminho() + QString::fromUtf16(kNomePacote)).size(), 0);
+     }},
+    // The list still shows its selection; four copies of the one recipe into a PDF.
+    {"batch_print",
+     [](JanelaTeste& t, const QString& arquivo) {
+         const QString pdf = QFileInfo(arquivo).absolutePath() + QStringLiteral("/lote.pdf");
+         t.dialogos.arquivosEscolhidos = {pdf};
+         AoAbrirImpressao([](frmImpressao& janela) {
+             janela.findChild<QLineEdit*>(QStringLiteral("txtCopies"))
+                 ->setText(QStringLiteral("4"));
+             ImprimirEmPdf(janela);
+         });
+         Clicar(t, "imgImpressao");
+         EXPECT_GT(QFileInfo(pdf).size(), 0);
      }},
 };
 
