@@ -33,8 +33,6 @@ int ComandoExportar(LivroReceitas& livro, const QString& arquivo,
     const std::vector<qint64> ordem =
         OrdemPacote(livro, ids, ids ? FiltroTipo::Todos : FiltroTipo::Enviaveis);
     if (ordem.empty()) return Falhar(erros, QStringLiteral("Nenhuma receita para o pacote."));
-    progresso.Iniciar(QStringLiteral("Gerando Pacote de Receitas..."),
-                      static_cast<int>(ordem.size()) + 1);
     const PacoteGerado pacote =
         GerarPacote(livro, ordem, QFileInfo(arquivo).absoluteFilePath(), &progresso);
     progresso.Concluir();

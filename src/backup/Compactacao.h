@@ -7,6 +7,8 @@
 
 namespace panelora {
 
+class Progresso;
+
 // Error codes besides zlib's own (-2 to -5). The positive ones keep the numbers of the
 // run-time errors they stand for, as 53 "file not found" does.
 inline constexpr qint32 kErroMarcadorRodape = -1;  // trailer does not start with five zeros
@@ -33,8 +35,9 @@ bool DescompactarDados(const QByteArray& origem, QByteArray& destino, qint32& co
 // Packs a file into a container file, streaming, so backups of any size use little memory.
 // False with code 0 when a path is empty or `destino` exists and `sobrescrever` is false;
 // otherwise an existing `destino` is removed first and a failure leaves no `destino`.
+// `progresso`, when given, advances once per kTamanhoBlocoDeflacao bytes packed.
 bool CompactarArquivo(const QString& origem, const QString& destino, qint32 nivel,
-                      qint32& codigoErro, bool sobrescrever);
+                      qint32& codigoErro, bool sobrescrever, Progresso* progresso = nullptr);
 
 // Unpacks a container file into `destino`, with the same rules for paths and `destino`.
 bool DescompactarArquivo(const QString& origem, const QString& destino, qint32& codigoErro,
@@ -42,6 +45,8 @@ bool DescompactarArquivo(const QString& origem, const QString& destino, qint32& 
 
 // Unpacks the container `entrada`, from its start, into `saida`: a zlib result, Z_OK on
 // success. For a working file that needs none of DescompactarArquivo's safe replacing.
-qint32 DescompactarConteudo(QFile& entrada, QIODevice& saida);
+// `progresso`, when given, advances once per block read (PassosDescompactacao in all).
+qint32 DescompactarConteudo(QFile& entrada, QIODevice& saida, Progresso* progresso = nullptr);
+qint64 PassosDescompactacao(const QFile& entrada);
 
 }  // namespace panelora

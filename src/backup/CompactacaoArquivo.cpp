@@ -43,11 +43,11 @@ std::optional<qint32> LerRodapeArquivo(QFile& entrada, qint64 tamanhoFluxo, qint
     return LerRodape(rodape, tamanhoFluxo, codigoErro);
 }
 
-qint32 CompactarConteudo(QFile& entrada, QSaveFile& saida, qint32 nivel) {
+qint32 CompactarConteudo(QFile& entrada, QSaveFile& saida, qint32 nivel, Progresso* progresso) {
     const qint64 tamanho = entrada.size();
     if (tamanho > kTamanhoMaximoContainer) return kErroEstouro;
     qint64 lidos = 0;
-    const qint32 codigo = DeflarFluxo(entrada, saida, nivel, lidos);
+    const qint32 codigo = DeflarFluxo(entrada, saida, nivel, lidos, progresso);
     if (codigo != Z_OK) return codigo;
     // A source that changed while it was read would get a trailer that does not match it.
     if (lidos != tamanho) return kErroAcessoArquivo;
@@ -72,20 +72,24 @@ bool Transformar(const QString& origem, const QString& destino, qint32& codigoEr
 
 }  // namespace
 
-qint32 DescompactarConteudo(QFile& entrada, QIODevice& saida) {
+qint64 PassosDescompactacao(const QFile& entrada) {
+    return (entrada.size() + kTamanhoBlocoInflacao - 1) / kTamanhoBlocoInflacao;
+}
+
+qint32 DescompactarConteudo(QFile& entrada, QIODevice& saida, Progresso* progresso) {
     if (entrada.size() < kTamanhoRodape) return kErroRodapeInvalido;
     const qint64 tamanhoFluxo = entrada.size() - kTamanhoRodape;
     qint32 codigo = Z_OK;
     const std::optional<qint32> limite = LerRodapeArquivo(entrada, tamanhoFluxo, codigo);
     if (!limite) return codigo;
-    return InflarFluxo(entrada, tamanhoFluxo, saida, *limite);
+    return InflarFluxo(entrada, tamanhoFluxo, saida, *limite, progresso);
 }
 
 bool CompactarArquivo(const QString& origem, const QString& destino, qint32 nivel,
-                      qint32& codigoErro, bool sobrescrever) {
+                      qint32& codigoErro, bool sobrescrever, Progresso* progresso) {
     return Transformar(origem, destino, codigoErro, sobrescrever,
-                       [nivel](QFile& entrada, QSaveFile& saida) {
-                           return CompactarConteudo(entrada, saida, nivel);
+                       [nivel, progresso](QFile& entrada, QSaveFile& saida) {
+                           return CompactarConteudo(entrada, saida, nivel, progresso);
                        });
 }
 

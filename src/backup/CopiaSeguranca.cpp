@@ -80,7 +80,9 @@ void CopiaSeguranca::imgRestore_Click() {
 void CopiaSeguranca::Restaurar(const QString& arquivo) {
     Dialogos& dialogos = contexto_.dialogos;
     RestauracaoBackup restauracao(contexto_.PastaAplicacao());
-    switch (restauracao.Preparar(arquivo)) {
+    const Preparo preparo = restauracao.Preparar(arquivo, &contexto_.progresso);
+    contexto_.progresso.Concluir();
+    switch (preparo) {
         case Preparo::Pronto:
             break;
         case Preparo::Invalido:

@@ -10,7 +10,7 @@
 namespace panelora {
 namespace {
 
-constexpr qint64 kBloco = 256 * 1024;
+constexpr qint64 kBloco = kTamanhoBlocoInflacao;
 
 Bytef* Bytes(std::vector<char>& buffer) {
     return reinterpret_cast<Bytef*>(buffer.data());
@@ -23,7 +23,8 @@ bool GravarSaida(QIODevice& saida, const std::vector<char>& buffer, const z_stre
 
 }  // namespace
 
-qint32 InflarFluxo(QIODevice& entrada, qint64 tamanhoFluxo, QIODevice& saida, qint64 limiteSaida) {
+qint32 InflarFluxo(QIODevice& entrada, qint64 tamanhoFluxo, QIODevice& saida, qint64 limiteSaida,
+                   Progresso* progresso) {
     z_stream fluxo{};
     const int inicio = inflateInit(&fluxo);
     if (inicio != Z_OK) return inicio;
@@ -39,6 +40,7 @@ qint32 InflarFluxo(QIODevice& entrada, qint64 tamanhoFluxo, QIODevice& saida, qi
                 break;
             }
             restaEntrada -= n;
+            if (progresso) progresso->Avancar();
             fluxo.next_in = Bytes(bufferEntrada);
             fluxo.avail_in = static_cast<uInt>(n);
         }

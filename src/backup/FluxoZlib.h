@@ -20,7 +20,9 @@ qint32 DeflarFluxo(QIODevice& entrada, QIODevice& saida, int nivel, qint64& lido
                    Progresso* progresso = nullptr, int linhas = 0);
 
 // Inflates the next `tamanhoFluxo` bytes of `entrada` into `saida`, producing at most
-// `limiteSaida` bytes.
-qint32 InflarFluxo(QIODevice& entrada, qint64 tamanhoFluxo, QIODevice& saida, qint64 limiteSaida);
+// `limiteSaida` bytes. `progresso` advances after each kTamanhoBlocoInflacao bytes read.
+inline constexpr qint64 kTamanhoBlocoInflacao = 256 * 1024;
+qint32 InflarFluxo(QIODevice& entrada, qint64 tamanhoFluxo, QIODevice& saida, qint64 limiteSaida,
+                   Progresso* progresso = nullptr);
 
 }  // namespace panelora

@@ -21,6 +21,7 @@ namespace panelora {
 namespace {
 
 constexpr qint64 kMaximoBarra = 32000;
+const QString kTextoRestauracao = QStringLiteral("Realizando Restauração do Sistema...");
 
 // The bar moves in proportion to the bytes written and its range stays within 32000.
 struct EscalaBarra {
@@ -64,7 +65,7 @@ RestauracaoBackup::~RestauracaoBackup() {
     QDir(pasta_).rmdir(QStringLiteral("Restore"));
 }
 
-Preparo RestauracaoBackup::Preparar(const QString& arquivo) {
+Preparo RestauracaoBackup::Preparar(const QString& arquivo, Progresso* progresso) {
     for (const QString& pasta : {QStringLiteral("Restore"), QStringLiteral("Fotos")}) {
         if (!PastaDeTrabalho(pasta_, pasta)) {
             pastaRecusada_ = pasta_ + pasta;
@@ -77,7 +78,10 @@ Preparo RestauracaoBackup::Preparar(const QString& arquivo) {
     conteudo_ =
         std::make_unique<QTemporaryFile>(pasta_ + QStringLiteral("Restore/~temp.rst.XXXXXX"));
     if (!conteudo_->open() || !TravarTrabalho(conteudo_->handle())) return Preparo::Indisponivel;
-    const qint32 codigo = DescompactarConteudo(backup, *conteudo_);
+    if (progresso)
+        progresso->Iniciar(kTextoRestauracao, static_cast<int>(std::min<qint64>(
+                                                  PassosDescompactacao(backup), kMaximoBarra)));
+    const qint32 codigo = DescompactarConteudo(backup, *conteudo_, progresso);
     if (codigo == kErroAcessoArquivo || !conteudo_->flush()) return Preparo::Indisponivel;
     if (codigo != 0) return Preparo::Invalido;
     std::optional<std::vector<EntradaBackup>> entradas = LerEntradas(*conteudo_);
@@ -87,7 +91,10 @@ Preparo RestauracaoBackup::Preparar(const QString& arquivo) {
 
     troca_ = std::make_unique<PreparoTroca>(pasta_);
     const EntradaBackup& livro = entradas_.front();
-    if (!troca_->GravarLivro(*conteudo_, livro.posicao, livro.tamanho))
+    // Written through to the disk: long for a big book.
+    if (!ExecutarMantendo(
+            [&] { return troca_->GravarLivro(*conteudo_, livro.posicao, livro.tamanho); },
+            progresso))
         return Preparo::Indisponivel;
     if (!LivroIntegro(troca_->CaminhoLivro())) return Preparo::Invalido;
     try {
@@ -101,8 +108,7 @@ Preparo RestauracaoBackup::Preparar(const QString& arquivo) {
 bool RestauracaoBackup::Aplicar(Progresso& progresso) {
     if (!troca_ || !conteudo_) return false;
     const EscalaBarra escala(conteudo_->size());
-    progresso.Iniciar(QStringLiteral("Realizando Restauração do Sistema..."),
-                      static_cast<int>(escala.passos));
+    progresso.Iniciar(kTextoRestauracao, static_cast<int>(escala.passos));
     qint64 feitos = 0;
     const auto avancar = [&](const EntradaBackup& entrada) {
         for (qint64 n = std::min(entrada.tamanho / escala.divisor, escala.passos - feitos); n > 0;
@@ -116,12 +122,16 @@ bool RestauracaoBackup::Aplicar(Progresso& progresso) {
                                   pasta_ + QString::fromUtf16(kNomeArquivoBanco));
         avancar(entradas_.front());
         for (auto entrada = entradas_.begin() + 1; entrada != entradas_.end(); ++entrada) {
-            if (!troca_->GravarFigura(entrada->nome, *conteudo_, entrada->posicao,
-                                      entrada->tamanho))
+            if (!ExecutarMantendo(
+                    [&] {
+                        return troca_->GravarFigura(entrada->nome, *conteudo_, entrada->posicao,
+                                                    entrada->tamanho);
+                    },
+                    &progresso))
                 return false;
             avancar(*entrada);
         }
-        return troca_->Confirmar();
+        return ExecutarMantendo([&] { return troca_->Confirmar(); }, &progresso);
     } catch (const ErroBanco&) {
         return false;
     }

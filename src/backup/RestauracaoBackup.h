@@ -35,8 +35,9 @@ class RestauracaoBackup {
     // Unpacks `arquivo` into the Restore folder, checks every entry and writes the book it
     // holds aside, where it must pass the engine's integrity check. Indisponivel when the
     // program folder cannot take the files, PastaInsegura when Restore or Fotos is not a real
-    // folder of its own (PastaRecusada() names it).
-    Preparo Preparar(const QString& arquivo);
+    // folder of its own (PastaRecusada() names it). `progresso`, when given, shows the
+    // unpacking; the caller ends it.
+    Preparo Preparar(const QString& arquivo, Progresso* progresso = nullptr);
     const QString& PastaRecusada() const { return pastaRecusada_; }
     // After Pronto.
     const ResumoBackup& Resumo() const { return resumo_; }

@@ -29,8 +29,6 @@ void EnvioPacote::imgTransmit_Click() {
         const MarcaOcupado ocupado(contexto_.processamento);
         MostrarAmpulheta();
         Progresso& progresso = contexto_.progresso;
-        progresso.Iniciar(QStringLiteral("Gerando Pacote de Receitas..."),
-                          static_cast<int>(ids.size()) + 2);
         const QString caminho = contexto_.PastaAplicacao() + QString::fromUtf16(kNomePacote);
         const PacoteGerado pacote = GerarPacote(contexto_.livro, ids, caminho, &progresso);
         EsconderAmpulheta();

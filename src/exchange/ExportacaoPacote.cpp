@@ -1,6 +1,7 @@
 #include "exchange/ExportacaoPacote.h"
 
 #include "backup/Compactacao.h"
+#include "backup/FluxoZlib.h"
 #include "core/Windows1252.h"
 #include "exchange/Base64Class.h"
 #include "exchange/EscritaPacote.h"
@@ -41,9 +42,14 @@ std::vector<qint64> OrdemPacote(LivroReceitas& livro,
     return ids;
 }
 
+QString TextoGerandoPacote() {
+    return QStringLiteral("Gerando Pacote de Receitas...");
+}
+
 PacoteGerado GerarPacote(LivroReceitas& livro, const std::vector<qint64>& ids,
                          const QString& destino, Progresso* progresso) {
     PacoteGerado pacote;
+    if (progresso) progresso->Iniciar(TextoGerandoPacote(), static_cast<int>(ids.size()));
     // Read back once and dropped: a name of its own that nothing planted is written through.
     ArquivoTrabalho texto(livro.PastaAplicacao() + QStringLiteral("PacoteReceitas.pnl"));
     bool escrito =
@@ -57,9 +63,14 @@ PacoteGerado GerarPacote(LivroReceitas& livro, const std::vector<qint64>& ids,
         pacote.listaReceitas += QStringLiteral("<LI>") + receita.nome.trimmed();
     });
     if (!escrito || !texto.Descarregar()) return pacote;
+    if (progresso) {
+        const qint64 tamanho = QFileInfo(texto.Provisorio()).size();
+        progresso->Iniciar(
+            TextoGerandoPacote(),
+            static_cast<int>((tamanho + kTamanhoBlocoDeflacao - 1) / kTamanhoBlocoDeflacao));
+    }
     qint32 codigo = 0;
-    pacote.gerado = CompactarArquivo(texto.Provisorio(), destino, 9, codigo, true);
-    if (progresso) progresso->Avancar();
+    pacote.gerado = CompactarArquivo(texto.Provisorio(), destino, 9, codigo, true, progresso);
     return pacote;
 }
 

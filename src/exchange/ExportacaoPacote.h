@@ -29,9 +29,12 @@ struct PacoteGerado {
     QString listaReceitas;
 };
 
+QString TextoGerandoPacote();
+
 // The recipes, in the order given, written as a package at `destino`: the text goes into
-// a working file in the program folder, which is packed and removed. One step of
-// `progresso` per recipe and one for the packing. `gerado` is false when packing failed.
+// a working file in the program folder, which is packed and removed. `progresso` runs
+// twice under TextoGerandoPacote(): a step per recipe, then one per block packed, as the
+// pictures' Base64 make the packing the longer part. `gerado` is false when packing failed.
 PacoteGerado GerarPacote(LivroReceitas& livro, const std::vector<qint64>& ids,
                          const QString& destino, Progresso* progresso = nullptr);
 

@@ -29,4 +29,12 @@ T AguardarMantendo(std::future<T>& resultado, Progresso* progresso) {
     return resultado.get();
 }
 
+// `tarefa` run on another thread, the window kept painted until it ends. For file work only:
+// the book stays on the main thread.
+template <typename F>
+auto ExecutarMantendo(F tarefa, Progresso* progresso) {
+    auto resultado = std::async(std::launch::async, std::move(tarefa));
+    return AguardarMantendo(resultado, progresso);
+}
+
 }  // namespace panelora

@@ -25,7 +25,7 @@ void ImpressaoJanela::ImprimirDocumento(const QString& texto, int passos, bool c
     bool gravado = true;
     {
         const MarcaOcupado ocupado(contexto_.processamento);
-        if (passos > 0) contexto_.progresso.Iniciar(texto, passos);
+        if (passos > 0) contexto_.progresso.Iniciar(texto, passos * Controle().CopiasDesenhadas());
         ExecutarProtegido(dialogos, [&] { gravado = Controle().Imprimir(desenhar); });
         contexto_.progresso.Concluir();
     }

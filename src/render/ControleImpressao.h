@@ -6,6 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,8 @@ class ControleImpressao {
     bool Imprimir(const std::function<void(SuperficieDesenho&)>& desenhar);
     // The servings the last choice asked stored recipes to print for.
     const EscalaPedida& Escala() const { return escala_; }
+    // How many times Imprimir draws the document: a PDF's copies are drawn one by one.
+    int CopiasDesenhadas() const { return paraPdf_ ? std::max(opcoesPdf_.copias, 1) : 1; }
 
   private:
     QPrinter& Impressora();

@@ -98,7 +98,7 @@ TEST_F(ExportacaoPacote, ListsRecipesByNameWithTheirPicturesAndLeavesOnlyThePack
 
     EXPECT_TRUE(gerado.gerado);
     EXPECT_EQ(gerado.listaReceitas, QStringLiteral("<LI>abóbora<LI>Bolo<LI>Zebra"));
-    EXPECT_EQ(ctx_.progresso.feitos, 4);
+    EXPECT_EQ(ctx_.progresso.feitos, ctx_.progresso.total) << "the packing's steps all made";
     EXPECT_FALSE(QFileInfo::exists(ctx_.pasta.Caminho() + QStringLiteral("PacoteReceitas.pnl")));
     const QString texto = TextoDoPacote(Pacote());
     ASSERT_TRUE(texto.startsWith(AssinaturaPacote() + QStringLiteral("\r\n<RECEITA>\r\n")));

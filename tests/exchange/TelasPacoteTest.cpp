@@ -69,9 +69,11 @@ TEST_F(EnvioPacoteTela, PacksTheSelectionAndHandsItOnWithItsProgress) {
     EXPECT_TRUE(ctx_.dialogos.caixas.empty());
     EXPECT_EQ(caminho, Pacote());
     EXPECT_EQ(lista, QStringLiteral("<LI>Bolo<LI>Pão"));
-    EXPECT_EQ(ctx_.progresso.textos, QStringList{QStringLiteral("Gerando Pacote de Receitas...")});
-    EXPECT_EQ(ctx_.progresso.total, 4);
-    EXPECT_EQ(ctx_.progresso.feitos, 3);
+    EXPECT_EQ(ctx_.progresso.textos,
+              QStringList(2, QStringLiteral("Gerando Pacote de Receitas...")))
+        << "the recipes, then the packing";
+    EXPECT_EQ(ctx_.progresso.total, 1) << "one block to pack";
+    EXPECT_EQ(ctx_.progresso.feitos, 1);
     EXPECT_EQ(ctx_.progresso.concluidos, 0) << "the e-mail step finishes it";
     EXPECT_TRUE(TextoDoPacote(Pacote()).contains(QStringLiteral("<NOME>Pão</NOME>")));
 }
