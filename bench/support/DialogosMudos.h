@@ -18,6 +18,7 @@ class DialogosMudos : public Dialogos {
     }
     QString AbrirArquivo(const QString&, const QString&, const QString&) override { return {}; }
     QString SalvarArquivo(const QString&, const QString&, const QString&) override { return {}; }
+    QString EscolherPasta(const QString&, const QString&) override { return {}; }
     void AbrirNoSistema(const QString&, std::function<void()>) override {}
     [[noreturn]] void EncerrarPrograma() override { Falhar(QStringLiteral("the program ended")); }
     [[noreturn]] void EncerrarPorErro() override { Falhar(QStringLiteral("a fatal error")); }
