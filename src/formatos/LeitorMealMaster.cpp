@@ -29,7 +29,14 @@ bool EhFimReceita(QStringView linha) {
 }
 
 // "MMMMM-----FOR THE SAUCE-----": the section's name, or absent for no such line.
+// Header, section and end lines all start with five Ms or dashes: a look at the first
+// characters spares the other lines the patterns.
+bool PodeSerMarca(QStringView linha) {
+    return linha.startsWith(u"MMMMM") || linha.startsWith(u"-----");
+}
+
 std::optional<QString> Secao(QStringView linha) {
+    if (!PodeSerMarca(linha)) return std::nullopt;
     static const QRegularExpression padrao(QStringLiteral("^(?:M{5}|-{5,})-*(.*?)-*\\s*$"));
     const QRegularExpressionMatch partes = padrao.match(linha);
     if (!partes.hasMatch()) return std::nullopt;
@@ -91,7 +98,7 @@ class Leitura {
     explicit Leitura(ReceitasMealMaster& resultado) : resultado_(resultado) {}
 
     void Linha(const QString& linha) {
-        if (Cabecalho().match(linha).hasMatch()) {
+        if (PodeSerMarca(linha) && Cabecalho().match(linha).hasMatch()) {
             Concluir();
             receita_.emplace();
             estado_ = Estado::Cabecalho;

@@ -45,6 +45,10 @@ void IndexarReceitaNova(BancoDados& banco, qint64 idReceita) {
     banco.ExecutarSQL(Sql(kIndexar) + QStringLiteral(" Where id_receitas = ?"), {idReceita});
 }
 
+void IndexarReceitasDesde(BancoDados& banco, qint64 primeiroId) {
+    banco.ExecutarSQL(Sql(kIndexar) + QStringLiteral(" Where id_receitas >= ?"), {primeiroId});
+}
+
 void RemoverDoIndice(BancoDados& banco, qint64 idReceita) {
     banco.ExecutarSQL(QStringLiteral("Delete From IndiceTexto Where rowid = ?"), {idReceita});
 }

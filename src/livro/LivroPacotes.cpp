@@ -3,6 +3,7 @@
 #include "livro/AlteracaoFiguras.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/FigurasEmParalelo.h"
+#include "livro/IndiceTexto.h"
 #include "livro/Progresso.h"
 #include "livro/ValoresColunas.h"
 
@@ -30,6 +31,7 @@ std::vector<qint64> InserirNaTransacao(LivroReceitas& livro, Transacao& transaca
         ids.push_back(InserirReceita(banco, transacao, paralelas, *nova, hoje));
         if (progresso) progresso->Avancar();
     }
+    IndexarReceitasDesde(banco, ids.front());
     paralelas.Concluir();
     figuras.Confirmar(transacao);
     return ids;

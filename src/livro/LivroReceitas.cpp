@@ -178,6 +178,7 @@ qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& 
             Receita nova = receita;
             nova.tipo = receita.tipo.value_or(0);
             id = InserirReceita(banco_, transacao, nova, hoje);
+            IndexarReceitaNova(banco_, id);
             depois.origem = receita.origem.trimmed();
         } else {
             id = *receita.id;

@@ -1,7 +1,5 @@
 #include "livro/ValoresColunas.h"
 
-#include "livro/IndiceTexto.h"
-
 #include <cmath>
 
 namespace panelora {
@@ -47,7 +45,6 @@ qint64 InserirReceita(BancoDados& banco, Transacao& transacao, const Receita& re
          NumeroOuNulo(receita.calorias.value_or(0)), TextoOuNulo(receita.observacao)});
     const qint64 id = transacao.UltimoIdInserido();
     InserirIngredientes(banco, id, receita.ingredientes);
-    IndexarReceitaNova(banco, id);
     return id;
 }
 

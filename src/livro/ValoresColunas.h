@@ -24,8 +24,9 @@ std::optional<double> NumeroLido(const QVariant& valor);
 void InserirIngredientes(BancoDados& banco, qint64 idReceita,
                          const std::vector<LinhaIngrediente>& linhas);
 
-// A new recipe's row, without a picture, its ingredient rows and its text index entry; its
-// date `hoje` unless it has one. Returns its id.
+// A new recipe's row, without a picture, and its ingredient rows; its date `hoje` unless it
+// has one. Returns its id. Its text-index entry is the caller's to write, in the same
+// transaction.
 qint64 InserirReceita(BancoDados& banco, Transacao& transacao, const Receita& receita,
                       const QDate& hoje);
 
