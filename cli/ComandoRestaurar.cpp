@@ -9,7 +9,7 @@
 namespace panelora {
 namespace {
 
-int Falhar(QTextStream& erros, const QString& mensagem) {
+int FalharRestauro(QTextStream& erros, const QString& mensagem) {
     erros << mensagem << u'\n';
     return kSaidaFalha;
 }
@@ -27,23 +27,25 @@ int ComandoRestaurar(const QString& pastaPrograma, const QString& arquivo, bool 
                      Progresso& progresso, QTextStream& entrada, QTextStream& saida,
                      QTextStream& erros) {
     if (!QFileInfo(arquivo).isFile())
-        return Falhar(erros, QStringLiteral("Arquivo de Cópia de Segurança Não Localizado!"));
+        return FalharRestauro(erros,
+                              QStringLiteral("Arquivo de Cópia de Segurança Não Localizado!"));
     RestauracaoBackup restauracao(pastaPrograma);
     switch (restauracao.Preparar(QFileInfo(arquivo).absoluteFilePath())) {
         case Preparo::Pronto:
             break;
         case Preparo::Invalido:
-            return Falhar(erros, QStringLiteral("Arquivo de Cópia de Segurança Inválida!"));
+            return FalharRestauro(erros, QStringLiteral("Arquivo de Cópia de Segurança Inválida!"));
         case Preparo::Indisponivel:
-            return Falhar(erros, QStringLiteral("Unidade/Diretório Indisponível no Momento!"));
+            return FalharRestauro(erros,
+                                  QStringLiteral("Unidade/Diretório Indisponível no Momento!"));
         case Preparo::PastaInsegura:
-            return Falhar(erros, TextoPastaInsegura(restauracao.PastaRecusada()));
+            return FalharRestauro(erros, TextoPastaInsegura(restauracao.PastaRecusada()));
     }
     if (!sim && !Confirmar(restauracao.Resumo(), entrada, erros))
-        return Falhar(erros, QStringLiteral("Restauração cancelada."));
+        return FalharRestauro(erros, QStringLiteral("Restauração cancelada."));
     if (!restauracao.Aplicar(progresso)) {
         progresso.Concluir();
-        return Falhar(erros, QStringLiteral("Unidade/Diretório Indisponível no Momento!"));
+        return FalharRestauro(erros, QStringLiteral("Unidade/Diretório Indisponível no Momento!"));
     }
     progresso.Concluir();
     saida << SucessoRestauracao() << u'\n';
@@ -59,11 +61,11 @@ int ComandoDesfazerRestauracao(const QString& pastaPrograma, QTextStream& saida,
                 "refazê-la, execute de novo: panelora-cli restaurar --desfazer\n");
             return kSaidaSucesso;
         case Desfeita::NadaADesfazer:
-            return Falhar(erros, QStringLiteral("Não há restauração a desfazer."));
+            return FalharRestauro(erros, QStringLiteral("Não há restauração a desfazer."));
         case Desfeita::Falhou:
             break;
     }
-    return Falhar(erros, QStringLiteral("Unidade/Diretório Indisponível no Momento!"));
+    return FalharRestauro(erros, QStringLiteral("Unidade/Diretório Indisponível no Momento!"));
 }
 
 }  // namespace panelora

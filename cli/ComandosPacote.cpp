@@ -12,7 +12,7 @@
 namespace panelora {
 namespace {
 
-int Falhar(QTextStream& erros, QString mensagem) {
+int FalharPacote(QTextStream& erros, QString mensagem) {
     erros << mensagem.replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << u'\n';
     return kSaidaFalha;
 }
@@ -32,15 +32,15 @@ int ComandoExportar(LivroReceitas& livro, const QString& arquivo,
                     Progresso& progresso, QTextStream& saida, QTextStream& erros) {
     const std::vector<qint64> ordem =
         OrdemPacote(livro, ids, ids ? FiltroTipo::Todos : FiltroTipo::Enviaveis);
-    if (ordem.empty()) return Falhar(erros, QStringLiteral("Nenhuma receita para o pacote."));
+    if (ordem.empty()) return FalharPacote(erros, QStringLiteral("Nenhuma receita para o pacote."));
     const PacoteGerado pacote =
         GerarPacote(livro, ordem, QFileInfo(arquivo).absoluteFilePath(), &progresso);
     progresso.Concluir();
     if (!pacote.gerado)
-        return Falhar(erros, QStringLiteral("Não foi Possível Gerar o Pacote de Receitas!"));
+        return FalharPacote(erros, QStringLiteral("Não foi Possível Gerar o Pacote de Receitas!"));
     if (!email.isEmpty() &&
         !GravarArquivoEmailPacote(email, NomesListaReceitas(pacote.listaReceitas), arquivo))
-        return Falhar(erros, TextoFalhaEmail(email));
+        return FalharPacote(erros, TextoFalhaEmail(email));
     saida << QStringLiteral("%1 receita(s) no pacote %2\n").arg(ordem.size()).arg(arquivo);
     return kSaidaSucesso;
 }
@@ -49,7 +49,8 @@ int ComandoImportar(LivroReceitas& livro, const QString& arquivo, std::optional<
                     QTextStream& entrada, bool entradaTerminal, QTextStream& saida,
                     QTextStream& erros) {
     const PacoteAberto pacote(arquivo, livro.PastaAplicacao());
-    if (pacote.Erro() != ErroPacote::Nenhum) return Falhar(erros, TextoErroPacote(pacote.Erro()));
+    if (pacote.Erro() != ErroPacote::Nenhum)
+        return FalharPacote(erros, TextoErroPacote(pacote.Erro()));
     const std::vector<bool> todas(static_cast<size_t>(pacote.Nomes().size()), true);
     const ResultadoImportacao resultado = pacote.Importar(
         livro, todas,

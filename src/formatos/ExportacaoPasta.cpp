@@ -1,5 +1,6 @@
 #include "formatos/ExportacaoPasta.h"
 
+#include "formatos/PastaNextcloud.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/ArquivoTrabalho.h"
 #include "livro/LivroPacotes.h"
@@ -19,13 +20,11 @@
 namespace panelora {
 namespace {
 
-const QString kReceitaJson = QStringLiteral("recipe.json");
-const QString kFoto = QStringLiteral("full.jpg");
 const QString kPrefixoMarca = QStringLiteral("panelora:");
 
 // Which of our recipes a folder holds, told by the mark its "recipe.json" carries.
 std::optional<qint64> MarcaPasta(const QString& pasta) {
-    QFile arquivo(QDir(pasta).filePath(kReceitaJson));
+    QFile arquivo(QDir(pasta).filePath(ArquivoReceitaNextcloud()));
     if (QFileInfo(arquivo.fileName()).isSymLink() || !arquivo.open(QIODevice::ReadOnly) ||
         arquivo.size() > 16 * 1024 * 1024)
         return std::nullopt;
@@ -68,8 +67,10 @@ QJsonObject SemData(QJsonObject objeto) {
 // Only our own files go; a folder the cook added files to stays with them.
 bool RemoverPastaReceita(const QString& pasta) {
     QDir dir(pasta);
-    for (const QString& nome : {kReceitaJson, kFoto}) dir.remove(nome);
-    return QDir().rmdir(pasta) || !QFileInfo::exists(QDir(pasta).filePath(kReceitaJson));
+    for (const QString& nome : {ArquivoReceitaNextcloud(), ArquivoFotoNextcloud()})
+        dir.remove(nome);
+    return QDir().rmdir(pasta) ||
+           !QFileInfo::exists(QDir(pasta).filePath(ArquivoReceitaNextcloud()));
 }
 
 // The picture first: a crash between the two leaves the old "recipe.json", which the next
@@ -77,10 +78,10 @@ bool RemoverPastaReceita(const QString& pasta) {
 bool GravarPastaReceita(const QString& destino, const QJsonObject& objeto,
                         const std::optional<QByteArray>& foto) {
     if (!QDir().mkpath(destino) || QFileInfo(destino).isSymLink()) return false;
-    const QString caminhoFoto = QDir(destino).filePath(kFoto);
+    const QString caminhoFoto = QDir(destino).filePath(ArquivoFotoNextcloud());
     if (foto && foto->isEmpty()) QFile::remove(caminhoFoto);
     if (foto && !foto->isEmpty() && !GravarArquivoTrabalho(caminhoFoto, *foto)) return false;
-    return GravarArquivoTrabalho(QDir(destino).filePath(kReceitaJson),
+    return GravarArquivoTrabalho(QDir(destino).filePath(ArquivoReceitaNextcloud()),
                                  QJsonDocument(objeto).toJson(QJsonDocument::Indented));
 }
 
@@ -141,11 +142,12 @@ ResultadoExportacaoPasta ExportarPasta(LivroReceitas& livro, const QString& past
         QJsonObject objeto = EscreverReceitaSchemaOrg(receita);
         const QByteArray foto = FotoJpeg(livro, receita);
         objeto.remove(u"image"_qs);
-        if (!foto.isEmpty()) objeto[u"image"_qs] = kFoto;
+        if (!foto.isEmpty()) objeto[u"image"_qs] = ArquivoFotoNextcloud();
         objeto[u"identifier"_qs] = kPrefixoMarca + QString::number(id);
         const QJsonObject guardado =
-            QJsonDocument::fromJson(LerTudo(QDir(destino).filePath(kReceitaJson))).object();
-        const bool fotoIgual = LerTudo(QDir(destino).filePath(kFoto)) == foto;
+            QJsonDocument::fromJson(LerTudo(QDir(destino).filePath(ArquivoReceitaNextcloud())))
+                .object();
+        const bool fotoIgual = LerTudo(QDir(destino).filePath(ArquivoFotoNextcloud())) == foto;
         if (SemData(guardado) == objeto && fotoIgual) {
             ++resultado.iguais;
         } else {

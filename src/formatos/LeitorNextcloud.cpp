@@ -1,5 +1,6 @@
 #include "formatos/LeitorNextcloud.h"
 
+#include "formatos/PastaNextcloud.h"
 #include "livro/ReceitaSchemaOrg.h"
 
 #include <QDir>
@@ -15,8 +16,6 @@ namespace {
 
 constexpr qint64 kMaximoJson = 16 * 1024 * 1024;
 constexpr qint64 kMaximoFoto = 32 * 1024 * 1024;
-const QString kReceitaJson = QStringLiteral("recipe.json");
-const QString kFoto = QStringLiteral("full.jpg");
 
 std::optional<QByteArray> LerArquivo(const QString& caminho, qint64 limite) {
     QFile arquivo(caminho);
@@ -30,7 +29,7 @@ std::optional<QByteArray> LerArquivo(const QString& caminho, qint64 limite) {
 void LerReceita(const QString& rotulo,
                 const std::function<std::optional<QByteArray>(const QString&, qint64)>& ler,
                 ReceitasImportadas& lidas) {
-    const std::optional<QByteArray> json = ler(kReceitaJson, kMaximoJson);
+    const std::optional<QByteArray> json = ler(ArquivoReceitaNextcloud(), kMaximoJson);
     const QJsonDocument documento = json ? QJsonDocument::fromJson(*json) : QJsonDocument();
     if (!documento.isObject()) {
         lidas.avisos
@@ -43,8 +42,9 @@ void LerReceita(const QString& rotulo,
         lidas.avisos << QStringLiteral("%1: receita sem nome; ficou de fora.").arg(rotulo);
         return;
     }
-    QByteArray figura = FiguraVerificada(ler(kFoto, kMaximoFoto).value_or(QByteArray()),
-                                         lida.receita.nome, lidas.avisos);
+    QByteArray figura =
+        FiguraVerificada(ler(ArquivoFotoNextcloud(), kMaximoFoto).value_or(QByteArray()),
+                         lida.receita.nome, lidas.avisos);
     lidas.receitas.push_back({std::move(lida.receita), std::move(figura)});
 }
 
@@ -54,11 +54,12 @@ void Concluir(ReceitasImportadas& lidas) {
 }
 
 QStringList PastasReceita(const QString& pasta) {
-    if (QFileInfo::exists(QDir(pasta).filePath(kReceitaJson))) return {pasta};
+    if (QFileInfo::exists(QDir(pasta).filePath(ArquivoReceitaNextcloud()))) return {pasta};
     QStringList pastas;
     for (const QFileInfo& filha :
          QDir(pasta).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (!filha.isSymLink() && QFileInfo::exists(QDir(filha.filePath()).filePath(kReceitaJson)))
+        if (!filha.isSymLink() &&
+            QFileInfo::exists(QDir(filha.filePath()).filePath(ArquivoReceitaNextcloud())))
             pastas << filha.filePath();
     return pastas;
 }
@@ -72,7 +73,7 @@ bool EhPastaNextcloud(const QString& pasta) {
 bool EhZipNextcloud(const ArquivoZip& zip) {
     const QStringList nomes = zip.Nomes();
     return std::any_of(nomes.begin(), nomes.end(), [](const QString& nome) {
-        return nome == kReceitaJson || nome.endsWith(u'/' + kReceitaJson);
+        return nome == ArquivoReceitaNextcloud() || nome.endsWith(u'/' + ArquivoReceitaNextcloud());
     });
 }
 
@@ -92,8 +93,9 @@ ReceitasImportadas LerPastaNextcloud(const QString& pasta) {
 ReceitasImportadas LerZipNextcloud(const ArquivoZip& zip) {
     ReceitasImportadas lidas;
     for (const QString& nome : zip.Nomes()) {
-        if (nome != kReceitaJson && !nome.endsWith(u'/' + kReceitaJson)) continue;
-        const QString pasta = nome.chopped(kReceitaJson.size());
+        if (nome != ArquivoReceitaNextcloud() && !nome.endsWith(u'/' + ArquivoReceitaNextcloud()))
+            continue;
+        const QString pasta = nome.chopped(ArquivoReceitaNextcloud().size());
         LerReceita(
             pasta.isEmpty() ? nome : pasta.chopped(1),
             [&](const QString& arquivo, qint64 limite) { return zip.Ler(pasta + arquivo, limite); },

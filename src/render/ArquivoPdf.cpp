@@ -9,7 +9,7 @@ namespace panelora {
 namespace {
 
 // A printer's usual unprintable border, so a PDF page lays out as a printed one.
-constexpr double kMargem = 5;
+constexpr double kMargemImpressora = 5;
 constexpr int kResolucao = 600;
 
 }  // namespace
@@ -22,9 +22,10 @@ bool GravarPdf(const QString& arquivo, QPageLayout::Orientation orientacao,
         QPdfWriter pdf(&destino.Dispositivo());
         pdf.setCreator(QStringLiteral("Panelora"));
         pdf.setResolution(kResolucao);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacao,
-                                      QMarginsF(kMargem, kMargem, kMargem, kMargem),
-                                      QPageLayout::Millimeter));
+        pdf.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), orientacao,
+            QMarginsF(kMargemImpressora, kMargemImpressora, kMargemImpressora, kMargemImpressora),
+            QPageLayout::Millimeter));
         desenhar(pdf);
     }
     return destino.Confirmar();

@@ -7,8 +7,8 @@
 namespace panelora {
 namespace {
 
-constexpr double kMargem = 15;
-constexpr double kPasso = 6;
+constexpr double kMargemLista = 15;
+constexpr double kPassoLista = 6;
 
 }  // namespace
 
@@ -17,19 +17,19 @@ void ImprimirListaCompras(SuperficieDesenho& s, const QString& texto) {
     s.SetFontName(QStringLiteral("Verdana"));
     s.SetFontSize(10);
     s.SetForeColor(Qt::black);
-    const double direita = s.ScaleWidth() - kMargem;
-    const double fim = s.ScaleHeight() - kMargem;
-    double topo = kMargem;
+    const double direita = s.ScaleWidth() - kMargemLista;
+    const double fim = s.ScaleHeight() - kMargemLista;
+    double topo = kMargemLista;
     const QStringList linhas = texto.split(u'\n');
     for (qsizetype i = 0; i < linhas.size(); ++i) {
-        if (topo + kPasso > fim) {
+        if (topo + kPassoLista > fim) {
             s.NewPage();
-            topo = kMargem;
+            topo = kMargemLista;
         }
         s.SetFontBold(i == 0);
         s.SetCurrentX(0);
-        DesenharLinha(s, topo, kMargem, direita, fim, linhas[i]);
-        topo = std::max(topo + kPasso, s.CurrentY() + kPasso);
+        DesenharLinha(s, topo, kMargemLista, direita, fim, linhas[i]);
+        topo = std::max(topo + kPassoLista, s.CurrentY() + kPassoLista);
     }
 }
 

@@ -5,10 +5,7 @@
 namespace panelora {
 namespace {
 
-constexpr double kEsquerda = 15;
-constexpr double kPasso = 4.5;
-constexpr double kLarguraFigura = 55;
-constexpr double kAlturaFigura = 45;
+constexpr double kEsquerdaFolha = 15;
 
 // One recipe's pages; every measure is read from the surface when it is used.
 class FolhaReceita {
@@ -26,7 +23,7 @@ class FolhaReceita {
     // Draws a body text from `topo`, going on at the top of new pages while it does not fit.
     void Fluir(double topo, QString texto);
     bool Texto(double topo, QString& texto) {
-        return DesenharTexto(s_, topo, kEsquerda, Direita(), LimiteCorpo(), texto);
+        return DesenharTexto(s_, topo, kEsquerdaFolha, Direita(), LimiteCorpo(), texto);
     }
     void ImprimirCabecalho();
     void ImprimirIngredientes();
@@ -46,9 +43,9 @@ class FolhaReceita {
 
 int FolhaReceita::Imprimir() {
     ImprimirCabecalho();
-    topoFigura_ = s_.CurrentY() + kPasso;
+    topoFigura_ = s_.CurrentY() + kPassoLinha;
     figuraPendente_ = !receita_.figura.isNull();
-    DesenharDetalhes(s_, receita_, kEsquerda, Direita(), LimiteCorpo());
+    DesenharDetalhes(s_, receita_, kEsquerdaFolha, Direita(), LimiteCorpo());
     ImprimirIngredientes();
     if (figuraPendente_) {
         ImprimirFigura();
@@ -76,23 +73,24 @@ void FolhaReceita::ImprimirCabecalho() {
     Texto(s_.CurrentY() + 6, origem);
     s_.SetForeColor(Qt::black);
     s_.SetCurrentX(0);
-    s_.Line({kEsquerda, s_.CurrentY() + 4.8}, {Direita(), s_.CurrentY() + 5.1}, Qt::black,
+    s_.Line({kEsquerdaFolha, s_.CurrentY() + 4.8}, {Direita(), s_.CurrentY() + 5.1}, Qt::black,
             FormaCaixa::Cheia);
     s_.SetFontSize(11);
     s_.SetFontBold(false);
 }
 
 void FolhaReceita::ImprimirIngredientes() {
-    s_.SetCurrentY(s_.CurrentY() + kPasso);
+    s_.SetCurrentY(s_.CurrentY() + kPassoLinha);
     s_.SetFontBold(true);
     QString titulo = QStringLiteral("Ingredientes : ");
-    Texto(s_.CurrentY() + kPasso, titulo);
+    Texto(s_.CurrentY() + kPassoLinha, titulo);
     s_.SetFontBold(false);
     // Continued under the next page's header, as the method is; a line that would start
     // below the limit starts the next page instead.
     for (const QString& ingrediente : receita_.ingredientes) {
-        if (s_.CurrentY() + kPasso + s_.TextHeight(u"textoatual") > LimiteCorpo()) QuebrarPagina();
-        Fluir(s_.CurrentY() + kPasso, ingrediente);
+        if (s_.CurrentY() + kPassoLinha + s_.TextHeight(u"textoatual") > LimiteCorpo())
+            QuebrarPagina();
+        Fluir(s_.CurrentY() + kPassoLinha, ingrediente);
     }
 }
 
@@ -106,43 +104,43 @@ void FolhaReceita::ImprimirFigura() {
 void FolhaReceita::Fluir(double topo, QString texto) {
     while (!Texto(topo, texto)) {
         QuebrarPagina();
-        topo = s_.CurrentY() + kPasso;
+        topo = s_.CurrentY() + kPassoLinha;
     }
 }
 
 void FolhaReceita::ImprimirModoPreparo() {
     s_.SetFontBold(true);
     QString rotulo = QStringLiteral("Modo de Preparo : ");
-    Texto(s_.CurrentY() + 2 * kPasso, rotulo);
+    Texto(s_.CurrentY() + 2 * kPassoLinha, rotulo);
     s_.SetFontBold(false);
     QString modo = receita_.modo;
     RemoveEnter(modo);
-    Fluir(s_.CurrentY() + kPasso, modo);
+    Fluir(s_.CurrentY() + kPassoLinha, modo);
     if (s_.CurrentY() > H() - 30) QuebrarPagina();
     if (receita_.observacao.isEmpty()) return;
 
     s_.SetFontBold(true);
     QString rotuloObs = QStringLiteral("Informações Adicionais : ");
-    if (!Texto(s_.CurrentY() + 2 * kPasso, rotuloObs)) {
+    if (!Texto(s_.CurrentY() + 2 * kPassoLinha, rotuloObs)) {
         QuebrarPagina();
         s_.SetFontBold(true);
         rotuloObs = QStringLiteral("Informações Adicionais : ");
-        Texto(s_.CurrentY() + 2 * kPasso, rotuloObs);
+        Texto(s_.CurrentY() + 2 * kPassoLinha, rotuloObs);
     }
     if (s_.CurrentY() > LimiteCorpo()) QuebrarPagina();
     s_.SetFontBold(false);
     QString observacao = receita_.observacao;
     RemoveEnter(observacao);
-    Fluir(s_.CurrentY() + kPasso, observacao);
+    Fluir(s_.CurrentY() + kPassoLinha, observacao);
 }
 
 void FolhaReceita::ImprimirRodape() {
-    s_.Line({kEsquerda, H() - 16}, {Direita(), H() - 15.7}, Qt::black, FormaCaixa::Cheia);
+    s_.Line({kEsquerdaFolha, H() - 16}, {Direita(), H() - 15.7}, Qt::black, FormaCaixa::Cheia);
     s_.SetFontSize(8);
     s_.SetFontBold(true);
     const double topo = s_.CurrentY() + 1;
     s_.SetForeColor(kAzulPagina);
-    DesenharLinha(s_, topo, kEsquerda, Direita(), H(), endereco_);
+    DesenharLinha(s_, topo, kEsquerdaFolha, Direita(), H(), endereco_);
     const QString numero = QStringLiteral("Pag.: ") + QString::number(pagina_);
     // Ending at the right margin. The band reaches on to the page's edge: a band of exactly
     // the text's width can come out a rounding error narrower and wrap the number.

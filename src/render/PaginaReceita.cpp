@@ -8,11 +8,8 @@
 namespace panelora {
 namespace {
 
-constexpr double kEsquerda = 3;
+constexpr double kEsquerdaPagina = 3;
 constexpr double kLimite = 32000;
-constexpr double kPasso = 4.5;
-constexpr double kLarguraFigura = 55;
-constexpr double kAlturaFigura = 45;
 constexpr int kMaximoRolagem = 32767;
 
 void Fonte(SuperficieDesenho& s, double pontos, bool negrito) {
@@ -28,7 +25,7 @@ PaginaDesenhada DesenharPaginaReceita(SuperficieDesenho& s, const ReceitaImpress
     s.SetScaleMode(ModoEscala::Milimetros);
     const double direita = std::round(s.ScaleWidth() - 3);
     const auto texto = [&](double topo, const QString& valor) {
-        DesenharLinha(s, topo, kEsquerda, direita, kLimite, valor);
+        DesenharLinha(s, topo, kEsquerdaPagina, direita, kLimite, valor);
     };
 
     Fonte(s, 15, true);
@@ -39,20 +36,20 @@ PaginaDesenhada DesenharPaginaReceita(SuperficieDesenho& s, const ReceitaImpress
     s.SetCurrentX(0);
     Fonte(s, 8, true);
     texto(s.CurrentY() + 6, u'(' + receita.origem + u')');
-    s.Line({kEsquerda, s.CurrentY() + 4.5}, {direita, s.CurrentY() + 4.8}, Qt::black,
+    s.Line({kEsquerdaPagina, s.CurrentY() + 4.5}, {direita, s.CurrentY() + 4.8}, Qt::black,
            FormaCaixa::Cheia);
 
     s.SetForeColor(Qt::black);
-    const double topoFigura = s.CurrentY() + kPasso;
+    const double topoFigura = s.CurrentY() + kPassoLinha;
     Fonte(s, 9, true);
-    const double topoRendimento = DesenharDetalhes(s, receita, kEsquerda, direita, kLimite);
+    const double topoRendimento = DesenharDetalhes(s, receita, kEsquerdaPagina, direita, kLimite);
 
-    s.SetCurrentY(s.CurrentY() + kPasso);
+    s.SetCurrentY(s.CurrentY() + kPassoLinha);
     s.SetFontBold(true);
-    texto(s.CurrentY() + kPasso, QStringLiteral("Ingredientes : "));
+    texto(s.CurrentY() + kPassoLinha, QStringLiteral("Ingredientes : "));
     s.SetFontBold(false);
     for (const QString& ingrediente : receita.ingredientes)
-        texto(s.CurrentY() + kPasso, ingrediente);
+        texto(s.CurrentY() + kPassoLinha, ingrediente);
 
     if (!receita.figura.isNull()) {
         s.PaintPicture(receita.figura, AreaProporcional(receita.figura.size(),
@@ -62,21 +59,21 @@ PaginaDesenhada DesenharPaginaReceita(SuperficieDesenho& s, const ReceitaImpress
     }
 
     s.SetFontBold(true);
-    texto(s.CurrentY() + 2 * kPasso, QStringLiteral("Modo de Preparo : "));
+    texto(s.CurrentY() + 2 * kPassoLinha, QStringLiteral("Modo de Preparo : "));
     s.SetFontBold(false);
     QString modo = receita.modo;
     RemoveEnter(modo);
-    texto(s.CurrentY() + kPasso, modo);
+    texto(s.CurrentY() + kPassoLinha, modo);
 
     if (!receita.observacao.isEmpty()) {
         s.SetFontBold(true);
-        texto(s.CurrentY() + 2 * kPasso, QStringLiteral("Informações Adicionais : "));
+        texto(s.CurrentY() + 2 * kPassoLinha, QStringLiteral("Informações Adicionais : "));
         s.SetFontBold(false);
         QString observacao = receita.observacao;
         RemoveEnter(observacao);
-        texto(s.CurrentY() + kPasso, observacao);
+        texto(s.CurrentY() + kPassoLinha, observacao);
     }
-    s.Line({kEsquerda, s.CurrentY() + 6.8}, {direita, s.CurrentY() + 7.1}, Qt::black,
+    s.Line({kEsquerdaPagina, s.CurrentY() + 6.8}, {direita, s.CurrentY() + 7.1}, Qt::black,
            FormaCaixa::Cheia);
 
     s.SetScaleMode(ModoEscala::Twips);

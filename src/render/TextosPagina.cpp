@@ -3,11 +3,6 @@
 #include "render/ImpressaoGrafica.h"
 
 namespace panelora {
-namespace {
-
-constexpr double kPasso = 4.5;
-
-}  // namespace
 
 bool DesenharTexto(SuperficieDesenho& superficie, double topo, double esquerda, double direita,
                    double limite, QString& texto) {
@@ -21,7 +16,7 @@ void DesenharLinha(SuperficieDesenho& superficie, double topo, double esquerda, 
 
 void DesenharRotulo(SuperficieDesenho& superficie, const QString& rotulo, const QString& valor,
                     double esquerda, double direita, double limite) {
-    const double topo = superficie.CurrentY() + kPasso;
+    const double topo = superficie.CurrentY() + kPassoLinha;
     superficie.SetFontBold(true);
     // The text routine drops the label's trailing space, so the 1 mm is the whole gap.
     DesenharLinha(superficie, topo, esquerda, direita, limite, rotulo);
@@ -43,7 +38,7 @@ double DesenharDetalhes(SuperficieDesenho& superficie, const ReceitaImpressa& re
     };
     double topoRendimento = 0;
     for (const auto& linha : linhas) {
-        if (&linha == &linhas[2]) topoRendimento = superficie.CurrentY() + kPasso;
+        if (&linha == &linhas[2]) topoRendimento = superficie.CurrentY() + kPassoLinha;
         if (linha.valor.isEmpty()) continue;
         DesenharRotulo(superficie, QString::fromUtf16(linha.rotulo), linha.texto, esquerda, direita,
                        limite);

@@ -10,6 +10,10 @@ namespace panelora {
 // The steps the screen page and the printed sheet share, over the justified text routine.
 
 inline const QColor kAzulPagina{0, 0, 255};
+// A line's step and the picture's box, in millimetres.
+inline constexpr double kPassoLinha = 4.5;
+inline constexpr double kLarguraFigura = 55;
+inline constexpr double kAlturaFigura = 45;
 
 // Draws a copy of `texto`; false when it stopped at the limit, `texto` then the rest.
 bool DesenharTexto(SuperficieDesenho& superficie, double topo, double esquerda, double direita,

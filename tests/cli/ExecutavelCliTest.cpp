@@ -20,7 +20,7 @@ using teste::PastaTeste;
 using teste::ReceitaExemplo;
 
 // The texts as UTF-8, as a script reads them (and as a failure prints them).
-struct Resultado {
+struct SaidaPrograma {
     int status = -1;
     std::string saida;
     std::string erros;
@@ -31,7 +31,7 @@ std::string Utf8(const QString& texto) {
 }
 
 // A program folder with a book to fill.
-struct Livro {
+struct LivroExemplo {
     qint64 Gravar(const QString& nome, const QString& classificacao = {},
                   const QString& origem = {}) {
         Receita receita;
@@ -57,7 +57,7 @@ class ExecutavelCliTest : public ::testing::Test {
         ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     }
 
-    Resultado Executar(const QStringList& argumentos) const {
+    SaidaPrograma Executar(const QStringList& argumentos) const {
         QProcess processo;
         processo.setProcessEnvironment(ambiente);
         processo.start(QStringLiteral(PANELORA_CLI), argumentos);
@@ -67,7 +67,7 @@ class ExecutavelCliTest : public ::testing::Test {
                 processo.readAllStandardError().toStdString()};
     }
 
-    Resultado ExecutarEm(const Livro& livro, const QStringList& argumentos) const {
+    SaidaPrograma ExecutarEm(const LivroExemplo& livro, const QStringList& argumentos) const {
         return Executar(QStringList{QStringLiteral("--pasta"), livro.pasta.Caminho()} + argumentos);
     }
 
@@ -76,7 +76,7 @@ class ExecutavelCliTest : public ::testing::Test {
 };
 
 TEST_F(ExecutavelCliTest, ListsRecipesByNameIgnoringCaseAndAccentsThenByNumber) {
-    Livro livro;
+    LivroExemplo livro;
     const qint64 zimbro = livro.Gravar(QStringLiteral("Zimbro"));
     const qint64 cajuMinusculo = livro.Gravar(QStringLiteral("caju"), QStringLiteral("Doces"));
     const qint64 abacaxi =
@@ -86,7 +86,7 @@ TEST_F(ExecutavelCliTest, ListsRecipesByNameIgnoringCaseAndAccentsThenByNumber) 
     const qint64 caju = livro.Gravar(QStringLiteral("Caju"));
     const qint64 abacate = livro.Gravar(QStringLiteral("abacate"));
 
-    const Resultado resultado = ExecutarEm(livro, {QStringLiteral("listar")});
+    const SaidaPrograma resultado = ExecutarEm(livro, {QStringLiteral("listar")});
 
     EXPECT_EQ(resultado.status, 0);
     EXPECT_EQ(resultado.erros, "");
@@ -105,12 +105,13 @@ TEST_F(ExecutavelCliTest, ListsRecipesByNameIgnoringCaseAndAccentsThenByNumber) 
 }
 
 TEST_F(ExecutavelCliTest, ShowsOneRecipeAsText) {
-    Livro livro;
+    LivroExemplo livro;
     livro.Gravar(QStringLiteral("Outra"));
     const qint64 id =
         livro.livro.GravarReceita(ReceitaExemplo(), EstadoFigura::Nenhuma(), QDate(2005, 6, 1));
 
-    const Resultado resultado = ExecutarEm(livro, {QStringLiteral("mostrar"), QString::number(id)});
+    const SaidaPrograma resultado =
+        ExecutarEm(livro, {QStringLiteral("mostrar"), QString::number(id)});
 
     EXPECT_EQ(resultado.status, 0);
     EXPECT_EQ(resultado.erros, "");
@@ -122,7 +123,7 @@ TEST_F(ExecutavelCliTest, ShowsOneRecipeAsText) {
 
     // Numbers follow the user's format, as in the window.
     ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("pt_BR.UTF-8"));
-    const Resultado emPortugues =
+    const SaidaPrograma emPortugues =
         ExecutarEm(livro, {QStringLiteral("mostrar"), QString::number(id)});
     EXPECT_NE(emPortugues.saida.find("Rendimento: 2,5 porções"), std::string::npos)
         << emPortugues.saida;
@@ -132,7 +133,7 @@ TEST_F(ExecutavelCliTest, AFolderWithoutABookFailsAndStaysWithoutOne) {
     const QTemporaryDir vazia;
     const QString caminhoBanco = vazia.path() + QStringLiteral("/dadosr.lst");
 
-    const Resultado resultado =
+    const SaidaPrograma resultado =
         Executar({QStringLiteral("--pasta"), vazia.path(), QStringLiteral("listar")});
 
     EXPECT_EQ(resultado.status, 1);
@@ -143,8 +144,8 @@ TEST_F(ExecutavelCliTest, AFolderWithoutABookFailsAndStaysWithoutOne) {
 }
 
 TEST_F(ExecutavelCliTest, AnUnknownRecipeOrADamagedBookFailsWithOneLine) {
-    Livro livro;
-    Resultado resultado = ExecutarEm(livro, {QStringLiteral("mostrar"), QStringLiteral("999")});
+    LivroExemplo livro;
+    SaidaPrograma resultado = ExecutarEm(livro, {QStringLiteral("mostrar"), QStringLiteral("999")});
     EXPECT_EQ(resultado.status, 1);
     EXPECT_EQ(resultado.saida, "");
     EXPECT_EQ(resultado.erros, "Receita não encontrada: 999\n");
@@ -170,7 +171,7 @@ TEST_F(ExecutavelCliTest, WrongUsageExitsWithTwoAndTheUsageOnStandardError) {
     };
     for (const QStringList& argumentos : casos) {
         SCOPED_TRACE(argumentos.join(u' ').toStdString());
-        const Resultado resultado = Executar(argumentos);
+        const SaidaPrograma resultado = Executar(argumentos);
         EXPECT_EQ(resultado.status, 2);
         EXPECT_EQ(resultado.saida, "");
         EXPECT_EQ(resultado.erros,
@@ -179,7 +180,7 @@ TEST_F(ExecutavelCliTest, WrongUsageExitsWithTwoAndTheUsageOnStandardError) {
 }
 
 TEST_F(ExecutavelCliTest, HelpAndVersionGoToStandardOutput) {
-    Resultado resultado = Executar({QStringLiteral("--help")});
+    SaidaPrograma resultado = Executar({QStringLiteral("--help")});
     EXPECT_EQ(resultado.status, 0);
     EXPECT_EQ(resultado.saida, Utf8(TextoUso()));
     EXPECT_EQ(resultado.erros, "");
@@ -192,13 +193,13 @@ TEST_F(ExecutavelCliTest, HelpAndVersionGoToStandardOutput) {
 }
 
 TEST_F(ExecutavelCliTest, PastaOptionOverridesTheEnvironmentWhichOverridesTheUserFolder) {
-    Livro daVariavel;
+    LivroExemplo daVariavel;
     daVariavel.Gravar(QStringLiteral("Da variável"));
-    Livro daOpcao;
+    LivroExemplo daOpcao;
     daOpcao.Gravar(QStringLiteral("Da opção"));
 
     // Neither: the per-user data folder, the same the window uses, and no book made there.
-    Resultado resultado = Executar({QStringLiteral("listar")});
+    SaidaPrograma resultado = Executar({QStringLiteral("listar")});
     EXPECT_EQ(resultado.status, 1);
     EXPECT_EQ(resultado.erros,
               Utf8(QStringLiteral("Livro de receitas não encontrado: ") + dadosUsuario.path() +

@@ -9,14 +9,14 @@ namespace {
 
 using teste::PainelDetalheReceitaTest;
 
-struct Texto {
+struct TextoControle {
     const char* controle;
     const char* propriedade;
     const char* esperado;
 };
 
 TEST_F(PainelDetalheReceitaTest, EveryControlCarriesItsCaptionAndToolTip) {
-    const Texto textos[] = {
+    const TextoControle textos[] = {
         {"fraIngredientes", "title", " Ingredientes : "},
         {"fraModo", "title", " Modo de Preparar : "},
         {"FraInformacoes", "title", " Informações Adicionais : "},
@@ -64,7 +64,7 @@ TEST_F(PainelDetalheReceitaTest, EveryControlCarriesItsCaptionAndToolTip) {
         {"cmdAlterarReceita", "text", "Clique Aqui para &Alterar essa Receita"},
         {"cmdAlterarReceita", "toolTip", "Alterar Dados da Receita"},
     };
-    for (const Texto& texto : textos)
+    for (const TextoControle& texto : textos)
         EXPECT_EQ(C(texto.controle)->property(texto.propriedade).toString(),
                   QString::fromUtf8(texto.esperado))
             << texto.controle << "." << texto.propriedade;

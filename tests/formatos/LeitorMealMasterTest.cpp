@@ -1,3 +1,4 @@
+#include "IngredientesLidos.h"
 #include "formatos/CodificacaoTexto.h"
 #include "formatos/LeitorMealMaster.h"
 
@@ -13,13 +14,6 @@ ReceitasMealMaster Ler(const QByteArray& bytes, const QString& codificacao = {})
     QBuffer arquivo(&copia);
     arquivo.open(QIODevice::ReadOnly);
     return LerMealMaster(arquivo, codificacao);
-}
-
-QStringList Linhas(const Receita& receita) {
-    QStringList linhas;
-    for (const LinhaIngrediente& linha : receita.ingredientes)
-        linhas << linha.quantidade + u'|' + linha.unidade + u'|' + linha.nome;
-    return linhas;
 }
 
 // An ingredient in MealMaster's columns: quantity right-aligned in seven, unit in two.
@@ -78,7 +72,7 @@ TEST(LeitorMealMaster, ReadsBothFramingsWithTheirFieldsColumnsAndMethod) {
     EXPECT_EQ(pao.classificacao, u"Breads"_qs);
     EXPECT_EQ(pao.observacao, u"Categorias: Breads, Brazilian"_qs);
     EXPECT_EQ(pao.porcoes, 20);
-    EXPECT_EQ(Linhas(pao),
+    EXPECT_EQ(teste::LinhasIngredientes(pao),
               (QStringList{u"2|c|Tapioca flour"_qs, u"1/2|c|Milk"_qs, u"1 1/2|ts|Salt"_qs,
                            u"2||Eggs lightly beaten"_qs, u"1|c|Grated cheese"_qs}));
     EXPECT_EQ(pao.modo,
@@ -88,8 +82,9 @@ TEST(LeitorMealMaster, ReadsBothFramingsWithTheirFieldsColumnsAndMethod) {
     const Receita& ensopado = lidas.receitas[1];
     EXPECT_EQ(ensopado.nome, u"Two Column Stew"_qs);
     EXPECT_EQ(ensopado.porcoes, 6);
-    EXPECT_EQ(Linhas(ensopado), (QStringList{u"1|lb|Beef"_qs, u"2|md|Onions, chopped"_qs,
-                                             u"1|ts|Salt"_qs, u"1/2|ts|Pepper"_qs}));
+    EXPECT_EQ(teste::LinhasIngredientes(ensopado),
+              (QStringList{u"1|lb|Beef"_qs, u"2|md|Onions, chopped"_qs, u"1|ts|Salt"_qs,
+                           u"1/2|ts|Pepper"_qs}));
     EXPECT_EQ(ensopado.modo, u"Brown the beef."_qs);
 }
 

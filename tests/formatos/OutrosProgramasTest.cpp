@@ -1,3 +1,4 @@
+#include "IngredientesLidos.h"
 #include "formatos/ImportacaoOutrosProgramas.h"
 
 #include <QBuffer>
@@ -59,13 +60,6 @@ QByteArray Json(const QJsonObject& objeto) {
     return QJsonDocument(objeto).toJson();
 }
 
-QStringList Linhas(const Receita& receita) {
-    QStringList linhas;
-    for (const LinhaIngrediente& linha : receita.ingredientes)
-        linhas << linha.quantidade + u'|' + linha.unidade + u'|' + linha.nome;
-    return linhas;
-}
-
 struct OutrosProgramas : ::testing::Test {
     QString Caminho(const QString& nome) const { return pasta.filePath(nome); }
     QTemporaryDir pasta;
@@ -107,7 +101,7 @@ TEST_F(OutrosProgramas, ReadsAPaprikaExportWithItsPhotosAndSkipsWhatIsNoRecipe) 
     EXPECT_EQ(receita.origem, u"Caderno"_qs);
     EXPECT_EQ(receita.modo, u"Escalde o polvilho.\r\nAsse."_qs);
     EXPECT_EQ(receita.observacao, u"Da vó."_qs);
-    EXPECT_EQ(Linhas(receita).size(), 3);
+    EXPECT_EQ(teste::LinhasIngredientes(receita).size(), 3);
     EXPECT_EQ(TextoLinha(receita.ingredientes[0]), u"2 xícaras de polvilho doce"_qs);
     EXPECT_EQ(QImage::fromData(lidas->receitas[0].figura).pixelColor(0, 0), QColor(Qt::yellow));
     EXPECT_TRUE(lidas->receitas[1].figura.isEmpty());

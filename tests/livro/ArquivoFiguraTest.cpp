@@ -1,4 +1,5 @@
 #include "livro/ArquivoFigura.h"
+#include "support/ArquivosTeste.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,12 +25,6 @@ QByteArray Imagem(const char* formato) {
     return bytes;
 }
 
-void Gravar(const QString& caminho, const QByteArray& bytes) {
-    QFile arquivo(caminho);
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write(bytes);
-}
-
 TEST(NomeArquivoFigura, IsFAndTheIdWithAtLeastSevenDigits) {
     EXPECT_EQ(NomeArquivoFigura(12), QStringLiteral("F0000012.img"));
     EXPECT_EQ(NomeArquivoFigura(1234567), QStringLiteral("F1234567.img"));
@@ -53,7 +48,7 @@ TEST(LerFigura, BothReadersTellTheFormatByContentAndTakeOnlyBmpJpegGifPng) {
     };
     for (const auto& c : casos) {
         const QString caminho = pasta.filePath(QString::fromLatin1(c.nome));
-        Gravar(caminho, c.bytes);
+        teste::GravarArquivo(caminho, c.bytes);
         EXPECT_EQ(!LerFigura(caminho).isNull(), c.aceita) << c.nome;
         EXPECT_EQ(EhFigura(c.bytes), c.aceita) << c.nome;
     }

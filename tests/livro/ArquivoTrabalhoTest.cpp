@@ -1,4 +1,5 @@
 #include "livro/ArquivoTrabalho.h"
+#include "support/ArquivosTeste.h"
 #include "support/UnidadePequena.h"
 
 #include <QDir>
@@ -15,12 +16,6 @@ namespace {
 QByteArray Ler(const QString& caminho) {
     QFile arquivo(caminho);
     return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
-
-void Gravar(const QString& caminho, const QByteArray& bytes) {
-    QFile arquivo(caminho);
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write(bytes);
 }
 
 // A book folder and, beside it, a folder standing for the rest of the user's files.
@@ -41,7 +36,7 @@ struct Pastas {
 TEST(ArquivoTrabalho, ALinkAtTheFinalNameIsReplacedAndItsTargetKept) {
     Pastas p;
     const QString alvo = p.fora + QStringLiteral("/senhas");
-    Gravar(alvo, "antes");
+    teste::GravarArquivo(alvo, "antes");
     const QString final = p.livro + QStringLiteral("/index.htm");
     ASSERT_TRUE(QFile::link(alvo, final));
 
@@ -55,7 +50,7 @@ TEST(ArquivoTrabalho, ALinkAtTheFinalNameIsReplacedAndItsTargetKept) {
 TEST(ArquivoTrabalho, WhatIsNotConfirmedLeavesTheEarlierFileAndNoWorkingFile) {
     Pastas p;
     const QString final = p.livro + QStringLiteral("/pacote.pnl");
-    Gravar(final, "anterior");
+    teste::GravarArquivo(final, "anterior");
     {
         ArquivoTrabalho arquivo(final);
         ASSERT_TRUE(arquivo.Aberto());
@@ -78,7 +73,7 @@ TEST(ArquivoTrabalho, AFullDiskFailsConfirmarAndLeavesTheEarlierFileAlone) {
     teste::UnidadePequena unidade;
     if (!unidade.Montada()) GTEST_SKIP() << "mounting a small tmpfs needs root";
     const QString final = unidade.Caminho(QStringLiteral("mensagem.eml"));
-    Gravar(final, "anterior");
+    teste::GravarArquivo(final, "anterior");
     ArquivoTrabalho arquivo(final);
     ASSERT_TRUE(arquivo.Aberto());
     // Small writes stay in the buffer; the disk fills at its flush.
@@ -107,7 +102,10 @@ TEST(PastaDeTrabalho, IsARealFolderInsideTheBookOrNothing) {
         {"temporario", link("temporario"), false},
         {"Fotos/.pendentes", link("Fotos"), false},
         {"temporario",
-         [](const Pastas& p) { Gravar(p.livro + QStringLiteral("/temporario"), "x"); }, false},
+         [](const Pastas& p) {
+             teste::GravarArquivo(p.livro + QStringLiteral("/temporario"), "x");
+         },
+         false},
         {"../fora", [](const Pastas&) {}, false},
     };
     for (const Caso& caso : casos) {

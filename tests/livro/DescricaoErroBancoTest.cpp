@@ -3,6 +3,7 @@
 #include "livro/DescricaoErroBanco.h"
 #include "livro/ErroBanco.h"
 #include "livro/EsquemaBanco.h"
+#include "support/ArquivosTeste.h"
 #include "support/PastaTeste.h"
 
 #include <QFile>
@@ -16,21 +17,15 @@
 namespace panelora {
 namespace {
 
-void Gravar(const QString& caminho, const QByteArray& bytes) {
-    QFile arquivo(caminho);
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write(bytes);
-}
-
 // Failures the engine really gives, each with the number and the text the error box shows.
 TEST(DescricaoErroBanco, CommonFailuresArePortugueseAndNameTheBook) {
     teste::PastaTeste pasta;
     const QString livro = pasta.CaminhoBanco();
     const QString livroReal = QFileInfo(livro).canonicalFilePath();
     const QString lixo = pasta.Caminho() + QStringLiteral("lixo.lst");
-    Gravar(lixo, "isto nao e um banco de dados, so texto");
+    teste::GravarArquivo(lixo, "isto nao e um banco de dados, so texto");
     const QString pastaArquivo = pasta.Caminho() + QStringLiteral("arquivo");
-    Gravar(pastaArquivo, "um arquivo onde se espera uma pasta");
+    teste::GravarArquivo(pastaArquivo, "um arquivo onde se espera uma pasta");
     const QString ausente = pasta.Caminho() + QStringLiteral("nada/dadosr.lst");
 
     const struct {
