@@ -1,7 +1,7 @@
 // Linked into every executable of a sanitized build: the sanitizers ask for these.
 
-// Whole stacks, so that the suppressions below can name the Qt frames they mean; they slow
-// every allocation down, too much for the programs the real-window tests drive.
+// Whole stacks where the suppressions below must see the Qt frames they name (the test
+// executables marked with panelora_pilhas_inteiras); they slow every allocation down.
 extern "C" const char* __asan_default_options() {
 #ifdef PANELORA_PILHAS_INTEIRAS
     return "fast_unwind_on_malloc=0";

@@ -84,13 +84,17 @@ endfunction()
 
 # In a sanitized build, gives an executable the sanitizers' options and suppressions: in its
 # own sources, as nothing would pull them out of a library.
-# PILHAS_INTEIRAS: whole stacks for every allocation (the test executables).
 function(panelora_sanitizar name)
-  cmake_parse_arguments(PARSE_ARGV 1 opcao "PILHAS_INTEIRAS" "" "")
   if(PANELORA_SANITIZE)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/OpcoesSanitizador.cpp)
-    if(opcao_PILHAS_INTEIRAS)
-      target_compile_definitions(${name} PRIVATE PANELORA_PILHAS_INTEIRAS)
-    endif()
+  endif()
+endfunction()
+
+# Whole stacks for every allocation of a sanitized test executable whose tests end the
+# program out of an event handler: the leak suppressions name Qt frames that only a whole
+# stack shows. They make every allocation several times slower, so only these ask for them.
+function(panelora_pilhas_inteiras name)
+  if(PANELORA_SANITIZE)
+    target_compile_definitions(${name} PRIVATE PANELORA_PILHAS_INTEIRAS)
   endif()
 endfunction()
