@@ -12,7 +12,7 @@ packages=(
   cups poppler-utils
   desktop-file-utils shared-mime-info xdg-utils
   dpkg-dev lintian help2man appstream
-  fonts-dejavu-core clang libclang-rt-14-dev clang-format clang-tidy ccache
+  fonts-dejavu-core clang libclang-rt-14-dev clang-format clang-tidy ccache lld
   python3
 )
 

@@ -23,7 +23,8 @@ configurar build-teste -DCMAKE_BUILD_TYPE=Release
 testar build-teste
 PANELORA_BUILD=build-teste bash scripts/verificar_pacote.sh
 # A library's sources in a few batches: the sanitized build and clang-tidy read Qt's headers
-# once a batch, not once a source.
-configurar build-asan -DCMAKE_BUILD_TYPE=Debug -DPANELORA_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON
+# once a batch, not once a source. lld links its debug information in half the time.
+configurar build-asan -DCMAKE_BUILD_TYPE=Debug -DPANELORA_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON \
+  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 bash scripts/verificar_tidy.sh build-asan
 testar build-asan
