@@ -9,6 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/verificar_formato.sh
+# ccache takes the compiler's own list of headers instead of running the preprocessor again,
+# so a first build pays almost nothing for the cache.
+export CCACHE_DEPEND=1
 configurar() { # build folder, then its own options
   local pasta=$1
   shift
@@ -16,7 +19,8 @@ configurar() { # build folder, then its own options
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
   cmake --build "$pasta" --parallel
 }
-testar() { (cd "$1" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600); }
+# Twice as many tests as cores: the kill tests spend most of their time waiting on the disk.
+testar() { (cd "$1" && ctest --output-on-failure --parallel "$(($(nproc) * 2))" --timeout 600); }
 
 # Each source on its own, so a file that does not include what it uses fails here.
 configurar build-teste -DCMAKE_BUILD_TYPE=Release
