@@ -1,6 +1,6 @@
 #include "formatos/ImportacaoOutrosProgramas.h"
+#include "support/FiguraTeste.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -48,11 +48,7 @@ void GravarZip(const QString& caminho,
 QByteArray Png(QColor cor) {
     QImage imagem(4, 3, QImage::Format_RGB32);
     imagem.fill(cor);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "PNG");
-    return bytes;
+    return teste::BytesPng(imagem);
 }
 
 QByteArray Json(const QJsonObject& objeto) {
