@@ -4,6 +4,7 @@
 #include "livro/BancoDados.h"
 #include "livro/LivroReceitas.h"
 #include "render/ArquivoPdf.h"
+#include "render/DesenhoParalelo.h"
 #include "render/LoteImpressao.h"
 #include "search/LivroGrande.h"
 #include "support/Medicao.h"
@@ -95,10 +96,11 @@ int main(int argc, char** argv) {
     const double pausa = MaiorPausaMs([&](Progresso& painel) {
         painel.Iniciar(QStringLiteral("Efetuando Impressão das Receitas..."),
                        static_cast<int>(ids.size()));
-        const DadosLote dados{QStringLiteral("http://exemplo.com.br"), u',', &painel, {}};
-        if (!GravarPdf(pdf, QPageLayout::Portrait, 1, false, [&](SuperficieDesenho& superficie) {
-                ImprimirReceitas(superficie, livro, ids, dados);
-            }))
+        const DadosLote dados{QStringLiteral("http://exemplo.com.br"), u',', {}};
+        if (!GravarPdf(
+                pdf, QPageLayout::Portrait, 1, false,
+                [&](DesenhoParalelo& trabalho) { ImprimirReceitas(trabalho, livro, ids, dados); },
+                &painel))
             Falhar("could not write the PDF file");
     });
     std::printf("info print_batch_s %.1f\n", static_cast<double>(total.elapsed()) / 1000);
