@@ -1,0 +1,40 @@
+#include "sincronia/HashConteudo.h"
+
+#include <QtEndian>
+
+namespace panelora {
+namespace {
+
+QByteArray Numero(std::optional<double> numero) {
+    return numero ? QByteArray::number(*numero, 'g', 17) : QByteArray();
+}
+
+}  // namespace
+
+QByteArray HashBytes(QByteArrayView bytes) {
+    if (bytes.isEmpty()) return {};
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+void AcrescentarValor(QCryptographicHash& hash, QByteArrayView valor) {
+    const quint32 tamanho = qToLittleEndian(static_cast<quint32>(valor.size()));
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&tamanho), sizeof tamanho));
+    hash.addData(valor);
+}
+
+QByteArray HashReceitaPasta(const Receita& receita, QByteArrayView hashFoto, bool comNome) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    AcrescentarValor(hash, comNome ? receita.nome.toUtf8() : QByteArray());
+    for (const QString* texto : {&receita.classificacao, &receita.origem, &receita.modo,
+                                 &receita.preparo, &receita.tipoCalorias, &receita.observacao})
+        AcrescentarValor(hash, texto->toUtf8());
+    AcrescentarValor(hash, Numero(receita.porcoes));
+    AcrescentarValor(hash, Numero(receita.calorias));
+    for (const LinhaIngrediente& linha : receita.ingredientes)
+        for (const QString* parte : {&linha.quantidade, &linha.unidade, &linha.nome})
+            AcrescentarValor(hash, parte->toUtf8());
+    AcrescentarValor(hash, hashFoto);
+    return hash.result();
+}
+
+}  // namespace panelora

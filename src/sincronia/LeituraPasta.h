@@ -1,0 +1,53 @@
+#pragma once
+
+#include "livro/ReceitaSchemaOrg.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+namespace panelora {
+
+inline constexpr char16_t kNomeLixeira[] = u".lixeira";
+// A recipe.json beyond this is no recipe: a hostile file must not fill the memory.
+inline constexpr qint64 kMaximoReceitaJson = 4 * 1024 * 1024;
+inline constexpr qint64 kMaximoFotoPasta = 32 * 1024 * 1024;
+
+enum class TipoEntrada { Pasta, Ligacao, Outro };
+
+// The sync folder's entries that may hold a recipe, by name; left out are hidden ones (the
+// services' markers and partial downloads, the trash, our working folders), the services'
+// conflict copies and partial downloads.
+QHash<QString, TipoEntrada> EntradasPastaSincronia(const QString& raiz);
+// Every name the folder holds, in lower case, for choosing a new one.
+QSet<QString> NomesOcupados(const QString& raiz);
+
+// What a file looks like on disk, without reading it: size, times, inode. Taken again equal,
+// the file was not written meanwhile; empty when it may still change within the same tick.
+struct ChaveArquivos {
+    QByteArray chave;
+    bool recente = false;  // too new to be trusted by the next sync
+};
+// The key of a recipe folder's recipe.json and full.jpg; of a single file when `arquivo`.
+ChaveArquivos ChavePastaReceita(const QString& pasta);
+ChaveArquivos ChaveArquivo(const QString& arquivo);
+
+// A recipe folder read for the sync.
+struct PastaLida {
+    enum class Situacao { Lida, SemReceita, Ilegivel } situacao = Situacao::Ilegivel;
+    ReceitaSchemaOrg lida;
+    QString identificador;  // the "identifier" the export marks its folders with
+    QByteArray foto;        // the picture, checked; empty for none
+    QByteArray hash;        // its content as HashReceitaPasta gives it
+    QByteArray chave;       // its files' key; empty when too new to be trusted
+    QString aviso;          // why it is not read, in the cook's words
+};
+
+// Reads recipe.json and full.jpg without following a link, each bounded, again while a file
+// changes under the reading.
+PastaLida LerPastaReceita(const QString& pasta);
+
+// The hash of a file's bytes, read without following a link; empty for none.
+QByteArray HashArquivo(const QString& caminho);
+
+}  // namespace panelora
