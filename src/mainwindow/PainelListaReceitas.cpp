@@ -103,6 +103,10 @@ PainelListaReceitas::PainelListaReceitas(ContextoTela& contexto, QWidget* pai)
     });
     connect(frmMenu_->mnuExportarPasta(), &QAction::triggered, this,
             [this] { outrosProgramas_.Exportar(ReceitasSelecionadas()); });
+    connect(frmMenu_->mnuSincronizar(), &QAction::triggered, this,
+            &PainelListaReceitas::Sincronizar);
+    connect(frmMenu_->mnuEscolherPastaSincronia(), &QAction::triggered, this,
+            &PainelListaReceitas::EscolherPastaSincronia);
 }
 
 bool PainelListaReceitas::ImportarOutroPrograma(ReceitasImportadas lidas) {

@@ -52,6 +52,9 @@ class PainelListaReceitas : public PainelTela {
     void MouseMovido();
     // A web page's recipe asked for: pasted address, or empty from the menu, to be asked.
     void ImportarReceitaWeb(const QString& entrada);
+    // The book synced with its folder; the folder chosen anew first.
+    void Sincronizar();
+    void EscolherPastaSincronia();
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
