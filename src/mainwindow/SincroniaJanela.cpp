@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace panelora {
 namespace {
 
@@ -20,6 +22,8 @@ constexpr int kIntervaloPintura = 40;
 // A sync nobody asked for shows its bar only when it takes longer than this, or has work.
 constexpr qint64 kEsperaSilenciosa = 300;
 constexpr int kTempoResultado = 6000;
+// Paths added to the watch in one turn of the events, some tens of milliseconds of work.
+constexpr qsizetype kLoteVigia = 1000;
 
 bool AlterouLivro(const ResultadoSincronia& resultado) {
     return resultado.paraLivro + resultado.conflitos + resultado.excluidasLivro > 0;
@@ -38,7 +42,8 @@ SincroniaJanela::SincroniaJanela(ContextoTela& contexto, PainelMensagem& painel,
       painel_(painel),
       podeComecar_(std::move(podeComecar)),
       vigia_(new QFileSystemWatcher(this)),
-      TimerSincronia_(new QTimer(this)) {
+      TimerSincronia_(new QTimer(this)),
+      TimerVigia_(new QTimer(this)) {
     setObjectName(QStringLiteral("sincronia"));
     TimerSincronia_->setObjectName(QStringLiteral("TimerSincronia"));
     TimerSincronia_->setSingleShot(true);
@@ -48,6 +53,9 @@ SincroniaJanela::SincroniaJanela(ContextoTela& contexto, PainelMensagem& painel,
             qOverload<>(&QTimer::start));
     connect(vigia_, &QFileSystemWatcher::fileChanged, TimerSincronia_, qOverload<>(&QTimer::start));
     connect(TimerSincronia_, &QTimer::timeout, this, &SincroniaJanela::AoMudarPasta);
+    TimerVigia_->setSingleShot(true);
+    TimerVigia_->setInterval(0);
+    connect(TimerVigia_, &QTimer::timeout, this, &SincroniaJanela::VigiarLote);
 }
 
 QString SincroniaJanela::PastaLembrada() {
@@ -169,8 +177,18 @@ void SincroniaJanela::Vigiar(const QStringList& caminhos) {
     for (const QString& caminho : caminhos)
         if (!antigos.contains(caminho)) entrar << caminho;
     if (!sair.isEmpty()) vigia_->removePaths(sair);
+    // The folder itself comes first, and is watched before the sync's end returns.
+    porVigiar_ = entrar;
+    VigiarLote();
+}
+
+void SincroniaJanela::VigiarLote() {
+    if (porVigiar_.isEmpty()) return;
+    const qsizetype lote = std::min(kLoteVigia, porVigiar_.size());
     // Past the system's limit of watches the rest go unwatched: the sync at start sees them.
-    if (!entrar.isEmpty()) vigia_->addPaths(entrar);
+    vigia_->addPaths(porVigiar_.first(lote));
+    porVigiar_.remove(0, lote);
+    if (!porVigiar_.isEmpty()) TimerVigia_->start();
 }
 
 }  // namespace panelora

@@ -49,6 +49,7 @@ class SincroniaJanela : public QObject {
     SaidaSincronia Aguardar(TrabalhoSincronia& trabalho, bool pedida);
     void Informar(const SaidaSincronia& saida, bool pedida);
     void Vigiar(const QStringList& caminhos);
+    void VigiarLote();
     void AoMudarPasta();
 
     ContextoTela& contexto_;
@@ -57,6 +58,10 @@ class SincroniaJanela : public QObject {
     QFileSystemWatcher* vigia_;
     // Waits for a burst of a sync service's writes to end before syncing.
     QTimer* TimerSincronia_;
+    // A big folder's paths are watched a batch per turn of the events: tens of thousands at
+    // once would stop the window's painting.
+    QStringList porVigiar_;
+    QTimer* TimerVigia_;
     bool emCurso_ = false;
     // The folder changed while a sync ran: one more follows it.
     bool pendente_ = false;
