@@ -5,6 +5,7 @@
 #include "support/LivroTeste.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +43,17 @@ void EscreverReceita(const QString& pasta, const QString& nome, const QString& i
     QFile arquivo(pasta + QStringLiteral("/recipe.json"));
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
     arquivo.write(QJsonDocument(receita).toJson());
+}
+
+// A folder made whole beside the sync folder's entries and renamed in, as sync services do.
+void MoverParaPasta(const QString& pasta, const QString& nome, const QByteArray& json) {
+    const QString trabalho = pasta + QStringLiteral("/.parcial");
+    ASSERT_TRUE(QDir().mkpath(trabalho));
+    QFile arquivo(trabalho + QStringLiteral("/recipe.json"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(json);
+    arquivo.close();
+    ASSERT_TRUE(QDir(pasta).rename(QStringLiteral(".parcial"), nome));
 }
 
 class SincroniaJanelaTest : public ::testing::Test {
@@ -140,6 +152,39 @@ TEST_F(SincroniaJanelaTest, AFolderThatCannotBeSyncedIsToldInACriticalBox) {
     EXPECT_TRUE(t.dialogos.caixas[0].texto.contains(u"não é pasta"_qs))
         << t.dialogos.caixas[0].texto.toStdString();
     EXPECT_TRUE(PastaSincroniaLembrada(t.janela->Livro()).isEmpty());
+}
+
+TEST_F(SincroniaJanelaTest, TheSyncAtStartTakesTheRememberedFolderWithoutABoxAndWatchesIt) {
+    // Another copy of the program synced this book with the folder before.
+    SincroniaPasta(t.janela->Livro(), Pasta(), QDateTime::currentDateTime()).Sincronizar();
+    EscreverReceita(Pasta() + QStringLiteral("/Cuscuz"), QStringLiteral("Cuscuz"),
+                    QStringLiteral("1 xícara de farinha de milho"));
+
+    t.janela->SincronizarPastaLembrada();
+    EXPECT_EQ(NomesNaLista(), QStringList{u"Cuscuz"_qs});
+    EXPECT_TRUE(t.dialogos.caixas.empty());
+    EXPECT_TRUE(t.dialogos.titulosArquivo.empty());
+
+    t.Controle<QTimer>(u"TimerSincronia"_qs)->setInterval(10);
+    EscreverReceita(Pasta() + QStringLiteral("/Pudim"), QStringLiteral("Pudim"),
+                    QStringLiteral("4 ovos"));
+    EXPECT_TRUE(Aguardar([&] { return NomesNaLista().size() == 2; }));
+}
+
+TEST_F(SincroniaJanelaTest, AFolderLeftAloneIsToldOnceNotAtEverySyncThatFindsItStill) {
+    SincronizarPelaPrimeiraVez();
+    t.dialogos.caixas.clear();
+    MoverParaPasta(Pasta(), QStringLiteral("Quebrada"), "{\"@type\": \"Recipe\", \"name\":");
+    ASSERT_TRUE(Aguardar([&] { return !t.dialogos.caixas.empty(); }));
+    ASSERT_EQ(t.dialogos.caixas.size(), 1u);
+    EXPECT_EQ(t.dialogos.caixas[0].icone, IconeMensagem::Exclamacao);
+    EXPECT_TRUE(t.dialogos.caixas[0].texto.contains(u"Quebrada"_qs))
+        << t.dialogos.caixas[0].texto.toStdString();
+
+    MoverParaPasta(Pasta(), QStringLiteral("Quindim"),
+                   R"({"@type": "Recipe", "name": "Quindim", "recipeIngredient": ["12 gemas"]})");
+    ASSERT_TRUE(Aguardar([&] { return NomesNaLista() == QStringList{u"Quindim"_qs}; }));
+    EXPECT_EQ(t.dialogos.caixas.size(), 1u);
 }
 
 TEST_F(SincroniaJanelaTest, ChangesWrittenIntoTheFolderArePickedUpWhileTheWindowRuns) {
