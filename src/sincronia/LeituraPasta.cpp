@@ -10,7 +10,9 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <optional>
 
 #include <dirent.h>
@@ -58,13 +60,12 @@ void AcrescentarChave(int pasta, const char* nome, ChaveArquivos& chave) {
         return;
     }
     const qint64 mudanca = Nanossegundos(estado.st_ctim);
+    chave.mudanca = std::max(chave.mudanca, mudanca);
     chave.chave += QByteArray::number(static_cast<qint64>(estado.st_size)) + ':' +
                    QByteArray::number(Nanossegundos(estado.st_mtim)) + ':' +
                    QByteArray::number(mudanca) + ':' +
                    QByteArray::number(static_cast<quint64>(estado.st_ino)) + ':' +
                    QByteArray::number(estado.st_mode) + ';';
-    const qint64 agora = QDateTime::currentMSecsSinceEpoch() * 1000000;
-    if (agora - mudanca < kSegundosRecente * 1000000000) chave.recente = true;
 }
 
 enum class Leitura { Lida, Ausente, Ligacao, Grande, Falhou };
@@ -127,6 +128,11 @@ void PercorrerPasta(const QString& raiz, Acao&& acao) {
 
 }  // namespace
 
+QByteArray ChaveConfiavel(const ChaveArquivos& chave, const QDateTime& agora) {
+    const qint64 idade = agora.toMSecsSinceEpoch() - chave.mudanca / 1000000;
+    return idade >= kSegundosRecente * 1000 ? chave.chave : QByteArray();
+}
+
 QHash<QString, TipoEntrada> EntradasPastaSincronia(const QString& raiz) {
     QHash<QString, TipoEntrada> entradas;
     PercorrerPasta(raiz, [&](const QString& nome, TipoEntrada tipo) {
@@ -145,7 +151,7 @@ ChaveArquivos ChavePastaReceita(const QString& pasta) {
     ChaveArquivos chave;
     const Descritor descritor(
         ::open(Nativo(pasta).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (descritor.get() < 0) return {"?", true};
+    if (descritor.get() < 0) return {"?", std::numeric_limits<qint64>::max()};
     AcrescentarChave(descritor.get(), kReceitaJson, chave);
     AcrescentarChave(descritor.get(), kFoto, chave);
     return chave;
@@ -211,7 +217,7 @@ PastaLida LerPastaReceita(const QString& pasta) {
     lida.identificador = objeto.value(u"identifier"_qs).toString();
     lida.foto = FiguraVerificada(foto, lida.lida.receita.nome, lida.lida.avisos);
     lida.hash = HashReceitaPasta(lida.lida.receita, HashBytes(lida.foto));
-    if (!chave->recente) lida.chave = chave->chave;
+    lida.chave = *chave;
     lida.situacao = PastaLida::Situacao::Lida;
     return lida;
 }

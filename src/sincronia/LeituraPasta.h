@@ -3,6 +3,7 @@
 #include "livro/ReceitaSchemaOrg.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 
@@ -22,12 +23,15 @@ QHash<QString, TipoEntrada> EntradasPastaSincronia(const QString& raiz);
 // Every name the folder holds, in lower case, for choosing a new one.
 QSet<QString> NomesOcupados(const QString& raiz);
 
-// What a file looks like on disk, without reading it: size, times, inode. Taken again equal,
-// the file was not written meanwhile; empty when it may still change within the same tick.
+// What files look like on disk, without reading them: size, times, inode. Taken again equal,
+// they were not written meanwhile, unless that was within the tick of their last change.
 struct ChaveArquivos {
     QByteArray chave;
-    bool recente = false;  // too new to be trusted by the next sync
+    qint64 mudanca = 0;  // the last change's time (ctime, which no program sets), in ns
 };
+// The key when its files changed long enough before `agora` for a later write to move their
+// times; empty, to be read again next time, when not.
+QByteArray ChaveConfiavel(const ChaveArquivos& chave, const QDateTime& agora);
 // The key of a recipe folder's recipe.json and full.jpg; of a single file when `arquivo`.
 ChaveArquivos ChavePastaReceita(const QString& pasta);
 ChaveArquivos ChaveArquivo(const QString& arquivo);
@@ -39,7 +43,7 @@ struct PastaLida {
     QString identificador;  // the "identifier" the export marks its folders with
     QByteArray foto;        // the picture, checked; empty for none
     QByteArray hash;        // its content as HashReceitaPasta gives it
-    QByteArray chave;       // its files' key; empty when too new to be trusted
+    ChaveArquivos chave;    // its files' key as they were read
     QString aviso;          // why it is not read, in the cook's words
 };
 

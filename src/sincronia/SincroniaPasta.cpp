@@ -124,7 +124,7 @@ QByteArray SincroniaPasta::Estado::HashFigura(const QString& figura, const ParSi
         return guardado->hashFigura;
     }
     chaves.hashFigura = HashArquivo(caminho);
-    chaves.chaveFigura = chave.recente ? QByteArray() : chave.chave;
+    chaves.chaveFigura = ChaveConfiavel(chave, agora);
     return chaves.hashFigura;
 }
 
@@ -171,7 +171,7 @@ void SincroniaPasta::Estado::Decidir(const ParSincronia& par,
                 return;
             }
             atual.hashPasta = lida->hash;
-            atual.chavePasta = lida->chave;
+            atual.chavePasta = ChaveConfiavel(lida->chave, agora);
         }
     }
     const bool mudouLivro = noLivro == linhas.cend() || atual.hashLivro != par.hashLivro;
@@ -243,7 +243,7 @@ void SincroniaPasta::Estado::Emparelhar(const QHash<qint64, LinhasLivro>& linhas
         livres.remove(*par);
         ParSincronia novo = Par(*par, nome);
         novo.hashPasta = lida.hash;
-        novo.chavePasta = lida.chave;
+        novo.chavePasta = ChaveConfiavel(lida.chave, agora);
         novo.hashLivro =
             HashLivro(linhas[*par].hashLinhas, HashFigura(linhas[*par].figura, nullptr, novo));
         tarefas.push_back({TipoTarefa::Registrar, novo});
@@ -340,7 +340,7 @@ bool SincroniaPasta::Estado::GravarNoLivro(const QString& nomePasta, std::option
         ParSincronia par = Par(gravada, nomePasta);
         par.hashLivro = HashLivro(linhas[gravada].hashLinhas, hashFoto);
         par.hashPasta = lida.hash;
-        par.chavePasta = lida.chave;
+        par.chavePasta = ChaveConfiavel(lida.chave, agora);
         GravarPar(Banco(), par);
     });
     return true;
