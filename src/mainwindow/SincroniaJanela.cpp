@@ -79,10 +79,8 @@ void SincroniaJanela::EscolherPasta() {
     if (!pasta.isEmpty()) Executar(pasta, true);
 }
 
-void SincroniaJanela::SincronizarLembrada() {
-    if (contexto_.processamento.blnProcessando()) return TimerSincronia_->start();
-    const QString pasta = PastaLembrada();
-    if (!pasta.isEmpty()) Executar(pasta, false);
+void SincroniaJanela::SincronizarAoIniciar() {
+    if (!PastaLembrada().isEmpty()) TimerSincronia_->start();
 }
 
 void SincroniaJanela::AoMudarPasta() {
@@ -94,7 +92,7 @@ void SincroniaJanela::AoMudarPasta() {
     if (contexto_.processamento.blnProcessando() || QApplication::activeModalWidget() ||
         !podeComecar_())
         return TimerSincronia_->start();
-    SincronizarLembrada();
+    if (const QString pasta = PastaLembrada(); !pasta.isEmpty()) Executar(pasta, false);
 }
 
 void SincroniaJanela::Executar(const QString& pasta, bool pedida) {

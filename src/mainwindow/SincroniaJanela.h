@@ -23,7 +23,7 @@ class SincroniaJanela : public QObject {
     Q_OBJECT
   public:
     // `podeComecar` says whether a sync nobody asked for may start now; while it says no (the
-    // editor holds changes not saved) the sync is tried again later.
+    // editor holds changes to a stored recipe) the sync is tried again later.
     SincroniaJanela(ContextoTela& contexto, PainelMensagem& painel,
                     std::function<bool()> podeComecar, QObject* pai);
 
@@ -31,8 +31,9 @@ class SincroniaJanela : public QObject {
     void Sincronizar();
     // Asks for the folder, then syncs with it; the book remembers it from then on.
     void EscolherPasta();
-    // With the remembered folder, if any, the cook not asked; the folder watched from then on.
-    void SincronizarLembrada();
+    // The sync at start, with the remembered folder if any, the cook not asked; the folder
+    // watched from then on. It waits as for a change, past the online page's own opening.
+    void SincronizarAoIniciar();
     bool EmCurso() const { return emCurso_; }
     const ResultadoSincronia& UltimoResultado() const { return ultimo_; }
 

@@ -51,7 +51,12 @@ frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
       TimerWeb_(new QTimer(this)),
       sincronia_(new SincroniaJanela(
           contexto_, *picMsg_,
-          [this] { return !picDetReceita_ || !picDetReceita_->TemAlteracoes(); }, this)) {
+          // A new recipe being typed is nothing a sync would change.
+          [this] {
+              return !picDetReceita_ || !picDetReceita_->IdReceita() ||
+                     !picDetReceita_->TemAlteracoes();
+          },
+          this)) {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("Panelora"));
     setFixedSize(RetanguloTwips(0, 0, 11265, 7800).size());
@@ -181,7 +186,7 @@ void frmPrincipal::PrepararLivro() {
 }
 
 void frmPrincipal::SincronizarPastaLembrada() {
-    sincronia_->SincronizarLembrada();
+    sincronia_->SincronizarAoIniciar();
 }
 
 void frmPrincipal::ReceitasSincronizadas() {

@@ -63,8 +63,8 @@ class frmPrincipal : public QWidget {
 
     // Once shown: the book's text index made where it lacks one, the progress panel telling.
     void PrepararLivro();
-    // Once shown and prepared: the sync with the folder the book remembers, which is watched
-    // from then on.
+    // Once shown and prepared: the sync with the folder the book remembers, a moment later,
+    // and the folder watched from then on.
     void SincronizarPastaLembrada();
     // The list refresh: opens the list on every stored recipe.
     void imgLstRcta_Click();

@@ -160,12 +160,12 @@ TEST_F(SincroniaJanelaTest, TheSyncAtStartTakesTheRememberedFolderWithoutABoxAnd
     EscreverReceita(Pasta() + QStringLiteral("/Cuscuz"), QStringLiteral("Cuscuz"),
                     QStringLiteral("1 xícara de farinha de milho"));
 
+    t.Controle<QTimer>(u"TimerSincronia"_qs)->setInterval(10);
     t.janela->SincronizarPastaLembrada();
-    EXPECT_EQ(NomesNaLista(), QStringList{u"Cuscuz"_qs});
+    ASSERT_TRUE(Aguardar([&] { return NomesNaLista() == QStringList{u"Cuscuz"_qs}; }));
     EXPECT_TRUE(t.dialogos.caixas.empty());
     EXPECT_TRUE(t.dialogos.titulosArquivo.empty());
 
-    t.Controle<QTimer>(u"TimerSincronia"_qs)->setInterval(10);
     EscreverReceita(Pasta() + QStringLiteral("/Pudim"), QStringLiteral("Pudim"),
                     QStringLiteral("4 ovos"));
     EXPECT_TRUE(Aguardar([&] { return NomesNaLista().size() == 2; }));
