@@ -7,6 +7,7 @@
 #include "mainwindow/ColunasLista.h"
 #include "mainwindow/IconeFigura.h"
 #include "mainwindow/ModeloListaReceitas.h"
+#include "mainwindow/SelecaoLista.h"
 #include "mainwindow/TextosLista.h"
 #include "mainwindow/frmMenu.h"
 #include "web/LeitorReceitasWeb.h"
@@ -130,6 +131,12 @@ void PainelListaReceitas::Mostrar(const CriteriosPesquisa& consulta, bool result
     lstVwReceitas_->setGeometry(resultadoPesquisa ? kAreaListaResultado : kAreaLista);
     cmdTodasReceitas_->setVisible(resultadoPesquisa);
     lblLivroVazio_->setVisible(!resultadoPesquisa && QuantidadeReceitas() == 0);
+}
+
+void PainelListaReceitas::AtualizarMantendoSelecao() {
+    const SelecaoLista selecao(*lstVwReceitas_, *modelo_);
+    Atualizar();
+    selecao.Restaurar(*lstVwReceitas_, *modelo_);
 }
 
 int PainelListaReceitas::QuantidadeReceitas() const {

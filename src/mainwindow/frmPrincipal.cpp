@@ -190,7 +190,8 @@ void frmPrincipal::SincronizarPastaLembrada() {
 }
 
 void frmPrincipal::ReceitasSincronizadas() {
-    if (picLstReceitas_) ExecutarProtegido(dialogos_, [this] { picLstReceitas_->Atualizar(); });
+    if (picLstReceitas_)
+        ExecutarProtegido(dialogos_, [this] { picLstReceitas_->AtualizarMantendoSelecao(); });
     // Fields that hold no change are read again, so a later save starts from what the sync
     // brought instead of writing the older recipe over it.
     if (!picDetReceita_ || picDetReceita_->TemAlteracoes()) return;

@@ -214,6 +214,31 @@ TEST_F(SincroniaJanelaTest, ChangesWrittenIntoTheFolderArePickedUpWhileTheWindow
     }
 }
 
+TEST_F(SincroniaJanelaTest, AWatchersSyncKeepsTheListsSelectionOnTheSameRecipes) {
+    for (const char* nome : {"Bolo", "Cuscuz", "Pudim"})
+        Guardar(t.janela->Livro(), ReceitaTeste(QString::fromUtf8(nome)));
+    SincronizarPelaPrimeiraVez();
+    QTest::mouseClick(t.Controle(QStringLiteral("imgLstRcta")), Qt::LeftButton);
+    auto* lista = t.Controle<QTreeView>(QStringLiteral("lstVwReceitas"));
+    const auto linha = [&](int numero) { return lista->model()->index(numero, 0); };
+    lista->selectionModel()->select(linha(0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    lista->selectionModel()->setCurrentIndex(
+        linha(2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+    // A recipe that comes before all of them moves every row down one.
+    EscreverReceita(Pasta() + QStringLiteral("/Arroz Doce"), u"Arroz Doce"_qs,
+                    u"1 litro de leite"_qs);
+    ASSERT_TRUE(Aguardar([&] { return NomesNaLista().size() == 4; }));
+
+    QStringList selecionadas;
+    for (const QModelIndex& indice : lista->selectionModel()->selectedRows())
+        selecionadas << indice.data().toString();
+    selecionadas.sort();
+    EXPECT_EQ(selecionadas, (QStringList{u"Bolo"_qs, u"Pudim"_qs}));
+    EXPECT_EQ(lista->currentIndex().data().toString(), u"Pudim"_qs);
+}
+
 TEST_F(SincroniaJanelaTest, TheEditorIsReadAgainAfterASyncAndItsUnsavedChangesWaitForTheSave) {
     SincronizarPelaPrimeiraVez();
     const QString pudim = Pasta() + QStringLiteral("/Pudim");
