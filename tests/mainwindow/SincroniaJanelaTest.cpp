@@ -142,6 +142,20 @@ TEST_F(SincroniaJanelaTest, ARememberedFolderIsSyncedWithoutAskingUnlessItIsGone
     EXPECT_TRUE(QFileInfo(outra.path() + QStringLiteral("/Cuscuz/recipe.json")).isFile());
 }
 
+TEST_F(SincroniaJanelaTest, TheMenuAsksToSaveTheEditorsChangesFirstAndACancelSyncsNothing) {
+    t.janela->imgDetRcta_Click();
+    t.Controle<QLineEdit>(u"txtNome"_qs)->setText(QStringLiteral("Pudim"));
+    QTest::mouseClick(t.Controle(QStringLiteral("imgLstRcta")), Qt::LeftButton);
+    t.dialogos.respostasTriplas = {Resposta::Cancelar};
+    t.dialogos.arquivosEscolhidos = {Pasta()};
+
+    Menu("mnuSincronizar");
+    ASSERT_EQ(t.dialogos.caixas.size(), 1u);
+    EXPECT_EQ(t.dialogos.caixas[0].texto, u"Salvar as alterações da receita?"_qs);
+    EXPECT_TRUE(t.dialogos.titulosArquivo.empty());
+    EXPECT_TRUE(PastaSincroniaLembrada(t.janela->Livro()).isEmpty());
+}
+
 TEST_F(SincroniaJanelaTest, AFolderThatCannotBeSyncedIsToldInACriticalBox) {
     const QString arquivo = Pasta() + QStringLiteral("/não é pasta");
     QFile(arquivo).open(QIODevice::WriteOnly);
