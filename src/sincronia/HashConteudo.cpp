@@ -16,14 +16,14 @@ QByteArray HashBytes(QByteArrayView bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
-void AcrescentarValor(QCryptographicHash& hash, QByteArrayView valor) {
+void AcrescentarValor(QByteArray& texto, QByteArrayView valor) {
     const quint32 tamanho = qToLittleEndian(static_cast<quint32>(valor.size()));
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&tamanho), sizeof tamanho));
-    hash.addData(valor);
+    texto.append(reinterpret_cast<const char*>(&tamanho), sizeof tamanho);
+    texto.append(valor);
 }
 
 QByteArray HashReceitaPasta(const Receita& receita, QByteArrayView hashFoto, bool comNome) {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QByteArray hash;
     AcrescentarValor(hash, comNome ? receita.nome.toUtf8() : QByteArray());
     for (const QString* texto : {&receita.classificacao, &receita.origem, &receita.modo,
                                  &receita.preparo, &receita.tipoCalorias, &receita.observacao})
@@ -34,7 +34,7 @@ QByteArray HashReceitaPasta(const Receita& receita, QByteArrayView hashFoto, boo
         for (const QString* parte : {&linha.quantidade, &linha.unidade, &linha.nome})
             AcrescentarValor(hash, parte->toUtf8());
     AcrescentarValor(hash, hashFoto);
-    return hash.result();
+    return QCryptographicHash::hash(hash, QCryptographicHash::Sha1);
 }
 
 }  // namespace panelora

@@ -14,7 +14,7 @@ namespace panelora {
 QByteArray HashBytes(QByteArrayView bytes);
 
 // Appends a value so that no two lists of values give the same bytes.
-void AcrescentarValor(QCryptographicHash& hash, QByteArrayView valor);
+void AcrescentarValor(QByteArray& texto, QByteArrayView valor);
 
 // A recipe as a folder tells it: what the book takes from a "recipe.json" (the name left out
 // when `comNome` is false) and its picture's hash.
