@@ -1,6 +1,8 @@
 #include "sincronia/HashConteudo.h"
 
-#include <QtEndian>
+#include "livro/LinhasLivro.h"
+
+#include <QCryptographicHash>
 
 namespace panelora {
 namespace {
@@ -16,10 +18,11 @@ QByteArray HashBytes(QByteArrayView bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
-void AcrescentarValor(QByteArray& texto, QByteArrayView valor) {
-    const quint32 tamanho = qToLittleEndian(static_cast<quint32>(valor.size()));
-    texto.append(reinterpret_cast<const char*>(&tamanho), sizeof tamanho);
-    texto.append(valor);
+QByteArray HashLivro(const QByteArray& hashLinhas, const QByteArray& hashFigura) {
+    QByteArray valores;
+    AcrescentarValor(valores, hashLinhas);
+    AcrescentarValor(valores, hashFigura);
+    return QCryptographicHash::hash(valores, QCryptographicHash::Sha1);
 }
 
 QByteArray HashReceitaPasta(const Receita& receita, QByteArrayView hashFoto, bool comNome) {

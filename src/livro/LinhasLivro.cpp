@@ -1,8 +1,7 @@
-#include "sincronia/ConteudoLivro.h"
-
-#include "sincronia/HashConteudo.h"
+#include "livro/LinhasLivro.h"
 
 #include <QCryptographicHash>
+#include <QtEndian>
 
 namespace panelora {
 namespace {
@@ -20,6 +19,12 @@ Parametros Parametro(std::optional<qint64> id) {
 }
 
 }  // namespace
+
+void AcrescentarValor(QByteArray& texto, QByteArrayView valor) {
+    const quint32 tamanho = qToLittleEndian(static_cast<quint32>(valor.size()));
+    texto.append(reinterpret_cast<const char*>(&tamanho), sizeof tamanho);
+    texto.append(valor);
+}
 
 QHash<qint64, LinhasLivro> LerLinhasLivro(BancoDados& banco, std::optional<qint64> id) {
     QHash<qint64, LinhasLivro> linhas;
@@ -61,13 +66,6 @@ QHash<qint64, LinhasLivro> LerLinhasLivro(BancoDados& banco, std::optional<qint6
         receita->hashLinhas =
             QCryptographicHash::hash(valores.value(receita.key()), QCryptographicHash::Sha1);
     return linhas;
-}
-
-QByteArray HashLivro(const QByteArray& hashLinhas, const QByteArray& hashFigura) {
-    QByteArray valores;
-    AcrescentarValor(valores, hashLinhas);
-    AcrescentarValor(valores, hashFigura);
-    return QCryptographicHash::hash(valores, QCryptographicHash::Sha1);
 }
 
 }  // namespace panelora
