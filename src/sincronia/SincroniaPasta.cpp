@@ -215,6 +215,7 @@ void SincroniaPasta::Estado::DecidirPares(const std::vector<ParSincronia>& pares
     // An idle sync is mostly these looks at files: taken on other threads, the folders' while
     // the book is read.
     std::vector<QString> pastas;
+    pastas.reserve(pares.size());
     for (const ParSincronia& par : pares)
         pastas.push_back(entradas.value(par.pasta, TipoEntrada::Outro) == TipoEntrada::Pasta
                              ? par.pasta
@@ -223,6 +224,7 @@ void SincroniaPasta::Estado::DecidirPares(const std::vector<ParSincronia>& pares
         std::async(std::launch::async, [&] { return ChavesPastas(trava, pastas); });
     const QHash<qint64, LinhasLivro> linhas = LerLinhasLivro(Banco());
     std::vector<QString> figuras;
+    figuras.reserve(pares.size());
     for (const ParSincronia& par : pares) {
         const auto noLivro = linhas.constFind(par.id);
         figuras.push_back(noLivro == linhas.cend() || noLivro->figura.isEmpty()
