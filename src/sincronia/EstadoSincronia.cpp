@@ -36,14 +36,18 @@ void LembrarPasta(BancoDados& banco, const QString& pasta) {
 
 std::vector<ParSincronia> LerPares(BancoDados& banco) {
     std::vector<ParSincronia> pares;
-    for (Recordset rs = banco.AbrirRecordset(
-             QStringLiteral("Select id_receitas, Pasta, HashLivro, HashPasta, ChavePasta, "
-                            "ChaveFigura, HashFigura from Sincronia"));
-         !rs.Eof(); rs.MoveNext())
-        pares.push_back({rs.Campo(0).toLongLong(), rs.Campo(1).toString(),
-                         rs.Campo(2).toByteArray(), rs.Campo(3).toByteArray(),
-                         rs.Campo(4).toByteArray(), rs.Campo(5).toByteArray(),
-                         rs.Campo(6).toByteArray()});
+    // Streamed, without a Recordset's copy: every sync reads every pair.
+    const auto bytes = [](std::string_view valor) {
+        return QByteArray(valor.data(), static_cast<qsizetype>(valor.size()));
+    };
+    banco.Percorrer(
+        QStringLiteral("Select id_receitas, Pasta, HashLivro, HashPasta, ChavePasta, "
+                       "ChaveFigura, HashFigura from Sincronia"),
+        {}, [&](LinhaUtf8 linha) {
+            pares.push_back({bytes(linha[0]).toLongLong(), QString::fromUtf8(bytes(linha[1])),
+                             bytes(linha[2]), bytes(linha[3]), bytes(linha[4]), bytes(linha[5]),
+                             bytes(linha[6])});
+        });
     return pares;
 }
 

@@ -1,6 +1,8 @@
 #include "sincronia/HashConteudo.h"
 
-#include <QtEndian>
+#include "livro/LinhasLivro.h"
+
+#include <QCryptographicHash>
 
 namespace panelora {
 namespace {
@@ -16,14 +18,15 @@ QByteArray HashBytes(QByteArrayView bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
-void AcrescentarValor(QCryptographicHash& hash, QByteArrayView valor) {
-    const quint32 tamanho = qToLittleEndian(static_cast<quint32>(valor.size()));
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&tamanho), sizeof tamanho));
-    hash.addData(valor);
+QByteArray HashLivro(const QByteArray& hashLinhas, const QByteArray& hashFigura) {
+    QByteArray valores;
+    AcrescentarValor(valores, hashLinhas);
+    AcrescentarValor(valores, hashFigura);
+    return QCryptographicHash::hash(valores, QCryptographicHash::Sha1);
 }
 
 QByteArray HashReceitaPasta(const Receita& receita, QByteArrayView hashFoto, bool comNome) {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QByteArray hash;
     AcrescentarValor(hash, comNome ? receita.nome.toUtf8() : QByteArray());
     for (const QString* texto : {&receita.classificacao, &receita.origem, &receita.modo,
                                  &receita.preparo, &receita.tipoCalorias, &receita.observacao})
@@ -34,7 +37,7 @@ QByteArray HashReceitaPasta(const Receita& receita, QByteArrayView hashFoto, boo
         for (const QString* parte : {&linha.quantidade, &linha.unidade, &linha.nome})
             AcrescentarValor(hash, parte->toUtf8());
     AcrescentarValor(hash, hashFoto);
-    return hash.result();
+    return QCryptographicHash::hash(hash, QCryptographicHash::Sha1);
 }
 
 }  // namespace panelora

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QCryptographicHash>
 
 namespace panelora {
 
@@ -13,8 +12,8 @@ namespace panelora {
 // Of a file's bytes; empty for none (no picture).
 QByteArray HashBytes(QByteArrayView bytes);
 
-// Appends a value so that no two lists of values give the same bytes.
-void AcrescentarValor(QCryptographicHash& hash, QByteArrayView valor);
+// The book's side of a recipe: its rows' hash (LerLinhasLivro) with its picture's.
+QByteArray HashLivro(const QByteArray& hashLinhas, const QByteArray& hashFigura);
 
 // A recipe as a folder tells it: what the book takes from a "recipe.json" (the name left out
 // when `comNome` is false) and its picture's hash.

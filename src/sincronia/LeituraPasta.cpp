@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
+#include <future>
 #include <optional>
 
 #include <dirent.h>
@@ -100,6 +100,21 @@ QString TextoLeitura(Leitura leitura, const char* nome) {
     }
 }
 
+// `chave(item)` for each item, the items shared among a few threads.
+template <typename Chave>
+std::vector<ChaveArquivos> EmParalelo(const std::vector<QString>& itens, Chave chave) {
+    std::vector<ChaveArquivos> chaves(itens.size());
+    const size_t partes = std::clamp<size_t>(itens.size() / 500, 1, 4);
+    std::vector<std::future<void>> tarefas;
+    for (size_t parte = 0; parte < partes; ++parte)
+        tarefas.push_back(std::async(std::launch::async, [&, parte] {
+            for (size_t i = parte; i < itens.size(); i += partes)
+                if (!itens[i].isEmpty()) chaves[i] = chave(itens[i]);
+        }));
+    for (std::future<void>& tarefa : tarefas) tarefa.get();
+    return chaves;
+}
+
 bool NomeIgnorado(const QString& nome) {
     return nome.startsWith(u'.') || nome.startsWith(u'~') || nome.contains(u".sync-conflict-") ||
            nome.endsWith(u".part") || nome.endsWith(u".tmp") || nome.endsWith(u'~');
@@ -133,27 +148,26 @@ QByteArray ChaveConfiavel(const ChaveArquivos& chave, const QDateTime& agora) {
     return idade >= kSegundosRecente * 1000 ? chave.chave : QByteArray();
 }
 
-QHash<QString, TipoEntrada> EntradasPastaSincronia(const QString& raiz) {
-    QHash<QString, TipoEntrada> entradas;
+EntradasPasta LerEntradasPasta(const QString& raiz) {
+    EntradasPasta entradas;
     PercorrerPasta(raiz, [&](const QString& nome, TipoEntrada tipo) {
-        if (!NomeIgnorado(nome)) entradas.insert(nome, tipo);
+        entradas.ocupados.insert(nome.toLower());
+        if (!NomeIgnorado(nome))
+            entradas.receitas.insert(nome, tipo);
+        else if (tipo == TipoEntrada::Pasta &&
+                 nome.startsWith(QString::fromUtf16(kPrefixoTrabalho)))
+            entradas.trabalhos << nome;
     });
     return entradas;
 }
 
-QSet<QString> NomesOcupados(const QString& raiz) {
-    QSet<QString> nomes;
-    PercorrerPasta(raiz, [&](const QString& nome, TipoEntrada) { nomes.insert(nome.toLower()); });
-    return nomes;
-}
-
-ChaveArquivos ChavePastaReceita(const QString& pasta) {
+ChaveArquivos ChavePastaReceita(int raiz, const QString& nome) {
+    // By the path below the folder: the entry is known a folder, and the key only tells
+    // whether to read, which follows no link.
     ChaveArquivos chave;
-    const Descritor descritor(
-        ::open(Nativo(pasta).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (descritor.get() < 0) return {"?", std::numeric_limits<qint64>::max()};
-    AcrescentarChave(descritor.get(), kReceitaJson, chave);
-    AcrescentarChave(descritor.get(), kFoto, chave);
+    const QByteArray pasta = Nativo(nome) + '/';
+    AcrescentarChave(raiz, (pasta + kReceitaJson).constData(), chave);
+    AcrescentarChave(raiz, (pasta + kFoto).constData(), chave);
     return chave;
 }
 
@@ -161,6 +175,14 @@ ChaveArquivos ChaveArquivo(const QString& arquivo) {
     ChaveArquivos chave;
     AcrescentarChave(AT_FDCWD, Nativo(arquivo).constData(), chave);
     return chave;
+}
+
+std::vector<ChaveArquivos> ChavesPastas(int raiz, const std::vector<QString>& nomes) {
+    return EmParalelo(nomes, [raiz](const QString& nome) { return ChavePastaReceita(raiz, nome); });
+}
+
+std::vector<ChaveArquivos> ChavesArquivos(const std::vector<QString>& arquivos) {
+    return EmParalelo(arquivos, &ChaveArquivo);
 }
 
 PastaLida LerPastaReceita(const QString& pasta) {

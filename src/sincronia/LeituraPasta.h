@@ -5,7 +5,11 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace panelora {
 
@@ -14,14 +18,21 @@ inline constexpr char16_t kNomeLixeira[] = u".lixeira";
 inline constexpr qint64 kMaximoReceitaJson = 4 * 1024 * 1024;
 inline constexpr qint64 kMaximoFotoPasta = 32 * 1024 * 1024;
 
+// The folders a sync writes whole before renaming them into place.
+inline constexpr char16_t kPrefixoTrabalho[] = u".panelora-nova-";
+
 enum class TipoEntrada { Pasta, Ligacao, Outro };
 
-// The sync folder's entries that may hold a recipe, by name; left out are hidden ones (the
-// services' markers and partial downloads, the trash, our working folders), the services'
-// conflict copies and partial downloads.
-QHash<QString, TipoEntrada> EntradasPastaSincronia(const QString& raiz);
-// Every name the folder holds, in lower case, for choosing a new one.
-QSet<QString> NomesOcupados(const QString& raiz);
+// What the sync folder holds, read in one pass.
+struct EntradasPasta {
+    // By name, the entries that may hold a recipe; left out are hidden ones (the services'
+    // markers and partial downloads, the trash, our working folders), the services' conflict
+    // copies and partial downloads.
+    QHash<QString, TipoEntrada> receitas;
+    QSet<QString> ocupados;  // every name, in lower case, for choosing a new one
+    QStringList trabalhos;   // working folders of a killed sync
+};
+EntradasPasta LerEntradasPasta(const QString& raiz);
 
 // What files look like on disk, without reading them: size, times, inode. Taken again equal,
 // they were not written meanwhile, unless that was within the tick of their last change.
@@ -32,9 +43,13 @@ struct ChaveArquivos {
 // The key when its files changed long enough before `agora` for a later write to move their
 // times; empty, to be read again next time, when not.
 QByteArray ChaveConfiavel(const ChaveArquivos& chave, const QDateTime& agora);
-// The key of a recipe folder's recipe.json and full.jpg; of a single file when `arquivo`.
-ChaveArquivos ChavePastaReceita(const QString& pasta);
+// The key of the recipe.json and full.jpg of the folder `nome` in the folder open as `raiz`;
+// of a single file.
+ChaveArquivos ChavePastaReceita(int raiz, const QString& nome);
 ChaveArquivos ChaveArquivo(const QString& arquivo);
+// The same for many, on several threads; an empty name or path gives an empty key.
+std::vector<ChaveArquivos> ChavesPastas(int raiz, const std::vector<QString>& nomes);
+std::vector<ChaveArquivos> ChavesArquivos(const std::vector<QString>& arquivos);
 
 // A recipe folder read for the sync.
 struct PastaLida {

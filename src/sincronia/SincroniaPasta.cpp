@@ -5,9 +5,9 @@
 #include "livro/ArquivoFigura.h"
 #include "livro/ArquivoTrabalho.h"
 #include "livro/ErroBanco.h"
+#include "livro/LinhasLivro.h"
 #include "livro/LivroPacotes.h"
 #include "livro/Progresso.h"
-#include "sincronia/ConteudoLivro.h"
 #include "sincronia/EstadoSincronia.h"
 #include "sincronia/HashConteudo.h"
 #include "sincronia/LeituraPasta.h"
@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -30,7 +31,6 @@
 namespace panelora {
 namespace {
 
-const QString kPrefixoTrabalho = QStringLiteral(".panelora-nova-");
 const QString kPrefixoMarca = QStringLiteral("panelora:");
 
 enum class TipoTarefa {
@@ -84,14 +84,21 @@ struct SincroniaPasta::Estado {
     QString Caminho(const QString& nome) const { return raiz + u'/' + nome; }
 
     bool Travar();
+    // `chavePasta` and `chaveFigura`: the keys of its folder's files and of its picture, taken
+    // beforehand.
     void Decidir(const ParSincronia& par, const QHash<qint64, LinhasLivro>& linhas,
-                 const QHash<QString, TipoEntrada>& entradas);
+                 const QHash<QString, TipoEntrada>& entradas, const ChaveArquivos& chavePasta,
+                 const ChaveArquivos& chaveFigura);
+    void DecidirPares(const std::vector<ParSincronia>& pares,
+                      const QHash<QString, TipoEntrada>& entradas);
     void Emparelhar(const QHash<qint64, LinhasLivro>& linhas,
                     const QHash<QString, TipoEntrada>& entradas, const QSet<qint64>& pareados,
                     const QSet<QString>& pastasPareadas);
 
-    QByteArray HashFigura(const QString& figura, const ParSincronia* guardado,
-                          ParSincronia& chaves) const;
+    // The picture's hash, read again only when its file's key is not the one `guardado` holds;
+    // `chave` when already taken.
+    QByteArray HashFigura(const QString& figura, const ParSincronia* guardado, ParSincronia& chaves,
+                          std::optional<ChaveArquivos> chave = {}) const;
     // The book's side of recipe `id` now; empty when it is gone.
     QByteArray HashLivroAtual(qint64 id);
     bool Equivalentes(qint64 id, const PastaLida& lida, bool comNome);
@@ -113,18 +120,19 @@ bool SincroniaPasta::Estado::Travar() {
 }
 
 QByteArray SincroniaPasta::Estado::HashFigura(const QString& figura, const ParSincronia* guardado,
-                                              ParSincronia& chaves) const {
+                                              ParSincronia& chaves,
+                                              std::optional<ChaveArquivos> chave) const {
     if (figura.isEmpty()) return {};
     const QString caminho = livro.CaminhoFigura(figura);
     if (caminho.isEmpty()) return {};
-    const ChaveArquivos chave = ChaveArquivo(caminho);
-    if (guardado && !guardado->chaveFigura.isEmpty() && guardado->chaveFigura == chave.chave) {
+    if (!chave) chave = ChaveArquivo(caminho);
+    if (guardado && !guardado->chaveFigura.isEmpty() && guardado->chaveFigura == chave->chave) {
         chaves.chaveFigura = guardado->chaveFigura;
         chaves.hashFigura = guardado->hashFigura;
         return guardado->hashFigura;
     }
     chaves.hashFigura = HashArquivo(caminho);
-    chaves.chaveFigura = ChaveConfiavel(chave, agora);
+    chaves.chaveFigura = ChaveConfiavel(*chave, agora);
     return chaves.hashFigura;
 }
 
@@ -149,7 +157,9 @@ bool SincroniaPasta::Estado::Equivalentes(qint64 id, const PastaLida& lida, bool
 
 void SincroniaPasta::Estado::Decidir(const ParSincronia& par,
                                      const QHash<qint64, LinhasLivro>& linhas,
-                                     const QHash<QString, TipoEntrada>& entradas) {
+                                     const QHash<QString, TipoEntrada>& entradas,
+                                     const ChaveArquivos& chavePasta,
+                                     const ChaveArquivos& chaveFigura) {
     const auto entrada = entradas.constFind(par.pasta);
     if (entrada != entradas.cend() && *entrada != TipoEntrada::Pasta) {
         resultado.avisos
@@ -159,12 +169,12 @@ void SincroniaPasta::Estado::Decidir(const ParSincronia& par,
     ParSincronia atual = par;
     const auto noLivro = linhas.constFind(par.id);
     if (noLivro != linhas.cend())
-        atual.hashLivro = HashLivro(noLivro->hashLinhas, HashFigura(noLivro->figura, &par, atual));
+        atual.hashLivro =
+            HashLivro(noLivro->hashLinhas, HashFigura(noLivro->figura, &par, atual, chaveFigura));
     const bool naPasta = entrada != entradas.cend();
     std::optional<PastaLida> lida;
     if (naPasta) {
-        const ChaveArquivos chave = ChavePastaReceita(Caminho(par.pasta));
-        if (par.chavePasta.isEmpty() || chave.chave != par.chavePasta) {
+        if (par.chavePasta.isEmpty() || chavePasta.chave != par.chavePasta) {
             lida = LerPastaReceita(Caminho(par.pasta));
             if (lida->situacao != PastaLida::Situacao::Lida) {
                 resultado.avisos << par.pasta + QStringLiteral(": ") + lida->aviso;
@@ -198,6 +208,39 @@ void SincroniaPasta::Estado::Decidir(const ParSincronia& par,
     else
         tipo = TipoTarefa::Conflito;
     tarefas.push_back({tipo, tipo == TipoTarefa::Registrar ? atual : par});
+}
+
+void SincroniaPasta::Estado::DecidirPares(const std::vector<ParSincronia>& pares,
+                                          const QHash<QString, TipoEntrada>& entradas) {
+    // An idle sync is mostly these looks at files: taken on other threads, the folders' while
+    // the book is read.
+    std::vector<QString> pastas;
+    pastas.reserve(pares.size());
+    for (const ParSincronia& par : pares)
+        pastas.push_back(entradas.value(par.pasta, TipoEntrada::Outro) == TipoEntrada::Pasta
+                             ? par.pasta
+                             : QString());
+    std::future<std::vector<ChaveArquivos>> chavesPastas =
+        std::async(std::launch::async, [&] { return ChavesPastas(trava, pastas); });
+    const QHash<qint64, LinhasLivro> linhas = LerLinhasLivro(Banco());
+    std::vector<QString> figuras;
+    figuras.reserve(pares.size());
+    for (const ParSincronia& par : pares) {
+        const auto noLivro = linhas.constFind(par.id);
+        figuras.push_back(noLivro == linhas.cend() || noLivro->figura.isEmpty()
+                              ? QString()
+                              : livro.CaminhoFigura(noLivro->figura));
+    }
+    const std::vector<ChaveArquivos> chavesFiguras = ChavesArquivos(figuras);
+    const std::vector<ChaveArquivos> chaves = chavesPastas.get();
+    QSet<qint64> pareados;
+    QSet<QString> pastasPareadas;
+    for (size_t i = 0; i < pares.size(); ++i) {
+        pareados.insert(pares[i].id);
+        pastasPareadas.insert(pares[i].pasta);
+        Decidir(pares[i], linhas, entradas, chaves[i], chavesFiguras[i]);
+    }
+    Emparelhar(linhas, entradas, pareados, pastasPareadas);
 }
 
 void SincroniaPasta::Estado::Emparelhar(const QHash<qint64, LinhasLivro>& linhas,
@@ -297,7 +340,8 @@ bool SincroniaPasta::Estado::GravarNaPasta(qint64 id, const QString& existente,
     } else {
         par.pasta = NomeLivre(preferido.isEmpty() ? NomePastaReceita(receita->nome) : preferido);
         // Whole beside its final name, then renamed: never half a folder under a recipe's name.
-        QByteArray modelo = QFile::encodeName(Caminho(kPrefixoTrabalho + QStringLiteral("XXXXXX")));
+        QByteArray modelo = QFile::encodeName(
+            Caminho(QString::fromUtf16(kPrefixoTrabalho) + QStringLiteral("XXXXXX")));
         if (!::mkdtemp(modelo.data()))
             throw ErroBanco(0, QStringLiteral("não foi possível criar uma pasta em %1.").arg(raiz));
         const QString trabalho = QFile::decodeName(modelo);
@@ -445,10 +489,11 @@ bool SincroniaPasta::Comparar() {
         e.resultado.erros << QStringLiteral("A pasta %1 já está sendo sincronizada.").arg(e.raiz);
         return false;
     }
+    const EntradasPasta lidas = LerEntradasPasta(e.raiz);
     // What a killed run left half written; under the lock, no other run's.
-    for (const QString& nome : QDir(e.raiz).entryList({kPrefixoTrabalho + u'*'},
-                                                      QDir::Dirs | QDir::Hidden | QDir::NoSymLinks))
-        QDir(e.Caminho(nome)).removeRecursively();
+    for (const QString& nome : lidas.trabalhos) QDir(e.Caminho(nome)).removeRecursively();
+    const QHash<QString, TipoEntrada>& entradas = lidas.receitas;
+    e.ocupados = lidas.ocupados;
     {
         Transacao transacao(e.Banco());
         PrepararTabelasSincronia(e.Banco());
@@ -456,9 +501,6 @@ bool SincroniaPasta::Comparar() {
         transacao.Confirmar();
     }
     const std::vector<ParSincronia> pares = LerPares(e.Banco());
-    const QHash<qint64, LinhasLivro> linhas = LerLinhasLivro(e.Banco());
-    const QHash<QString, TipoEntrada> entradas = EntradasPastaSincronia(e.raiz);
-    e.ocupados = NomesOcupados(e.raiz);
     // An emptied folder (a client's reset, a drive not mounted) is no reason to empty the book.
     const bool todasSumiram =
         pares.size() > 1 && std::none_of(pares.begin(), pares.end(), [&](const ParSincronia& p) {
@@ -472,14 +514,7 @@ bool SincroniaPasta::Comparar() {
                                  .arg(e.raiz);
         return false;
     }
-    QSet<qint64> pareados;
-    QSet<QString> pastasPareadas;
-    for (const ParSincronia& par : pares) {
-        pareados.insert(par.id);
-        pastasPareadas.insert(par.pasta);
-        e.Decidir(par, linhas, entradas);
-    }
-    e.Emparelhar(linhas, entradas, pareados, pastasPareadas);
+    e.DecidirPares(pares, entradas);
     return true;
 }
 

@@ -103,7 +103,7 @@ struct DoisLivros : ::testing::Test {
     // The same for the folder's recipe folders.
     QStringList Pastas(bool comNome = true) {
         QStringList receitas;
-        const QHash<QString, TipoEntrada> entradas = EntradasPastaSincronia(nuvem.path());
+        const QHash<QString, TipoEntrada> entradas = LerEntradasPasta(nuvem.path()).receitas;
         for (auto entrada = entradas.cbegin(); entrada != entradas.cend(); ++entrada) {
             const QString& nome = entrada.key();
             const PastaLida lida = LerPastaReceita(QDir(nuvem.path()).filePath(nome));

@@ -72,7 +72,7 @@ QStringList Conteudo(const Lado& lado) {
 
 QStringList ConteudoPasta(const QString& nuvem) {
     QStringList receitas;
-    const QHash<QString, TipoEntrada> entradas = EntradasPastaSincronia(nuvem);
+    const QHash<QString, TipoEntrada> entradas = LerEntradasPasta(nuvem).receitas;
     for (auto entrada = entradas.cbegin(); entrada != entradas.cend(); ++entrada) {
         const PastaLida lida = LerPastaReceita(QDir(nuvem).filePath(entrada.key()));
         const Receita& receita = lida.lida.receita;

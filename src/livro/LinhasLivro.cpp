@@ -1,8 +1,7 @@
-#include "sincronia/ConteudoLivro.h"
-
-#include "sincronia/HashConteudo.h"
+#include "livro/LinhasLivro.h"
 
 #include <QCryptographicHash>
+#include <QtEndian>
 
 namespace panelora {
 namespace {
@@ -21,59 +20,52 @@ Parametros Parametro(std::optional<qint64> id) {
 
 }  // namespace
 
+void AcrescentarValor(QByteArray& texto, QByteArrayView valor) {
+    const quint32 tamanho = qToLittleEndian(static_cast<quint32>(valor.size()));
+    texto.append(reinterpret_cast<const char*>(&tamanho), sizeof tamanho);
+    texto.append(valor);
+}
+
 QHash<qint64, LinhasLivro> LerLinhasLivro(BancoDados& banco, std::optional<qint64> id) {
     QHash<qint64, LinhasLivro> linhas;
-    QHash<qint64, QByteArray> colunas;
+    // Each recipe's values one after the other, hashed once at the end: a whole book is read
+    // at every sync.
+    QHash<qint64, QByteArray> valores;
     banco.Percorrer(QStringLiteral("Select id_receitas, Figura, Nome, Data, Classificacao, Modo, "
                                    "Tipo, Origem, Porcoes, Preparo, Tipo_Calorias, Calorias, "
                                    "Observacao from Receitas") +
                         Onde(id),
                     Parametro(id), [&](LinhaUtf8 linha) {
-                        QCryptographicHash hash(QCryptographicHash::Sha1);
+                        QByteArray texto;
                         for (size_t c = 2; c < linha.size(); ++c)
-                            AcrescentarValor(hash, Bytes(linha[c]));
+                            AcrescentarValor(texto, Bytes(linha[c]));
                         const qint64 receita = QByteArrayView(Bytes(linha[0])).toLongLong();
-                        colunas.insert(receita, hash.result());
+                        valores.insert(receita, texto);
                         linhas.insert(receita, {{},
                                                 QString::fromUtf8(Bytes(linha[2])),
                                                 QString::fromUtf8(Bytes(linha[1]))});
                     });
-    // Read in the order the index keeps them, each recipe's lines in a row.
-    qint64 atual = -1;
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    const auto concluir = [&] {
-        if (atual < 0) return;
-        if (auto receita = linhas.find(atual); receita != linhas.end())
-            receita->hashLinhas = hash.result();
-        hash.reset();
-    };
+    // In the table's order, which is each recipe's lines' order too: no sort, no index.
+    QByteArray* atual = nullptr;
+    qint64 idAtual = -1;
     banco.Percorrer(QStringLiteral("Select id_receitas, Quantidade, Unidade, Ingrediente from "
                                    "Ingredientes") +
-                        Onde(id) + QStringLiteral(" Order By id_receitas, id_ingredientes"),
+                        Onde(id),
                     Parametro(id), [&](LinhaUtf8 linha) {
                         const qint64 receita = QByteArrayView(Bytes(linha[0])).toLongLong();
-                        if (receita != atual) {
-                            concluir();
-                            atual = receita;
-                            hash.addData(colunas.value(receita));
+                        if (receita != idAtual) {
+                            idAtual = receita;
+                            const auto valor = valores.find(receita);
+                            atual = valor == valores.end() ? nullptr : &*valor;
                         }
+                        if (!atual) return;
                         for (size_t c = 1; c < linha.size(); ++c)
-                            AcrescentarValor(hash, Bytes(linha[c]));
+                            AcrescentarValor(*atual, Bytes(linha[c]));
                     });
-    concluir();
-    // A recipe without lines is its row alone.
     for (auto receita = linhas.begin(); receita != linhas.end(); ++receita)
-        if (receita->hashLinhas.isEmpty())
-            receita->hashLinhas =
-                QCryptographicHash::hash(colunas.value(receita.key()), QCryptographicHash::Sha1);
+        receita->hashLinhas =
+            QCryptographicHash::hash(valores.value(receita.key()), QCryptographicHash::Sha1);
     return linhas;
-}
-
-QByteArray HashLivro(const QByteArray& hashLinhas, const QByteArray& hashFigura) {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    AcrescentarValor(hash, hashLinhas);
-    AcrescentarValor(hash, hashFigura);
-    return hash.result();
 }
 
 }  // namespace panelora

@@ -3,6 +3,7 @@
 #include "livro/BancoDados.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 
@@ -10,7 +11,10 @@
 
 namespace panelora {
 
-// A stored recipe as the sync compares it: a hash of its row (every column but its id and its
+// Appends a value so that no two lists of values give the same bytes.
+void AcrescentarValor(QByteArray& texto, QByteArrayView valor);
+
+// A stored recipe as a sync compares it: a hash of its row (every column but its id and its
 // picture's name) and its ingredient lines in order, and what it needs to tell the rest.
 struct LinhasLivro {
     QByteArray hashLinhas;
@@ -21,8 +25,5 @@ struct LinhasLivro {
 // Every recipe's, read in two passes over the tables whatever the book's size; or only
 // recipe `id`'s.
 QHash<qint64, LinhasLivro> LerLinhasLivro(BancoDados& banco, std::optional<qint64> id = {});
-
-// The book's side of a recipe: its rows' hash with its picture's.
-QByteArray HashLivro(const QByteArray& hashLinhas, const QByteArray& hashFigura);
 
 }  // namespace panelora
