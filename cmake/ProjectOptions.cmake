@@ -6,6 +6,12 @@ option(PANELORA_WERROR "Turn every warning of our own code into an error (CI)" O
 target_compile_options(panelora_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
   -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual
   $<$<BOOL:${PANELORA_WERROR}>:-Werror>)
+# In a unity batch every source but the first is an included file to gcc, which then takes a
+# type of a source's unnamed namespace in its own class for one of a header's; the build of
+# each source on its own still warns about real headers.
+if(CMAKE_UNITY_BUILD)
+  target_compile_options(panelora_options INTERFACE -Wno-subobject-linkage)
+endif()
 target_compile_definitions(panelora_options INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_CAST_TO_ASCII
