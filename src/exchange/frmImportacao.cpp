@@ -1,6 +1,7 @@
 #include "exchange/frmImportacao.h"
 
 #include "core/Ampulheta.h"
+#include "core/FonteTela.h"
 #include "core/GravacaoProtegida.h"
 #include "core/MostrarErro.h"
 #include "core/Twips.h"
@@ -21,16 +22,10 @@ namespace {
 constexpr int kLarguraJanela = 5655;
 constexpr int kAlturaJanela = 5250;
 
-QFont Verdana(bool negrito) {
-    QFont fonte(QStringLiteral("Verdana"), 8);
-    fonte.setBold(negrito);
-    return fonte;
-}
-
 QPushButton* Botao(QWidget* pai, const char16_t* nome, const QString& texto, int esquerda) {
     auto* botao = new QPushButton(texto, pai);
     botao->setObjectName(QString::fromUtf16(nome));
-    botao->setFont(Verdana(true));
+    botao->setFont(FonteVerdana(8, true));
     botao->setGeometry(RetanguloTwips(esquerda, 4815, 2280, 330));
     botao->setAutoDefault(false);
     return botao;
@@ -80,12 +75,12 @@ frmImportacao::frmImportacao(LivroReceitas& livro, Dialogos& dialogos, QDate hoj
 
     lblGeral_ = new QLabel(QStringLiteral("Listagem das Receitas Existentes no Pacote :"), this);
     lblGeral_->setObjectName(QStringLiteral("lblGeral"));
-    lblGeral_->setFont(Verdana(false));
+    lblGeral_->setFont(FonteVerdana(8));
     lblGeral_->setGeometry(RetanguloTwips(90, 90, 5370, 240));
 
     lstImportacao_ = new QListWidget(this);
     lstImportacao_->setObjectName(QStringLiteral("lstImportacao"));
-    lstImportacao_->setFont(Verdana(false));
+    lstImportacao_->setFont(FonteVerdana(8));
     lstImportacao_->setGeometry(RetanguloTwips(90, 360, 5460, 4140));
     // A click anywhere on a row toggles its mark, not only on the box.
     connect(lstImportacao_, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {

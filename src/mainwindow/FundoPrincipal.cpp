@@ -1,5 +1,6 @@
 #include "mainwindow/FundoPrincipal.h"
 
+#include "core/FonteTela.h"
 #include "core/Twips.h"
 
 #include "Recursos.h"
@@ -21,13 +22,6 @@ QLabel* Figura(QWidget* pai, const QString& nome, const QString& imagem, const Q
     return figura;
 }
 
-QFont Verdana(int pontos, bool negrito = false) {
-    QFont fonte(QStringLiteral("Verdana"));
-    fonte.setPointSize(pontos);
-    fonte.setBold(negrito);
-    return fonte;
-}
-
 }  // namespace
 
 FundoPrincipal::FundoPrincipal(QWidget* pai)
@@ -40,19 +34,19 @@ FundoPrincipal::FundoPrincipal(QWidget* pai)
     setObjectName(QStringLiteral("picFundo"));
     setGeometry(RetanguloTwips(45, 45, 11175, 7740));
     setMouseTracking(true);
-    fundo_ = QPixmap::fromImage(ImagemSkin(QStringLiteral("fundo")));
+    fundo_ = ImagemSkin(QStringLiteral("fundo"));
 
     lblEntrada_->setObjectName(QStringLiteral("lblEntrada"));
     lblEntrada_->setGeometry(RetanguloTwips(0, 2640, 11175, 900));
     lblEntrada_->setAlignment(Qt::AlignCenter);
-    lblEntrada_->setFont(Verdana(30, true));
+    lblEntrada_->setFont(FonteVerdana(30, true));
     lblEntrada_->setStyleSheet(QStringLiteral("color: #7a2e1c"));
 
     lblDica_->setObjectName(QStringLiteral("lblDica"));
     lblDica_->setGeometry(RetanguloTwips(1500, 3840, 8175, 900));
     lblDica_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblDica_->setWordWrap(true);
-    lblDica_->setFont(Verdana(10));
+    lblDica_->setFont(FonteVerdana(10));
     lblDica_->setStyleSheet(QStringLiteral("color: #3d3326"));
 
     auto* logo = Figura(this, QStringLiteral("picVortanel"), QStringLiteral("logo"),
@@ -64,7 +58,7 @@ FundoPrincipal::FundoPrincipal(QWidget* pai)
 
     lblCreditos_->setObjectName(QStringLiteral("lblCreditos"));
     lblCreditos_->setText(QStringLiteral("Receitas da família, guardadas com carinho."));
-    lblCreditos_->setFont(Verdana(7));
+    lblCreditos_->setFont(FonteVerdana(7));
     lblCreditos_->setStyleSheet(QStringLiteral("color: #5b4a36"));
 }
 
@@ -72,7 +66,7 @@ QLabel* FundoPrincipal::Link(const QString& texto, int topo) {
     auto* link = new QLabel(texto, this);
     link->setObjectName(QStringLiteral("lblUrl"));
     link->setGeometry(RetanguloTwips(1680, topo, 2400, 240));
-    link->setFont(Verdana(8, true));
+    link->setFont(FonteVerdana(8, true));
     link->setStyleSheet(QStringLiteral("color: #1d4f91"));
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(this);
@@ -86,7 +80,7 @@ void FundoPrincipal::PosicionarCreditos() {
 }
 
 void FundoPrincipal::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, 0, fundo_);
+    QPainter(this).drawImage(0, 0, fundo_);
 }
 
 bool FundoPrincipal::eventFilter(QObject*, QEvent* evento) {
