@@ -49,12 +49,13 @@ void GravarFigura(LivroReceitas& livro, AlteracaoFiguras& figuras, qint64 id,
     DefinirFigura(livro.Banco(), id, nome.isEmpty() ? QVariant() : QVariant(nome));
 }
 
-// The values of the query's two columns, counted.
-void ContarColunas(BancoDados& banco, const char16_t* sql, ContagemUtf8& primeira,
-                   ContagemUtf8& segunda) {
+// The distinct values of the query's two columns with their times, counted by the engine in
+// one scan of the table.
+void ContarColunas(BancoDados& banco, const char16_t* sql, ValoresDistintos& primeira,
+                   ValoresDistintos& segunda) {
     banco.Percorrer(QString::fromUtf16(sql), {}, [&](LinhaUtf8 linha) {
-        primeira.Adicionar(linha[0]);
-        segunda.Adicionar(linha[1]);
+        ContagemUtf8::TransferirBytes(linha[0], primeira);
+        ContagemUtf8::TransferirBytes(linha[1], segunda);
     });
 }
 
@@ -257,16 +258,14 @@ void LivroReceitas::AtualizarListas(const std::vector<ValoresListas>& antes,
 const ListasLivro& LivroReceitas::Listas() {
     const qint64 contador = LerContadorAlteracoes(banco_.strConexao());
     if (!contagem_ || contador != contadorListas_) {
-        ContagemUtf8 classificacoes, origens, ingredientes, unidades;
-        ContarColunas(banco_, u"Select Classificacao, Origem from Receitas", classificacoes,
-                      origens);
-        ContarColunas(banco_, u"Select Ingrediente, Unidade from Ingredientes", ingredientes,
-                      unidades);
         ContagemListas contagem;
-        classificacoes.Transferir(contagem.classificacoes);
-        origens.Transferir(contagem.origens);
-        ingredientes.Transferir(contagem.ingredientes);
-        unidades.Transferir(contagem.unidades);
+        ContarColunas(banco_,
+                      u"Select contar_valores(Classificacao), contar_valores(Origem) from Receitas",
+                      contagem.classificacoes, contagem.origens);
+        ContarColunas(
+            banco_,
+            u"Select contar_valores(Ingrediente), contar_valores(Unidade) from Ingredientes",
+            contagem.ingredientes, contagem.unidades);
         contagem_ = std::move(contagem);
         contadorListas_ = contador;
         listas_.reset();
