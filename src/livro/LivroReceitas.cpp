@@ -276,6 +276,11 @@ const ListasLivro& LivroReceitas::Listas() {
 
 TabelaReceitas LivroReceitas::LinhasLista(const CriteriosPesquisa& criterios,
                                           QChar separadorDecimal) {
+    std::optional<LinhasGuardadas> guardadas = std::exchange(linhasGuardadas_, std::nullopt);
+    if (guardadas && guardadas->criterios == criterios &&
+        guardadas->separadorDecimal == separadorDecimal && guardadas->contador >= 0 &&
+        guardadas->contador == LerContadorAlteracoes(banco_.strConexao()))
+        return std::move(guardadas->linhas);
     const ConsultaCriterios consulta = MontarConsulta(criterios);
     const QString sql =
         QString::fromUtf16(kConsultaListaReceitas) + Onde(consulta) + consulta.ordem;
@@ -289,7 +294,20 @@ TabelaReceitas LivroReceitas::LinhasLista(const CriteriosPesquisa& criterios,
     return tabela;
 }
 
-bool LivroReceitas::ExisteReceita(const CriteriosPesquisa& criterios) {
+bool LivroReceitas::ExisteReceita(const CriteriosPesquisa& criterios, QChar separadorDecimal) {
+    // Read before the rows: a commit in between moves it on, and the rows are read again.
+    const qint64 contador = LerContadorAlteracoes(banco_.strConexao());
+    TabelaReceitas linhas = LinhasLista(criterios, separadorDecimal);
+    // The list leaves out per-serving recipes above the calorie limit; found, they still count.
+    const bool encontrou =
+        linhas.Tamanho() > 0 || (criterios.calorias && ConsultaEncontraReceita(criterios));
+    if (encontrou)
+        linhasGuardadas_ =
+            LinhasGuardadas{criterios, separadorDecimal, contador, std::move(linhas)};
+    return encontrou;
+}
+
+bool LivroReceitas::ConsultaEncontraReceita(const CriteriosPesquisa& criterios) {
     const ConsultaCriterios consulta = MontarConsulta(criterios);
     const QString sql =
         QStringLiteral("Select 1 from Receitas") + Onde(consulta) + QStringLiteral(" Limit 1");

@@ -313,6 +313,33 @@ TEST_F(LivroReceitasTest, ListsReadFromTheBookMergeCaseVariantsAndKeepEveryLineC
     EXPECT_TRUE(livro.Listas().ingredientes.isEmpty());
 }
 
+TEST_F(LivroReceitasTest, TheRowsASearchFoundAreShownOnlyWhileTheBookStands) {
+    Receita bolo = Exemplo();
+    bolo.nome = QStringLiteral("Bolo de fubá");
+    livro.GravarReceita(bolo, EstadoFigura::Nenhuma(), hoje);
+    const CriteriosPesquisa bolos{.nome = QStringLiteral("bolo")};
+    const auto nomes = [](const TabelaReceitas& tabela) {
+        QStringList lidos;
+        for (size_t i = 0; i < tabela.Tamanho(); ++i) lidos << tabela.Texto(i, 0).toString();
+        return lidos;
+    };
+
+    ASSERT_TRUE(livro.ExisteReceita(bolos, u','));
+    EXPECT_EQ(nomes(livro.LinhasLista(bolos, u',')), QStringList{QStringLiteral("Bolo de fubá")});
+
+    ASSERT_TRUE(livro.ExisteReceita(bolos, u','));
+    bolo.nome = QStringLiteral("Bolo de milho");
+    livro.GravarReceita(bolo, EstadoFigura::Nenhuma(), hoje);
+    EXPECT_EQ(nomes(livro.LinhasLista(bolos, u',')),
+              (QStringList{QStringLiteral("Bolo de fubá"), QStringLiteral("Bolo de milho")}))
+        << "a recipe saved after the search is listed too";
+
+    ASSERT_TRUE(livro.ExisteReceita(bolos, u','));
+    EXPECT_TRUE(nomes(livro.LinhasLista({.nome = QStringLiteral("milho")}, u','))
+                    .contains(QStringLiteral("Bolo de milho")))
+        << "other criteria read their own rows";
+}
+
 TEST_F(LivroReceitasTest, ListsOfHundredsOfNamesKeepEachOneAndItsCount) {
     // More names than the counting table first holds, each in two spellings.
     const auto receita = [](bool maiusculas) {
