@@ -22,6 +22,14 @@ QLabel* Figura(QWidget* pai, const QString& nome, const QString& imagem, const Q
     return figura;
 }
 
+// The text's colour through the palette: a style sheet would bring the style-sheet engine
+// into the window's first paint.
+void PintarTexto(QLabel* rotulo, const QColor& cor) {
+    QPalette paleta = rotulo->palette();
+    paleta.setColor(QPalette::WindowText, cor);
+    rotulo->setPalette(paleta);
+}
+
 }  // namespace
 
 FundoPrincipal::FundoPrincipal(QWidget* pai)
@@ -40,14 +48,14 @@ FundoPrincipal::FundoPrincipal(QWidget* pai)
     lblEntrada_->setGeometry(RetanguloTwips(0, 2640, 11175, 900));
     lblEntrada_->setAlignment(Qt::AlignCenter);
     lblEntrada_->setFont(FonteVerdana(30, true));
-    lblEntrada_->setStyleSheet(QStringLiteral("color: #7a2e1c"));
+    PintarTexto(lblEntrada_, QColor(0x7a, 0x2e, 0x1c));
 
     lblDica_->setObjectName(QStringLiteral("lblDica"));
     lblDica_->setGeometry(RetanguloTwips(1500, 3840, 8175, 900));
     lblDica_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblDica_->setWordWrap(true);
     lblDica_->setFont(FonteVerdana(10));
-    lblDica_->setStyleSheet(QStringLiteral("color: #3d3326"));
+    PintarTexto(lblDica_, QColor(0x3d, 0x33, 0x26));
 
     auto* logo = Figura(this, QStringLiteral("picVortanel"), QStringLiteral("logo"),
                         RetanguloTwips(240, 6960, 1350, 600));
@@ -59,7 +67,7 @@ FundoPrincipal::FundoPrincipal(QWidget* pai)
     lblCreditos_->setObjectName(QStringLiteral("lblCreditos"));
     lblCreditos_->setText(QStringLiteral("Receitas da família, guardadas com carinho."));
     lblCreditos_->setFont(FonteVerdana(7));
-    lblCreditos_->setStyleSheet(QStringLiteral("color: #5b4a36"));
+    PintarTexto(lblCreditos_, QColor(0x5b, 0x4a, 0x36));
 }
 
 QLabel* FundoPrincipal::Link(const QString& texto, int topo) {
@@ -67,7 +75,7 @@ QLabel* FundoPrincipal::Link(const QString& texto, int topo) {
     link->setObjectName(QStringLiteral("lblUrl"));
     link->setGeometry(RetanguloTwips(1680, topo, 2400, 240));
     link->setFont(FonteVerdana(8, true));
-    link->setStyleSheet(QStringLiteral("color: #1d4f91"));
+    PintarTexto(link, QColor(0x1d, 0x4f, 0x91));
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(this);
     return link;
