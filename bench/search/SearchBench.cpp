@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QTreeView>
 
 #include <sqlite3.h>
@@ -113,6 +114,9 @@ int main(int argc, char** argv) {
     frmPrincipal janela(panelora::DependenciasPrincipal{
         pasta.Caminho(), dialogos, 1, QLocale(QLocale::Portuguese, QLocale::Brazil), QString()});
     janela.show();
+    // The online page that opens half a second after the window shows would take the window
+    // from the searches.
+    janela.findChild<QTimer*>(QStringLiteral("TimerWeb"))->stop();
     QTreeView vista;
     vista.resize(janela.size());
     vista.show();
