@@ -12,6 +12,10 @@ bool IgualSemCaixa(QByteArrayView texto, QByteArrayView minuscula) {
 
 }  // namespace
 
+bool MarcaHtml::EhChamada(QByteArrayView minuscula) const {
+    return IgualSemCaixa(nome, minuscula);
+}
+
 bool ContemSemCaixa(QByteArrayView texto, QByteArrayView minuscula) {
     for (qsizetype i = 0; i + minuscula.size() <= texto.size(); ++i)
         if (IgualSemCaixa(texto.sliced(i, minuscula.size()), minuscula)) return true;
@@ -22,8 +26,9 @@ std::optional<MarcaHtml> LerMarcaHtml(QByteArrayView pagina, qsizetype inicio) {
     const qsizetype tamanho = pagina.size();
     MarcaHtml marca;
     qsizetype j = inicio;
-    while (j < tamanho && !EspacoHtml(pagina[j]) && pagina[j] != '/' && pagina[j] != '>')
-        marca.nome += MinusculaAscii(pagina[j++]);
+    while (j < tamanho && !EspacoHtml(pagina[j]) && pagina[j] != '/' && pagina[j] != '>') ++j;
+    marca.nome = pagina.sliced(inicio, j - inicio);
+    marca.soNome = j < tamanho && pagina[j] == '>';
     for (;;) {
         while (j < tamanho && EspacoHtml(pagina[j])) ++j;
         if (j >= tamanho) return std::nullopt;

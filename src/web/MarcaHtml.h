@@ -9,10 +9,14 @@ namespace panelora {
 
 // A tag as the HTML tokenizer reads it, from its name to its '>'.
 struct MarcaHtml {
-    QByteArray nome;    // ASCII letters in lower case, as the tokenizer gives it
-    qsizetype fim = 0;  // just past its '>'
+    QByteArrayView nome;  // as the page writes it
+    qsizetype fim = 0;    // just past its '>'
     bool autoFechada = false;
     bool itemscope = false;
+    bool soNome = false;  // its '>' just after its name
+
+    // Whether its name, in the tokenizer's lower case, is `minuscula`.
+    bool EhChamada(QByteArrayView minuscula) const;
 };
 
 // The tag whose name starts at `inicio` (just after "<" or "</"). A quoted attribute value

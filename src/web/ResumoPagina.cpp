@@ -21,57 +21,60 @@ bool PodeDizer(QByteArrayView marca, QByteArrayView palavra) {
 }
 
 // SVG elements of plain drawings: among them the page reads on as it does outside SVG.
-bool ElementoDesenho(QByteArrayView nome) {
-    static constexpr std::array<const char*, 36> nomes = {"svg",
-                                                          "g",
-                                                          "path",
-                                                          "circle",
-                                                          "ellipse",
-                                                          "line",
-                                                          "polyline",
-                                                          "polygon",
-                                                          "rect",
-                                                          "use",
-                                                          "defs",
-                                                          "symbol",
-                                                          "lineargradient",
-                                                          "radialgradient",
-                                                          "stop",
-                                                          "clippath",
-                                                          "mask",
-                                                          "pattern",
-                                                          "image",
-                                                          "text",
-                                                          "tspan",
-                                                          "marker",
-                                                          "filter",
-                                                          "fegaussianblur",
-                                                          "feoffset",
-                                                          "feblend",
-                                                          "fecolormatrix",
-                                                          "feflood",
-                                                          "fecomposite",
-                                                          "femerge",
-                                                          "femergenode",
-                                                          "style",
-                                                          "title",
-                                                          "desc",
-                                                          "animate",
-                                                          "animatetransform"};
+bool ElementoDesenho(const MarcaHtml& marca) {
+    static constexpr std::array<QByteArrayView, 36> nomes = {"svg",
+                                                             "g",
+                                                             "path",
+                                                             "circle",
+                                                             "ellipse",
+                                                             "line",
+                                                             "polyline",
+                                                             "polygon",
+                                                             "rect",
+                                                             "use",
+                                                             "defs",
+                                                             "symbol",
+                                                             "lineargradient",
+                                                             "radialgradient",
+                                                             "stop",
+                                                             "clippath",
+                                                             "mask",
+                                                             "pattern",
+                                                             "image",
+                                                             "text",
+                                                             "tspan",
+                                                             "marker",
+                                                             "filter",
+                                                             "fegaussianblur",
+                                                             "feoffset",
+                                                             "feblend",
+                                                             "fecolormatrix",
+                                                             "feflood",
+                                                             "fecomposite",
+                                                             "femerge",
+                                                             "femergenode",
+                                                             "style",
+                                                             "title",
+                                                             "desc",
+                                                             "animate",
+                                                             "animatetransform"};
     return std::any_of(nomes.begin(), nomes.end(),
-                       [nome](const char* candidato) { return nome == candidato; });
+                       [&marca](QByteArrayView nome) { return marca.EhChamada(nome); });
 }
 
-bool TextoBruto(QByteArrayView nome) {
-    static constexpr std::array<const char*, 7> nomes = {"style",    "xmp",   "iframe",  "noembed",
-                                                         "noframes", "title", "textarea"};
-    return std::any_of(nomes.begin(), nomes.end(),
-                       [nome](const char* candidato) { return nome == candidato; });
+// Where the tokenizer reads on to the element's end tag as text.
+std::optional<QByteArrayView> TextoBruto(const MarcaHtml& marca) {
+    static constexpr std::array<QByteArrayView, 7> nomes = {
+        "style", "xmp", "iframe", "noembed", "noframes", "title", "textarea"};
+    for (QByteArrayView nome : nomes)
+        if (marca.EhChamada(nome)) return nome;
+    return std::nullopt;
 }
 
 // What a select holds without being closed or ignoring it.
-bool CabeEmSelect(QByteArrayView nome) {
-    return nome == "option" || nome == "optgroup" || nome == "hr" || nome == "script";
+bool CabeEmSelect(const MarcaHtml& marca) {
+    return marca.EhChamada("option") || marca.EhChamada("optgroup") || marca.EhChamada("hr") ||
+           marca.EhChamada("script");
 }
 
 // Whether an end tag named `nome` (lower case) starts at `i`: "</", the name in any case,
@@ -202,23 +205,23 @@ class Varredura {
         if (!marca) return pagina_.size();
         if (svgAbertos_ > 0) {
             FimElementoSvg(*marca);
-        } else if (marca->nome == "select") {
+        } else if (marca->EhChamada("select")) {
             emSelect_ = false;
-        } else if (marca->nome == "table" && tabelasAbertas_ > 0) {
+        } else if (marca->EhChamada("table") && tabelasAbertas_ > 0) {
             --tabelasAbertas_;
         }
         return marca->fim;
     }
 
     void FimElementoSvg(const MarcaHtml& marca) {
-        // The parser takes a "</g/>" inside SVG for no end at all, and other end tags may
-        // close HTML elements around the SVG, and the SVG with them.
-        if (marca.autoFechada || !ElementoDesenho(marca.nome)) {
+        // The parser takes a "</g/>" or "</g >" inside SVG for no end at all, and other end
+        // tags may close HTML elements around the SVG, and the SVG with them.
+        if (!marca.soNome || !ElementoDesenho(marca)) {
             recusada_ = true;
             return;
         }
-        if (marca.nome == "svg") --svgAbertos_;
-        if (marca.nome == "svg" || marca.nome == "title" || marca.nome == "desc")
+        if (marca.EhChamada("svg")) --svgAbertos_;
+        if (marca.EhChamada("svg") || marca.EhChamada("title") || marca.EhChamada("desc"))
             emIntegracaoSvg_ = false;
     }
 
@@ -226,29 +229,31 @@ class Varredura {
         const std::optional<MarcaHtml> marca = LerMarcaHtml(pagina_, i + 1);
         if (!marca) return pagina_.size();
         const QByteArrayView texto = pagina_.sliced(i, marca->fim - i);
-        const QByteArray& nome = marca->nome;
         if (marca->itemscope && PodeDizer(texto, "recipe")) recusada_ = true;
         if (svgAbertos_ > 0) {
             // Inside an SVG title or desc, or at any other element, HTML may start again.
-            if (emIntegracaoSvg_ || !ElementoDesenho(nome)) recusada_ = true;
-            if (!marca->autoFechada && nome == "svg") ++svgAbertos_;
-            if (!marca->autoFechada && (nome == "title" || nome == "desc")) emIntegracaoSvg_ = true;
+            if (emIntegracaoSvg_ || !ElementoDesenho(*marca)) recusada_ = true;
+            if (!marca->autoFechada && marca->EhChamada("svg")) ++svgAbertos_;
+            if (!marca->autoFechada && (marca->EhChamada("title") || marca->EhChamada("desc")))
+                emIntegracaoSvg_ = true;
             return marca->fim;
         }
         // A select ignores most elements, and other ones close it.
-        if (emSelect_ && !CabeEmSelect(nome)) recusada_ = true;
-        if (nome == "script") return Script(i, *marca);
-        if (TextoBruto(nome)) return FimTextoBruto(marca->fim, nome);
-        if (nome == "plaintext") return pagina_.size();
-        if (nome == "meta" || nome == "link") {
+        if (emSelect_ && !CabeEmSelect(*marca)) recusada_ = true;
+        if (marca->EhChamada("script")) return Script(i, *marca);
+        if (const std::optional<QByteArrayView> bruto = TextoBruto(*marca))
+            return FimTextoBruto(marca->fim, *bruto);
+        if (marca->EhChamada("plaintext")) return pagina_.size();
+        if (marca->EhChamada("meta") || marca->EhChamada("link")) {
             Guardar(i, marca->fim);
-        } else if (nome == "svg") {
+        } else if (marca->EhChamada("svg")) {
             if (!marca->autoFechada) svgAbertos_ = 1;
-        } else if (nome == "table") {
+        } else if (marca->EhChamada("table")) {
             ++tabelasAbertas_;
-        } else if (nome == "select") {
+        } else if (marca->EhChamada("select")) {
             emSelect_ = true;
-        } else if (nome == "template" || nome == "frameset" || nome == "math") {
+        } else if (marca->EhChamada("template") || marca->EhChamada("frameset") ||
+                   marca->EhChamada("math")) {
             recusada_ = true;
         }
         return marca->fim;
