@@ -1,7 +1,6 @@
 #include "web/MarcaHtml.h"
 
 namespace panelora {
-namespace {
 
 bool IgualSemCaixa(QByteArrayView texto, QByteArrayView minuscula) {
     if (texto.size() != minuscula.size()) return false;
@@ -9,8 +8,6 @@ bool IgualSemCaixa(QByteArrayView texto, QByteArrayView minuscula) {
         if (MinusculaAscii(texto[i]) != minuscula[i]) return false;
     return true;
 }
-
-}  // namespace
 
 bool MarcaHtml::EhChamada(QByteArrayView minuscula) const {
     return IgualSemCaixa(nome, minuscula);

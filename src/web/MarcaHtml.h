@@ -36,7 +36,8 @@ inline char MinusculaAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Whether `texto` holds `minuscula` (ASCII, lower case) in any case of ASCII letters.
+// Whether `texto` is, or holds, `minuscula` (ASCII, lower case) in any case of ASCII letters.
+bool IgualSemCaixa(QByteArrayView texto, QByteArrayView minuscula);
 bool ContemSemCaixa(QByteArrayView texto, QByteArrayView minuscula);
 
 }  // namespace panelora

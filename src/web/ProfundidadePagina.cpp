@@ -1,5 +1,7 @@
 #include "web/ProfundidadePagina.h"
 
+#include "web/MarcaHtml.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -17,16 +19,13 @@ bool NaoConta(QByteArrayView nome) {
         "area",  "base",   "br",    "col",   "embed", "hr",   "img",  "input",    "link",    "meta",
         "param", "source", "track", "wbr",   "p",     "li",   "dt",   "dd",       "option",  "tr",
         "td",    "th",     "tbody", "thead", "html",  "head", "body", "colgroup", "optgroup"};
-    return std::any_of(nomes.begin(), nomes.end(), [nome](QByteArrayView candidato) {
-        return nome.compare(candidato, Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(nomes.begin(), nomes.end(),
+                       [nome](QByteArrayView candidato) { return IgualSemCaixa(nome, candidato); });
 }
 
 bool TextoBruto(QByteArrayView nome) {
-    return nome.compare("script", Qt::CaseInsensitive) == 0 ||
-           nome.compare("style", Qt::CaseInsensitive) == 0 ||
-           nome.compare("textarea", Qt::CaseInsensitive) == 0 ||
-           nome.compare("title", Qt::CaseInsensitive) == 0;
+    return IgualSemCaixa(nome, "script") || IgualSemCaixa(nome, "style") ||
+           IgualSemCaixa(nome, "textarea") || IgualSemCaixa(nome, "title");
 }
 
 }  // namespace
