@@ -46,7 +46,9 @@ bool AninhamentoExcessivo(QByteArrayView pagina, int limite) {
         while (j < pagina.size() && AlfanumericoAscii(pagina[j])) ++j;
         const QByteArrayView nome = pagina.sliced(inicioNome, j - inicioNome);
         const qsizetype fimMarca = pagina.indexOf('>', j);
-        if (nome.isEmpty() || fimMarca < 0) {
+        // No tag ends past here: looking again from each later '<' would only cost time.
+        if (fimMarca < 0) return false;
+        if (nome.isEmpty()) {
             ++i;
             continue;
         }

@@ -173,18 +173,25 @@ class Varredura {
             const qsizetype j = i + 4;
             if (resto.sliced(4).startsWith(">")) return Comentario(i, j + 1);
             if (resto.sliced(4).startsWith("->")) return Comentario(i, j + 2);
-            const qsizetype fim = std::min(Achar("-->", j, 3), Achar("--!>", j, 4));
-            return Comentario(i, fim);
+            return Comentario(i, FimComentario(j));
         }
-        if (svgAbertos_ > 0 && resto.startsWith("<![CDATA[")) return Achar("]]>", i + 9, 3);
+        if (svgAbertos_ > 0 && resto.startsWith("<![CDATA[")) {
+            const qsizetype fim = pagina_.indexOf("]]>", i + 9);
+            return fim < 0 ? pagina_.size() : fim + 3;
+        }
         // A doctype or a comment the tokenizer makes of other markup.
         return Comentario(i, Ate(i + 2));
     }
 
-    // Just past the first `texto` from `j` on, or the page's end.
-    qsizetype Achar(QByteArrayView texto, qsizetype j, qsizetype tamanho) const {
-        const qsizetype onde = pagina_.indexOf(texto, j);
-        return onde < 0 ? pagina_.size() : onde + tamanho;
+    // Just past the first "-->" or "--!>" from `j` on, or the page's end: one pass, however
+    // many comments a page holds.
+    qsizetype FimComentario(qsizetype j) const {
+        const qsizetype tamanho = pagina_.size();
+        for (; (j = pagina_.indexOf("--", j)) >= 0; ++j) {
+            if (j + 2 < tamanho && pagina_[j + 2] == '>') return j + 3;
+            if (j + 3 < tamanho && pagina_[j + 2] == '!' && pagina_[j + 3] == '>') return j + 4;
+        }
+        return tamanho;
     }
 
     qsizetype Comentario(qsizetype inicio, qsizetype fim) {

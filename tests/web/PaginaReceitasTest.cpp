@@ -203,6 +203,16 @@ TEST(PaginaReceitas, RefusesWhatIsNoPage) {
     }
 }
 
+// Markup that never ends, or a comment end that never comes, read in one pass, not once for
+// each tag or comment.
+TEST(PaginaReceitas, ReadsPagesOfEndlessMarkupInOnePass) {
+    const QByteArray bloco =
+        "<script type=\"application/ld+json\">{\"@type\":\"Recipe\",\"name\":\"Longa\"}</script>";
+    for (const QByteArray& resto :
+         {QByteArray("<!--x-->").repeated(300000), QByteArray("<a").repeated(1000000)})
+        EXPECT_EQ(Nomes(LerPaginaReceitas(bloco + resto, {})), QStringList{u"Longa"_qs});
+}
+
 // Depth that would overflow a recursive reader: refused or read, never a crash.
 TEST(PaginaReceitas, SurvivesDeepNesting) {
     const qsizetype profundidade = 100000;
