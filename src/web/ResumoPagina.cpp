@@ -206,7 +206,11 @@ class Varredura {
     qsizetype FimMarca(qsizetype i) {
         if (i + 2 >= pagina_.size()) return pagina_.size();
         const char c = pagina_[i + 2];
-        if (c == '>') return i + 3;
+        // "</>" is dropped, yet the parser then mislays the name of an SVG element after it.
+        if (c == '>') {
+            recusada_ = true;
+            return i + 3;
+        }
         if (!LetraAscii(c)) return Comentario(i, Ate(i + 2));
         const std::optional<MarcaHtml> marca = LerMarcaHtml(pagina_, i + 2);
         if (!marca) return pagina_.size();

@@ -52,6 +52,7 @@ TEST(ResumoPagina, LeavesToTheWholeParseWhatMovesOrHidesTheParts) {
         "<svg><path></div></svg>",
         "<svg></svg/><script type=\"application/ld+json\">{}</script>",
         "<svg></svg ><script type=\"application/ld+json\">{}</script>",
+        "</><svg></svg><script type=\"application/ld+json\">{}</script>",
         "<table><tr><td><meta property=\"og:url\" content=\"https://a.example/\">",
         "<select><option>1<style>x</style></select>",
         "<span itemscope itemtype=\"https://schema.org/Recipe\">",
