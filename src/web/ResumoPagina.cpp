@@ -20,46 +20,18 @@ bool PodeDizer(QByteArrayView marca, QByteArrayView palavra) {
     return ContemSemCaixa(marca, palavra) || marca.contains('&') || ForaAscii(marca);
 }
 
-// SVG elements of plain drawings: among them the page reads on as it does outside SVG.
+// SVG elements of plain drawings, each followed by a space: among them the page reads on as
+// it does outside SVG.
+constexpr QByteArrayView kElementosDesenho =
+    "svg g path circle ellipse line polyline polygon rect use defs symbol lineargradient "
+    "radialgradient stop clippath mask pattern image text tspan marker filter fegaussianblur "
+    "feoffset feblend fecolormatrix feflood fecomposite femerge femergenode style title desc "
+    "animate animatetransform ";
+
 bool ElementoDesenho(const MarcaHtml& marca) {
-    static constexpr std::array<QByteArrayView, 36> nomes = {"svg",
-                                                             "g",
-                                                             "path",
-                                                             "circle",
-                                                             "ellipse",
-                                                             "line",
-                                                             "polyline",
-                                                             "polygon",
-                                                             "rect",
-                                                             "use",
-                                                             "defs",
-                                                             "symbol",
-                                                             "lineargradient",
-                                                             "radialgradient",
-                                                             "stop",
-                                                             "clippath",
-                                                             "mask",
-                                                             "pattern",
-                                                             "image",
-                                                             "text",
-                                                             "tspan",
-                                                             "marker",
-                                                             "filter",
-                                                             "fegaussianblur",
-                                                             "feoffset",
-                                                             "feblend",
-                                                             "fecolormatrix",
-                                                             "feflood",
-                                                             "fecomposite",
-                                                             "femerge",
-                                                             "femergenode",
-                                                             "style",
-                                                             "title",
-                                                             "desc",
-                                                             "animate",
-                                                             "animatetransform"};
-    return std::any_of(nomes.begin(), nomes.end(),
-                       [&marca](QByteArrayView nome) { return marca.EhChamada(nome); });
+    for (qsizetype i = 0, fim = 0; (fim = kElementosDesenho.indexOf(' ', i)) >= 0; i = fim + 1)
+        if (marca.EhChamada(kElementosDesenho.sliced(i, fim - i))) return true;
+    return false;
 }
 
 // Where the tokenizer reads on to the element's end tag as text.
