@@ -2,6 +2,7 @@
 
 #include "livro/AlteracaoFiguras.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/ContadorAlteracoes.h"
 #include "livro/FigurasEmParalelo.h"
 #include "livro/IndiceTexto.h"
 #include "livro/Progresso.h"
@@ -75,11 +76,9 @@ QSet<QString> NomesGuardados(LivroReceitas& livro) {
 
 std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<ReceitaNova>& receitas,
                                     const QDate& hoje, Progresso* progresso) {
-    livro.PrepararIndice(nullptr);
-    Transacao transacao(livro.Banco());
     size_t proxima = 0;
-    return InserirNaTransacao(
-        livro, transacao,
+    return InserirEscolhidas(
+        livro,
         [&]() -> std::optional<ReceitaNova> {
             if (proxima == receitas.size()) return std::nullopt;
             return receitas[proxima++];
@@ -90,8 +89,15 @@ std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<Rece
 std::vector<qint64> InserirEscolhidas(LivroReceitas& livro, const FonteReceitas& proxima,
                                       const QDate& hoje, Progresso* progresso) {
     livro.PrepararIndice(nullptr);
-    Transacao transacao(livro.Banco());
-    return InserirNaTransacao(livro, transacao, proxima, hoje, progresso);
+    const qint64 contadorAntes = LerContadorAlteracoes(livro.Banco().strConexao());
+    std::vector<qint64> ids;
+    {
+        Transacao transacao(livro.Banco());
+        ids = InserirNaTransacao(livro, transacao, proxima, hoje, progresso);
+    }
+    // A batch of imports checks the index once, not once an input.
+    livro.IndiceMantido(contadorAntes);
+    return ids;
 }
 
 }  // namespace panelora

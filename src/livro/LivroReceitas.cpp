@@ -80,6 +80,12 @@ void LivroReceitas::PrepararIndice(Progresso* progresso) {
     RefazerIndice(progresso);
 }
 
+void LivroReceitas::IndiceMantido(qint64 contadorAntes) {
+    const qint64 contador = LerContadorAlteracoes(banco_.strConexao());
+    if (contador == contadorAntes + 1 && contadorIndice_ == contadorAntes)
+        contadorIndice_ = contador;
+}
+
 void LivroReceitas::RefazerIndice(Progresso* progresso) {
     {
         Transacao transacao(banco_);

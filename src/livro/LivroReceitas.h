@@ -67,6 +67,9 @@ class LivroReceitas {
     // On opening: the text index made when the book lacks it (an older book, a restored
     // backup, a book another program changed) or it is damaged, shown on `progresso`.
     void PrepararIndice(Progresso* progresso);
+    // After a write that kept the index exact, begun at the file change counter
+    // `contadorAntes`: the index stays known to agree unless another writer slipped in.
+    void IndiceMantido(qint64 contadorAntes);
 
     // The recipe's `Figura`, empty when it has none.
     QString PegarNomeArquivo(qint64 id);
