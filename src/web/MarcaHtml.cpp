@@ -13,10 +13,14 @@ bool MarcaHtml::EhChamada(QByteArrayView minuscula) const {
     return IgualSemCaixa(nome, minuscula);
 }
 
+qsizetype IndiceSemCaixa(QByteArrayView texto, QByteArrayView minuscula, qsizetype desde) {
+    for (qsizetype i = desde; i + minuscula.size() <= texto.size(); ++i)
+        if (IgualSemCaixa(texto.sliced(i, minuscula.size()), minuscula)) return i;
+    return -1;
+}
+
 bool ContemSemCaixa(QByteArrayView texto, QByteArrayView minuscula) {
-    for (qsizetype i = 0; i + minuscula.size() <= texto.size(); ++i)
-        if (IgualSemCaixa(texto.sliced(i, minuscula.size()), minuscula)) return true;
-    return false;
+    return IndiceSemCaixa(texto, minuscula, 0) >= 0;
 }
 
 std::optional<MarcaHtml> LerMarcaHtml(QByteArrayView pagina, qsizetype inicio) {

@@ -39,5 +39,7 @@ inline char MinusculaAscii(char c) {
 // Whether `texto` is, or holds, `minuscula` (ASCII, lower case) in any case of ASCII letters.
 bool IgualSemCaixa(QByteArrayView texto, QByteArrayView minuscula);
 bool ContemSemCaixa(QByteArrayView texto, QByteArrayView minuscula);
+// Where `minuscula` first stands in `texto` from `desde` on, in any case; -1 when nowhere.
+qsizetype IndiceSemCaixa(QByteArrayView texto, QByteArrayView minuscula, qsizetype desde);
 
 }  // namespace panelora

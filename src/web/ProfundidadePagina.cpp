@@ -56,7 +56,8 @@ bool AninhamentoExcessivo(QByteArrayView pagina, int limite) {
         if (fecha) {
             if (!NaoConta(nome) && profundidade > 0) --profundidade;
         } else if (TextoBruto(nome)) {
-            const qsizetype fim = pagina.indexOf("</" + nome.toByteArray().toLower(), i);
+            // The tokenizer ends raw text at its end tag in any case ("</SCRIPT>").
+            const qsizetype fim = IndiceSemCaixa(pagina, "</" + nome.toByteArray().toLower(), i);
             if (fim < 0) return false;
             i = fim;
         } else if (!NaoConta(nome) && pagina[fimMarca - 1] != '/' && ++profundidade > limite) {

@@ -226,6 +226,9 @@ TEST(PaginaReceitas, SurvivesDeepNesting) {
     const QByteArray divs = QByteArray("<div itemscope itemtype=\"https://schema.org/Recipe\">") +
                             QByteArray("<div itemprop=\"name\">").repeated(profundidade) + "X";
     EXPECT_EQ(LerPaginaReceitas(divs, {}).erro, u"A página tem elementos aninhados demais."_qs);
+    // A script's end tag in capitals still ends it, so the depth after it is counted.
+    EXPECT_EQ(LerPaginaReceitas("<SCRIPT>var x;</SCRIPT>" + divs, {}).erro,
+              u"A página tem elementos aninhados demais."_qs);
     // Unclosed paragraphs and line breaks close themselves: a long page is no deep one.
     const QByteArray longa = QByteArray("<p>Linha<br><img src=x>").repeated(profundidade) +
                              "<script type=\"application/ld+json\">"
