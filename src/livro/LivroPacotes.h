@@ -23,6 +23,26 @@ struct ReceitaOrdenada {
 // Every stored recipe in the order a package lists them: by name.
 std::vector<ReceitaOrdenada> ReceitasPorNome(LivroReceitas& livro);
 
+enum class FiltroTipo { Enviaveis, Todos };
+
+// The recipes a package takes: those of `ids` (every stored one when none is given) that are
+// still stored and, with Enviaveis, whose type is below 2, an empty one counting as 0.
+struct EscolhaPacote {
+    std::optional<std::vector<qint64>> ids;
+    FiltroTipo filtro = FiltroTipo::Todos;
+};
+
+// The chosen recipes by name, each handed over whole as one ordered scan reads it, so a book
+// of any size is read in the memory of one recipe. Their number.
+qint64 PercorrerPacote(LivroReceitas& livro, const EscolhaPacote& escolha,
+                       const std::function<void(const Receita&)>& cadaReceita);
+// Their names alone, in the same order.
+void PercorrerNomesPacote(LivroReceitas& livro, const EscolhaPacote& escolha,
+                          const std::function<void(const QString&)>& cadaNome);
+// Their number; `cadaFigura`, when given, gets the picture name of each that has one.
+qint64 ContarPacote(LivroReceitas& livro, const EscolhaPacote& escolha,
+                    const std::function<void(const QString&)>& cadaFigura = {});
+
 // The recipes with these ids, read on one connection and handed over one at a time, so a
 // book of any size is read in the memory of one recipe.
 void LerReceitas(LivroReceitas& livro, const std::vector<qint64>& ids,

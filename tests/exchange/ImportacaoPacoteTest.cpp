@@ -118,15 +118,15 @@ TEST_F(ImportacaoPacote, AnExportedPackageComesBackWithTheSameRecipesAndPictures
     // The importing book has other ids, so the picture must take the new one.
     Guardar(destino_.livro, ReceitaTeste(QStringLiteral("Já estava")));
 
-    const std::vector<qint64> ids = OrdemPacote(origem_.livro, std::nullopt, FiltroTipo::Enviaveis);
-    ASSERT_TRUE(GerarPacote(origem_.livro, ids, Pacote()).gerado);
+    ASSERT_TRUE(GerarPacote(origem_.livro, {std::nullopt, FiltroTipo::Enviaveis}, Pacote()).gerado);
     const PacoteAberto pacote(Pacote(), Texto());
     ASSERT_EQ(pacote.Erro(), ErroPacote::Nenhum);
     EXPECT_EQ(pacote.Nomes(), (QStringList{QStringLiteral("Água"), bolo.nome}));
     EXPECT_EQ(Importar(pacote), 2);
     EXPECT_TRUE(perguntas.isEmpty());
 
-    for (qint64 id : ids) {
+    for (const ReceitaOrdenada& guardada : ReceitasPorNome(origem_.livro)) {
+        const qint64 id = guardada.id;
         const Receita antes = *origem_.livro.LerReceita(id);
         const Recordset rs = destino_.banco.AbrirRecordset(
             QStringLiteral("Select id_receitas from Receitas Where Nome = ?"), {antes.nome});

@@ -59,21 +59,20 @@ TEST_F(EnvioPacoteTela, RecipesOfTypeTwoOrMoreAloneAreNoSelection) {
 TEST_F(EnvioPacoteTela, PacksTheSelectionAndHandsItOnWithItsProgress) {
     selecionadas_ = {Guardar(ctx_.livro, ReceitaTeste(QStringLiteral("Pão"))),
                      Guardar(ctx_.livro, ReceitaTeste(QStringLiteral("Bolo")))};
-    QString caminho, lista;
+    QString caminho;
+    QStringList nomes;
     EnvioPacote(ctx_.contexto, {[] { return true; }, [] {}, [this] { return selecionadas_; }},
-                [&](const QString& c, const QString& l) {
+                [&](const QString& c, const NomesPacote& n) {
                     caminho = c;
-                    lista = l;
+                    n([&](const QString& nome) { nomes << nome; });
                 })
         .imgTransmit_Click();
     EXPECT_TRUE(ctx_.dialogos.caixas.empty());
     EXPECT_EQ(caminho, Pacote());
-    EXPECT_EQ(lista, QStringLiteral("<LI>Bolo<LI>Pão"));
-    EXPECT_EQ(ctx_.progresso.textos,
-              QStringList(2, QStringLiteral("Gerando Pacote de Receitas...")))
-        << "the recipes, then the packing";
-    EXPECT_EQ(ctx_.progresso.total, 1) << "one block to pack";
-    EXPECT_EQ(ctx_.progresso.feitos, 1);
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("Bolo"), QStringLiteral("Pão")}));
+    EXPECT_EQ(ctx_.progresso.textos, QStringList{QStringLiteral("Gerando Pacote de Receitas...")});
+    EXPECT_EQ(ctx_.progresso.total, 3) << "a step per recipe and the one block packed";
+    EXPECT_EQ(ctx_.progresso.feitos, 3);
     EXPECT_EQ(ctx_.progresso.concluidos, 0) << "the e-mail step finishes it";
     EXPECT_TRUE(TextoDoPacote(Pacote()).contains(QStringLiteral("<NOME>Pão</NOME>")));
 }
@@ -83,7 +82,7 @@ TEST_F(EnvioPacoteTela, APackingFailureIsToldAndNothingIsHandedOn) {
     QDir().mkpath(Pacote() + QStringLiteral("/ocupado"));  // a folder where the file goes
     bool continuou = false;
     EnvioPacote(ctx_.contexto, {[] { return true; }, [] {}, [this] { return selecionadas_; }},
-                [&](const QString&, const QString&) { continuou = true; })
+                [&](const QString&, const NomesPacote&) { continuou = true; })
         .imgTransmit_Click();
     EXPECT_FALSE(continuou);
     ASSERT_EQ(ctx_.dialogos.caixas.size(), 1u);
