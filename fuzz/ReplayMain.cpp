@@ -1,4 +1,4 @@
-// Runs a fuzz target over every file of its seed corpus, as an ordinary test.
+// Runs a fuzz target over every file of its seed folders, as an ordinary test.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>

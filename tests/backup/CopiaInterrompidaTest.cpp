@@ -82,20 +82,48 @@ struct Modelo {
     PastaTeste pasta;
 };
 
-struct Filho {
-    int ponto;
-    bool morto;
+// How the child is stopped at the given call that changes a file: killed just before it, or
+// the call failing as on a full disk.
+enum class Parada { Morte, DiscoCheio };
+
+// One run of a job in the child.
+struct Corrida {
+    long ponto;
+    bool alcancada;  // whether the job got as far as the call it was to stop at
+    bool concluida;  // whether it did its whole job and said so
 };
 
-Filho Executar(const char* operacao, const PastaFilho& pasta, const QString& arquivo, long ponto) {
+Corrida Executar(const char* operacao, const PastaFilho& pasta, const QString& arquivo,
+                 long ponto = 0, Parada parada = Parada::Morte) {
     QProcess filho;
     filho.start(QStringLiteral(FILHO_COPIA),
-                {QString::fromLatin1(operacao), pasta.Caminho(), arquivo, QString::number(ponto)});
+                {QString::fromLatin1(operacao), pasta.Caminho(), arquivo,
+                 QString::number(parada == Parada::Morte ? ponto : -ponto)});
     EXPECT_TRUE(filho.waitForFinished(60000));
-    if (filho.exitStatus() == QProcess::NormalExit) {
+    if (parada == Parada::DiscoCheio) {
+        EXPECT_EQ(filho.exitStatus(), QProcess::NormalExit);
+        return {ponto, filho.exitCode() < 10, filho.exitCode() % 10 == 0};
+    }
+    const bool morto = filho.exitStatus() != QProcess::NormalExit;
+    if (!morto) {
         EXPECT_EQ(filho.exitCode(), 0) << ponto;
     }
-    return {static_cast<int>(ponto), filho.exitStatus() != QProcess::NormalExit};
+    return {ponto, morto, !morto};
+}
+
+// Runs the job stopped at each call that changes a file in turn, until a run no longer gets
+// that far; `verificar` checks each run. The number of runs that did not do their whole job.
+long PararEmCadaOperacao(const std::function<Corrida(long)>& executar,
+                         const std::function<void(const Corrida&)>& verificar) {
+    long interrompidas = 0;
+    for (long ponto = 1;; ++ponto) {
+        SCOPED_TRACE("stopped at file operation " + std::to_string(ponto));
+        const Corrida corrida = executar(ponto);
+        verificar(corrida);
+        if (::testing::Test::HasFailure() || !corrida.alcancada) break;
+        if (!corrida.concluida) ++interrompidas;
+    }
+    return interrompidas;
 }
 
 enum class Inicio { Cli, Janela };
@@ -145,7 +173,7 @@ char VerificarLado(const PastaFilho& pasta, Inicio inicio = Inicio::Cli) {
     return versao;
 }
 
-// A backup of the new version, made once.
+// A backup of the new version, made once, to restore over copies of the old book.
 struct Restauracoes {
     Restauracoes() {
         BancoDados banco(novo.pasta.CaminhoBanco());
@@ -153,148 +181,118 @@ struct Restauracoes {
         ProgressoGravado progresso;
         EXPECT_TRUE(RealizarBackup(livro, backup, progresso));
     }
+
+    // A restore over a fresh copy of the old book.
+    Corrida Restaurar(long ponto, Parada parada) {
+        pasta = std::make_unique<PastaFilho>();
+        velho.CopiarPara(*pasta);
+        return panelora::Executar("restaurar", *pasta, backup, ponto, parada);
+    }
+
+    // The undo of a whole restore over a fresh copy of the old book.
+    Corrida Desfazer(long ponto) {
+        EXPECT_TRUE(Restaurar(0, Parada::Morte).concluida);
+        return panelora::Executar("desfazer", *pasta, {}, ponto);
+    }
+
     const Modelo velho{'v'}, novo{'n'};
     const QString backup = novo.pasta.Caminho() + QStringLiteral("novo.bck");
+    std::unique_ptr<PastaFilho> pasta;  // the last run's
 };
 
+// Every fourth killed run is followed by the window's start, the others by the command line's.
+Inicio InicioApos(const Corrida& corrida) {
+    return corrida.ponto % 4 == 0 ? Inicio::Janela : Inicio::Cli;
+}
+
 TEST(CopiaInterrompida, AKilledRestoreLeavesTheOldBookOrTheNewOneEachWithAllItsPictures) {
-    const Restauracoes t;
-    long mortes = 0;
-    for (long ponto = 1;; ++ponto) {
-        SCOPED_TRACE("killed before file operation " + std::to_string(ponto));
-        PastaFilho pasta;
-        t.velho.CopiarPara(pasta);
-        const Filho filho = Executar("restaurar", pasta, t.backup, ponto);
-        const char versao = VerificarLado(pasta, ponto % 4 == 0 ? Inicio::Janela : Inicio::Cli);
-        if (::testing::Test::HasFailure()) return;
-        if (!filho.morto) {
-            EXPECT_EQ(versao, 'n');
-            break;
-        }
-        ++mortes;
-    }
+    Restauracoes t;
+    const long mortes =
+        PararEmCadaOperacao([&](long ponto) { return t.Restaurar(ponto, Parada::Morte); },
+                            [&](const Corrida& corrida) {
+                                const char versao = VerificarLado(*t.pasta, InicioApos(corrida));
+                                if (corrida.concluida) {
+                                    EXPECT_EQ(versao, 'n');
+                                }
+                            });
     EXPECT_GE(mortes, 100) << "the child was killed at too few points";
 }
 
 TEST(CopiaInterrompida, AKilledUndoLeavesTheRestoredBookOrThePreviousOneEachWithAllItsPictures) {
-    const Restauracoes t;
-    long mortes = 0;
-    for (long ponto = 1;; ++ponto) {
-        SCOPED_TRACE("killed before file operation " + std::to_string(ponto));
-        PastaFilho pasta;
-        t.velho.CopiarPara(pasta);
-        ASSERT_FALSE(Executar("restaurar", pasta, t.backup, 0).morto);
-        const Filho filho = Executar("desfazer", pasta, {}, ponto);
-        const char versao = VerificarLado(pasta, ponto % 4 == 0 ? Inicio::Janela : Inicio::Cli);
-        if (::testing::Test::HasFailure()) return;
-        if (!filho.morto) {
-            EXPECT_EQ(versao, 'v');
-            break;
-        }
-        ++mortes;
-    }
+    Restauracoes t;
+    const long mortes = PararEmCadaOperacao([&](long ponto) { return t.Desfazer(ponto); },
+                                            [&](const Corrida& corrida) {
+                                                const char versao =
+                                                    VerificarLado(*t.pasta, InicioApos(corrida));
+                                                if (corrida.concluida) {
+                                                    EXPECT_EQ(versao, 'v');
+                                                }
+                                            });
     EXPECT_GE(mortes, 50) << "the child was killed at too few points";
-}
-
-struct Falha {
-    bool certo;      // what the job reported
-    bool alcancada;  // whether it made the call that was to fail
-};
-
-Falha ExecutarFalhando(const char* operacao, const PastaFilho& pasta, const QString& arquivo,
-                       long ponto) {
-    QProcess filho;
-    filho.start(QStringLiteral(FILHO_COPIA),
-                {QString::fromLatin1(operacao), pasta.Caminho(), arquivo, QString::number(-ponto)});
-    EXPECT_TRUE(filho.waitForFinished(60000));
-    EXPECT_EQ(filho.exitStatus(), QProcess::NormalExit);
-    return {filho.exitCode() % 10 == 0, filho.exitCode() < 10};
-}
-
-// Runs the job with each call that changes a file failing in turn, as on a full disk, until
-// a run makes fewer calls; `verificar` checks each run. The number of runs that failed.
-long FalharCadaOperacao(const std::function<Falha(long)>& executar,
-                        const std::function<void(const Falha&)>& verificar) {
-    long falhas = 0;
-    for (long ponto = 1;; ++ponto) {
-        SCOPED_TRACE("failing file operation " + std::to_string(ponto));
-        const Falha falha = executar(ponto);
-        verificar(falha);
-        if (::testing::Test::HasFailure() || !falha.alcancada) break;
-        if (!falha.certo) ++falhas;
-    }
-    return falhas;
 }
 
 // The restore says it failed and the old book is there with all its pictures, or it says it
 // succeeded and the backup's is; either way the next start finds nothing of the attempt.
 TEST(CopiaInterrompida, ARestoreMeetingAFullDiskAnywhereIsReportedAndLeavesOneSideWhole) {
-    const Restauracoes t;
-    std::unique_ptr<PastaFilho> pasta;
-    const long falhas = FalharCadaOperacao(
-        [&](long ponto) {
-            pasta = std::make_unique<PastaFilho>();
-            t.velho.CopiarPara(*pasta);
-            return ExecutarFalhando("restaurar", *pasta, t.backup, ponto);
-        },
-        [&](const Falha& falha) { EXPECT_EQ(VerificarLado(*pasta), falha.certo ? 'n' : 'v'); });
+    Restauracoes t;
+    const long falhas =
+        PararEmCadaOperacao([&](long ponto) { return t.Restaurar(ponto, Parada::DiscoCheio); },
+                            [&](const Corrida& corrida) {
+                                EXPECT_EQ(VerificarLado(*t.pasta), corrida.concluida ? 'n' : 'v');
+                            });
     EXPECT_GE(falhas, 50) << "too few calls failed";
 }
 
+// The old book's backup made once, and an earlier backup file for each run to replace.
+struct Backups {
+    Backups() {
+        PastaFilho referencia;
+        velho.CopiarPara(referencia);
+        const QString caminho = referencia.Caminho() + QStringLiteral("completo.bck");
+        EXPECT_TRUE(panelora::Executar("backup", referencia, caminho).concluida);
+        completo = BytesArquivo(caminho);
+    }
+
+    // A run on a fresh copy of the book, over the earlier file in a folder of its own.
+    Corrida Executar(long ponto, Parada parada) {
+        pasta = std::make_unique<PastaFilho>();
+        escolhida = std::make_unique<PastaFilho>();
+        velho.CopiarPara(*pasta);
+        GravarBytes(Destino(), anterior);
+        return panelora::Executar("backup", *pasta, Destino(), ponto, parada);
+    }
+    QString Destino() const { return escolhida->Caminho() + QStringLiteral("BackupPanelora.bck"); }
+
+    const Modelo velho{'v'};
+    QByteArray completo;
+    const QByteArray anterior = Container(Entrada(QStringLiteral("dadosr.lst"), "velho"));
+    std::unique_ptr<PastaFilho> pasta, escolhida;  // the last run's
+};
+
 // The same for a backup: the earlier backup file stays unless the new one is complete.
 TEST(CopiaInterrompida, ABackupMeetingAFullDiskAnywhereIsReportedAndKeepsTheEarlierFile) {
-    const Modelo livro('v');
-    PastaFilho referencia;
-    livro.CopiarPara(referencia);
-    const QString completo = referencia.Caminho() + QStringLiteral("completo.bck");
-    ASSERT_FALSE(Executar("backup", referencia, completo, 0).morto);
-    const QByteArray bytesCompleto = BytesArquivo(completo);
-    const QByteArray anterior = Container(Entrada(QStringLiteral("dadosr.lst"), "velho"));
-    std::unique_ptr<PastaFilho> pasta, escolhida;
-    const auto destino = [&] {
-        return escolhida->Caminho() + QStringLiteral("BackupPanelora.bck");
-    };
-    const long falhas = FalharCadaOperacao(
-        [&](long ponto) {
-            pasta = std::make_unique<PastaFilho>();
-            escolhida = std::make_unique<PastaFilho>();
-            livro.CopiarPara(*pasta);
-            GravarBytes(destino(), anterior);
-            return ExecutarFalhando("backup", *pasta, destino(), ponto);
-        },
-        [&](const Falha& falha) {
-            EXPECT_EQ(BytesArquivo(destino()), falha.certo ? bytesCompleto : anterior);
-            EXPECT_EQ(VerificarLado(*pasta), 'v');
+    Backups t;
+    const long falhas = PararEmCadaOperacao(
+        [&](long ponto) { return t.Executar(ponto, Parada::DiscoCheio); },
+        [&](const Corrida& corrida) {
+            EXPECT_EQ(BytesArquivo(t.Destino()), corrida.concluida ? t.completo : t.anterior);
+            EXPECT_EQ(VerificarLado(*t.pasta), 'v');
         });
     EXPECT_GE(falhas, 5) << "too few calls failed";
 }
 
 TEST(CopiaInterrompida, AKilledBackupLeavesThePreviousBackupFileWhole) {
-    const Modelo livro('v');
-    PastaFilho referencia;
-    livro.CopiarPara(referencia);
-    const QString anterior = referencia.Caminho() + QStringLiteral("anterior.bck");
-    GravarBytes(anterior, Container(Entrada(QStringLiteral("dadosr.lst"), "velho")));
-    const QString completo = referencia.Caminho() + QStringLiteral("completo.bck");
-    ASSERT_FALSE(Executar("backup", referencia, completo, 0).morto);
-    const QByteArray bytesAnterior = BytesArquivo(anterior), bytesCompleto = BytesArquivo(completo);
-
-    long mortes = 0;
-    for (long ponto = 1;; ++ponto) {
-        PastaFilho pasta;
-        livro.CopiarPara(pasta);
-        const QString destino = pasta.Caminho() + QStringLiteral("BackupPanelora.bck");
-        GravarBytes(destino, bytesAnterior);
-        const Filho filho = Executar("backup", pasta, destino, ponto);
-        const QByteArray bytes = BytesArquivo(destino);
-        ASSERT_TRUE(bytes == bytesAnterior || bytes == bytesCompleto) << "killed at " << ponto;
-        ASSERT_TRUE(LivroIntegro(pasta.CaminhoBanco())) << "killed at " << ponto;
-        if (!filho.morto) {
-            EXPECT_EQ(bytes, bytesCompleto);
-            break;
-        }
-        ++mortes;
-    }
+    Backups t;
+    const long mortes =
+        PararEmCadaOperacao([&](long ponto) { return t.Executar(ponto, Parada::Morte); },
+                            [&](const Corrida& corrida) {
+                                const QByteArray bytes = BytesArquivo(t.Destino());
+                                EXPECT_TRUE(bytes == t.anterior || bytes == t.completo);
+                                if (corrida.concluida) {
+                                    EXPECT_EQ(bytes, t.completo);
+                                }
+                                EXPECT_TRUE(LivroIntegro(t.pasta->CaminhoBanco()));
+                            });
     EXPECT_GE(mortes, 10) << "the child was killed at too few points";
 }
 

@@ -1,9 +1,7 @@
-#include "cli/ComandosCli.h"
+#include "cli/CliNoLivro.h"
 #include "exchange/Base64Class.h"
-#include "livro/LivroReceitas.h"
 #include "support/ArquivosTeste.h"
 #include "support/LivroTeste.h"
-#include "support/PastaTeste.h"
 
 #include <QFile>
 
@@ -12,24 +10,10 @@
 namespace panelora {
 namespace {
 
-struct Execucao {
-    int status;
-    QString erros;
-};
+using teste::Execucao;
 
-struct EmailCli : ::testing::Test {
-    Execucao Rodar(const QStringList& argumentos) {
-        QString saida, erros;
-        QTextStream fluxoSaida(&saida), fluxoErros(&erros);
-        const int status = ExecutarCli(argumentos, pasta.Caminho(), u',', fluxoSaida, fluxoErros);
-        fluxoErros.flush();
-        return {status, erros};
-    }
+struct EmailCli : teste::CliNoLivro {
     QString Mensagem() const { return pasta.Caminho() + QStringLiteral("saida.eml"); }
-
-    teste::PastaTeste pasta;
-    BancoDados banco{pasta.CaminhoBanco()};
-    LivroReceitas livro{banco, pasta.Caminho()};
 };
 
 TEST_F(EmailCli, WritesTheMessageOfAStoredRecipe) {

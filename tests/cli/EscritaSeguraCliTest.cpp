@@ -7,6 +7,7 @@
 #include "livro/LivroReceitas.h"
 #include "render/ArquivoPdf.h"
 #include "support/ArquivosTeste.h"
+#include "support/FiguraTeste.h"
 #include "support/LivroTeste.h"
 #include "support/UnidadePequena.h"
 
@@ -51,11 +52,7 @@ QByteArray FiguraRuidosa(int lado, quint32 semente) {
     QRandomGenerator gerador(semente);
     for (int y = 0; y < lado; ++y)
         for (int x = 0; x < lado; ++x) imagem.setPixel(x, y, gerador.generate());
-    QByteArray bytes;
-    QBuffer saida(&bytes);
-    saida.open(QIODevice::WriteOnly);
-    imagem.save(&saida, "PNG");
-    return bytes;
+    return BytesPng(imagem);
 }
 
 // Every name below `pasta`, with a digest of each file's bytes: the state a failed job must

@@ -1,4 +1,4 @@
-#include "cli/ComandosCli.h"
+#include "cli/CliNoLivro.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/LivroReceitas.h"
 #include "support/LivroTeste.h"
@@ -16,33 +16,9 @@
 namespace panelora {
 namespace {
 
-struct OutrosProgramasCli : ::testing::Test {
-    int Rodar(const QStringList& argumentos, const QString& livroCli) {
-        saida.clear();
-        erros.clear();
-        QTextStream fluxoSaida(&saida), fluxoErros(&erros);
-        const int status = ExecutarCli(argumentos, livroCli, u',', fluxoSaida, fluxoErros);
-        fluxoSaida.flush();
-        fluxoErros.flush();
-        return status;
-    }
-    int Importar(const QStringList& argumentos) {
-        return Rodar(QStringList{u"importar-receita"_qs} + argumentos, pasta.Caminho());
-    }
-    QString Arquivo(const QString& nome, const QByteArray& bytes) {
-        const QString caminho = pasta.Caminho() + nome;
-        QFile arquivo(caminho);
-        EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write(bytes);
-        return caminho;
-    }
+using teste::Execucao;
 
-    teste::PastaTeste pasta;
-    BancoDados banco{pasta.CaminhoBanco()};
-    LivroReceitas livro{banco, pasta.Caminho()};
-    QString saida;
-    QString erros;
-};
+struct OutrosProgramasCli : teste::CliNoLivro {};
 
 // Two recipes as a DOS program wrote them, in code page 850, under a name that says nothing.
 const QByteArray kMealMaster850 =
@@ -67,8 +43,9 @@ const QByteArray kMealMaster850 =
     "MMMMM\r\n";
 
 TEST_F(OutrosProgramasCli, StoresEveryRecipeOfAMealMasterFileToldApartByItsContent) {
-    ASSERT_EQ(Importar({Arquivo(u"receitas.dat"_qs, kMealMaster850)}), 0) << erros.toStdString();
-    const QStringList linhas = saida.split(u'\n', Qt::SkipEmptyParts);
+    const Execucao importacao = Importar({Arquivo(u"receitas.dat"_qs, kMealMaster850)});
+    ASSERT_EQ(importacao.status, 0) << importacao.erros.toStdString();
+    const QStringList linhas = importacao.saida.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(linhas.size(), 2);
     EXPECT_TRUE(linhas[0].endsWith(u"\tPão de Queijo"_qs)) << linhas[0].toStdString();
     const std::optional<Receita> pao =
@@ -84,35 +61,34 @@ TEST_F(OutrosProgramasCli, StoresEveryRecipeOfAMealMasterFileToldApartByItsConte
 
 TEST_F(OutrosProgramasCli, NamesTheBookHoldsFollowTheDuplicateRule) {
     const QString arquivo = Arquivo(u"receitas.mmf"_qs, kMealMaster850);
-    ASSERT_EQ(Importar({arquivo}), 0);
-    ASSERT_EQ(Importar({arquivo, u"--duplicadas"_qs, u"nao"_qs}), 0) << erros.toStdString();
-    EXPECT_TRUE(saida.isEmpty()) << saida.toStdString();
-    EXPECT_TRUE(erros.contains(u"0 receita(s) cadastrada(s), 2 já cadastrada(s)"_qs))
-        << erros.toStdString();
-    ASSERT_EQ(Importar({arquivo, u"--duplicadas"_qs, u"sim"_qs}), 0);
-    EXPECT_EQ(livro.LinhasLista({}, u',').Tamanho(), 4u);
-    EXPECT_EQ(Importar({arquivo, u"--duplicadas"_qs, u"talvez"_qs}), 2);
+    ASSERT_EQ(Importar({arquivo}).status, 0);
+    const Execucao sem = Importar({arquivo, u"--duplicadas"_qs, u"nao"_qs});
+    ASSERT_EQ(sem.status, 0) << sem.erros.toStdString();
+    EXPECT_TRUE(sem.saida.isEmpty()) << sem.saida.toStdString();
+    EXPECT_TRUE(sem.erros.contains(u"0 receita(s) cadastrada(s), 2 já cadastrada(s)"_qs))
+        << sem.erros.toStdString();
+    ASSERT_EQ(Importar({arquivo, u"--duplicadas"_qs, u"sim"_qs}).status, 0);
+    EXPECT_EQ(Receitas(), 4u);
+    EXPECT_EQ(Importar({arquivo, u"--duplicadas"_qs, u"talvez"_qs}).status, 2);
 }
 
 TEST_F(OutrosProgramasCli, TakesTheEncodingTheCookForcesAndRefusesAWrongUsage) {
-    ASSERT_EQ(Importar({u"--codificacao"_qs, u"ISO-8859-1"_qs,
-                        Arquivo(u"latin1.mmf"_qs,
-                                "MMMMM----- Recipe via Meal-Master\n"
-                                "      Title: Past\xe9is\n\n"
-                                "      1 c  Farinha\n\n  Frite.\nMMMMM\n")}),
-              0)
-        << erros.toStdString();
-    EXPECT_TRUE(saida.contains(u"\tPastéis"_qs)) << saida.toStdString();
-    EXPECT_EQ(Importar({Arquivo(u"x.mmf"_qs, "nada"), u"--codificacao"_qs}), 2);
+    const Execucao forcada = Importar({u"--codificacao"_qs, u"ISO-8859-1"_qs,
+                                       Arquivo(u"latin1.mmf"_qs,
+                                               "MMMMM----- Recipe via Meal-Master\n"
+                                               "      Title: Past\xe9is\n\n"
+                                               "      1 c  Farinha\n\n  Frite.\nMMMMM\n")});
+    ASSERT_EQ(forcada.status, 0) << forcada.erros.toStdString();
+    EXPECT_TRUE(forcada.saida.contains(u"\tPastéis"_qs)) << forcada.saida.toStdString();
+    EXPECT_EQ(Importar({Arquivo(u"x.mmf"_qs, "nada"), u"--codificacao"_qs}).status, 2);
 }
 
 TEST_F(OutrosProgramasCli, AMealMasterFileWithNoRecipeFailsAndSaysWhy) {
-    EXPECT_EQ(
-        Importar({Arquivo(u"vazio.mmf"_qs,
-                          "MMMMM----- Recipe via Meal-Master\n      Title:\n\n  x\nMMMMM\n")}),
-        1);
-    EXPECT_TRUE(erros.contains(u"sem título"_qs)) << erros.toStdString();
-    EXPECT_EQ(livro.LinhasLista({}, u',').Tamanho(), 0u);
+    const Execucao vazia = Importar({Arquivo(
+        u"vazio.mmf"_qs, "MMMMM----- Recipe via Meal-Master\n      Title:\n\n  x\nMMMMM\n")});
+    EXPECT_EQ(vazia.status, 1);
+    EXPECT_TRUE(vazia.erros.contains(u"sem título"_qs)) << vazia.erros.toStdString();
+    EXPECT_EQ(Receitas(), 0u);
 }
 
 TEST_F(OutrosProgramasCli, ExportsAFolderTreeThatUpdatesInPlaceAndImportsBackTheSame) {
@@ -132,8 +108,9 @@ TEST_F(OutrosProgramasCli, ExportsAFolderTreeThatUpdatesInPlaceAndImportsBackThe
 
     QTemporaryDir destino;
     const QString arvore = destino.filePath(u"Receitas"_qs);
-    ASSERT_EQ(Rodar({u"exportar-pasta"_qs, arvore}, pasta.Caminho()), 0) << erros.toStdString();
-    EXPECT_EQ(saida, u"3 receitas gravadas, 0 sem alteração, 0 pastas removidas\n"_qs);
+    const Execucao primeira = Rodar({u"exportar-pasta"_qs, arvore});
+    ASSERT_EQ(primeira.status, 0) << primeira.erros.toStdString();
+    EXPECT_EQ(primeira.saida, u"3 receitas gravadas, 0 sem alteração, 0 pastas removidas\n"_qs);
     const QDir raiz(arvore);
     EXPECT_EQ(raiz.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
               (QStringList{u"Bolo _ Torta"_qs, u"Bolo _ Torta (%1)"_qs.arg(idBolo + 1),
@@ -149,24 +126,27 @@ TEST_F(OutrosProgramasCli, ExportsAFolderTreeThatUpdatesInPlaceAndImportsBackThe
     EXPECT_TRUE(json.contains(u"dateModified"_qs));
 
     // Again: nothing changed. Then a recipe deleted, a file of the cook's beside ours.
-    ASSERT_EQ(Rodar({u"exportar-pasta"_qs, arvore}, pasta.Caminho()), 0);
-    EXPECT_EQ(saida, u"0 receitas gravadas, 3 sem alteração, 0 pastas removidas\n"_qs);
+    const Execucao igual = Rodar({u"exportar-pasta"_qs, arvore});
+    ASSERT_EQ(igual.status, 0);
+    EXPECT_EQ(igual.saida, u"0 receitas gravadas, 3 sem alteração, 0 pastas removidas\n"_qs);
     QFile notas(raiz.filePath(u"Bolo _ Torta/notas.txt"_qs));
     ASSERT_TRUE(notas.open(QIODevice::WriteOnly));
     notas.close();
     raiz.mkdir(u"Outra coisa"_qs);
     livro.ExcluirReceitas({idBolo});
-    ASSERT_EQ(Rodar({u"exportar-pasta"_qs, arvore}, pasta.Caminho()), 0);
-    EXPECT_EQ(saida, u"0 receitas gravadas, 2 sem alteração, 1 pastas removidas\n"_qs);
+    const Execucao menor = Rodar({u"exportar-pasta"_qs, arvore});
+    ASSERT_EQ(menor.status, 0);
+    EXPECT_EQ(menor.saida, u"0 receitas gravadas, 2 sem alteração, 1 pastas removidas\n"_qs);
     EXPECT_TRUE(notas.exists());
     EXPECT_FALSE(QFileInfo::exists(raiz.filePath(u"Bolo _ Torta/recipe.json"_qs)));
     EXPECT_TRUE(raiz.exists(u"Outra coisa"_qs));
 
     teste::PastaTeste outra;
-    ASSERT_EQ(Rodar({u"importar-receita"_qs, arvore}, outra.Caminho()), 0) << erros.toStdString();
+    const Execucao volta = Rodar({u"importar-receita"_qs, arvore}, outra.Caminho());
+    ASSERT_EQ(volta.status, 0) << volta.erros.toStdString();
     BancoDados bancoOutro(outra.CaminhoBanco());
     LivroReceitas livroOutro(bancoOutro, outra.Caminho());
-    const QStringList linhas = saida.split(u'\n', Qt::SkipEmptyParts);
+    const QStringList linhas = volta.saida.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(linhas.size(), 2);
     std::optional<Receita> lido;
     for (const QString& linha : linhas)

@@ -58,6 +58,15 @@ TEST_F(PorcoesCli, ARecipeWithoutServingsTakesAFactorOnly) {
     EXPECT_TRUE(fator.saida.contains(u"- 1 xícara (chá) de farinha de trigo\n"_qs));
 }
 
+// One line of the shopping list as --json writes it.
+QJsonObject ItemCompras(const QString& ingrediente, int quantidade, const QJsonValue& unidade,
+                        const QJsonArray& receitas) {
+    return {{u"ingrediente"_qs, ingrediente},
+            {u"quantidade"_qs, quantidade},
+            {u"unidade"_qs, unidade},
+            {u"receitas"_qs, receitas}};
+}
+
 TEST_F(PorcoesCli, ListsWhatToBuyForSeveralRecipesAsJson) {
     const qint64 bolo = GuardarBolo(8);
     const qint64 torta = teste::Guardar(
@@ -67,27 +76,12 @@ TEST_F(PorcoesCli, ListsWhatToBuyForSeveralRecipesAsJson) {
         Json(Rodar({u"compras"_qs, QString::number(bolo), u"%1x2"_qs.arg(torta), u"--json"_qs}))
             .array();
     const QJsonArray esperados = {
-        QJsonObject{{u"ingrediente"_qs, u"farinha de trigo"_qs},
-                    {u"quantidade"_qs, 2},
-                    {u"unidade"_qs, u"xícaras (chá)"_qs},
-                    {u"receitas"_qs, QJsonArray{bolo}}},
-        QJsonObject{{u"ingrediente"_qs, u"ovos"_qs},
-                    {u"quantidade"_qs, 7},
-                    {u"unidade"_qs, QJsonValue()},
-                    {u"receitas"_qs, QJsonArray{bolo, torta}}},
-        QJsonObject{{u"ingrediente"_qs, u"sal"_qs},
-                    {u"quantidade"_qs, 1},
-                    {u"unidade"_qs, u"pitada"_qs},
-                    {u"receitas"_qs, QJsonArray{bolo}}},
-        QJsonObject{{u"ingrediente"_qs, u"açúcar"_qs},
-                    {u"quantidade"_qs, 2},
-                    {u"unidade"_qs, u"colheres (sopa)"_qs},
-                    {u"receitas"_qs, QJsonArray{bolo, torta}}},
+        ItemCompras(u"farinha de trigo"_qs, 2, u"xícaras (chá)"_qs, {bolo}),
+        ItemCompras(u"ovos"_qs, 7, QJsonValue(), {bolo, torta}),
+        ItemCompras(u"sal"_qs, 1, u"pitada"_qs, {bolo}),
+        ItemCompras(u"açúcar"_qs, 2, u"colheres (sopa)"_qs, {bolo, torta}),
         // A weight where the first recipe gave a volume stays apart.
-        QJsonObject{{u"ingrediente"_qs, u"farinha de trigo"_qs},
-                    {u"quantidade"_qs, 1000},
-                    {u"unidade"_qs, u"g"_qs},
-                    {u"receitas"_qs, QJsonArray{torta}}},
+        ItemCompras(u"farinha de trigo"_qs, 1000, u"g"_qs, {torta}),
     };
     EXPECT_EQ(itens, esperados) << QJsonDocument(itens).toJson().toStdString();
 

@@ -21,20 +21,9 @@ namespace {
 using teste::Execucao;
 
 struct ReceitaWebCli : teste::CliNoLivro {
-    Execucao Importar(const QStringList& entradas) {
-        return Rodar(QStringList{u"importar-receita"_qs} + entradas);
-    }
     static QString Pagina(const char* nome) {
         return QStringLiteral(PAGINAS_TESTE "/") + QString::fromLatin1(nome);
     }
-    QString Arquivo(const QString& nome, const QByteArray& bytes) {
-        const QString caminho = pasta.Caminho() + nome;
-        QFile arquivo(caminho);
-        EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write(bytes);
-        return caminho;
-    }
-    size_t Receitas() { return livro.LinhasLista({}, u',').Tamanho(); }
 };
 
 // A page whose one recipe shows the picture at `figura`.

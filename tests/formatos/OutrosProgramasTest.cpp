@@ -1,6 +1,6 @@
 #include "formatos/ImportacaoOutrosProgramas.h"
+#include "support/FiguraTeste.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -48,11 +48,7 @@ void GravarZip(const QString& caminho,
 QByteArray Png(QColor cor) {
     QImage imagem(4, 3, QImage::Format_RGB32);
     imagem.fill(cor);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "PNG");
-    return bytes;
+    return teste::BytesPng(imagem);
 }
 
 QByteArray Json(const QJsonObject& objeto) {
@@ -68,7 +64,17 @@ QStringList Linhas(const Receita& receita) {
 
 struct OutrosProgramas : ::testing::Test {
     QString Caminho(const QString& nome) const { return pasta.filePath(nome); }
+
+    // Reads `entrada` into `lidas`, which must hold `quantas` recipes and `avisos` notices.
+    void Ler(const QString& entrada, size_t quantas, qsizetype avisos) {
+        lidas = LerOutroPrograma(entrada, {});
+        ASSERT_TRUE(lidas);
+        EXPECT_EQ(lidas->avisos.size(), avisos) << lidas->avisos.join(u'\n').toStdString();
+        ASSERT_EQ(lidas->receitas.size(), quantas) << lidas->erro.toStdString();
+    }
+
     QTemporaryDir pasta;
+    std::optional<ReceitasImportadas> lidas;
 };
 
 TEST_F(OutrosProgramas, ReadsAPaprikaExportWithItsPhotosAndSkipsWhatIsNoRecipe) {
@@ -96,9 +102,7 @@ TEST_F(OutrosProgramas, ReadsAPaprikaExportWithItsPhotosAndSkipsWhatIsNoRecipe) 
                         {u"Quebrada.paprikarecipe"_qs, "não é gzip"},
                         {u"Bomba.paprikarecipe"_qs, bomba}});
 
-    const std::optional<ReceitasImportadas> lidas = LerOutroPrograma(arquivo, {});
-    ASSERT_TRUE(lidas);
-    ASSERT_EQ(lidas->receitas.size(), 2u) << lidas->erro.toStdString();
+    ASSERT_NO_FATAL_FAILURE(Ler(arquivo, 2, 3));
     const Receita& receita = lidas->receitas[0].receita;
     EXPECT_EQ(receita.nome, u"Pão de Queijo"_qs);
     EXPECT_EQ(receita.classificacao, u"Lanches"_qs);
@@ -111,7 +115,6 @@ TEST_F(OutrosProgramas, ReadsAPaprikaExportWithItsPhotosAndSkipsWhatIsNoRecipe) 
     EXPECT_EQ(TextoLinha(receita.ingredientes[0]), u"2 xícaras de polvilho doce"_qs);
     EXPECT_EQ(QImage::fromData(lidas->receitas[0].figura).pixelColor(0, 0), QColor(Qt::yellow));
     EXPECT_TRUE(lidas->receitas[1].figura.isEmpty());
-    EXPECT_EQ(lidas->avisos.size(), 3) << lidas->avisos.join(u'\n').toStdString();
 }
 
 TEST_F(OutrosProgramas, ReadsNextcloudRecipeFoldersAsAFolderOrAZip) {
@@ -143,9 +146,7 @@ TEST_F(OutrosProgramas, ReadsNextcloudRecipeFoldersAsAFolderOrAZip) {
                                 {u"Feijoada/full.jpg"_qs, Png(Qt::black)},
                                 {u"../../fora/recipe.json"_qs, "{ não é json"}});
         }
-        const std::optional<ReceitasImportadas> lidas = LerOutroPrograma(entrada, {});
-        ASSERT_TRUE(lidas);
-        ASSERT_EQ(lidas->receitas.size(), 1u) << lidas->erro.toStdString();
+        ASSERT_NO_FATAL_FAILURE(Ler(entrada, 1, 1));
         const Receita& receita = lidas->receitas[0].receita;
         EXPECT_EQ(receita.nome, u"Feijoada"_qs);
         EXPECT_EQ(receita.classificacao, u"Pratos"_qs);
@@ -153,7 +154,6 @@ TEST_F(OutrosProgramas, ReadsNextcloudRecipeFoldersAsAFolderOrAZip) {
         ASSERT_EQ(receita.ingredientes.size(), 1u);
         EXPECT_EQ(TextoLinha(receita.ingredientes[0]), u"1 kg de feijão preto"_qs);
         EXPECT_FALSE(QImage::fromData(lidas->receitas[0].figura).isNull());
-        EXPECT_EQ(lidas->avisos.size(), 1) << lidas->avisos.join(u'\n').toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(Caminho(u"../fora"_qs)));
 }

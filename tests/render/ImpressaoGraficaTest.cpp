@@ -24,6 +24,23 @@ struct Peca {
     double y;
 };
 
+// The pieces drawn, each where it began.
+std::vector<Peca> Pecas(const SuperficieGravadora& superficie) {
+    std::vector<Peca> pecas;
+    for (const ChamadaGravada& c : superficie.Impressoes())
+        pecas.push_back({c.texto, c.inicio.x(), c.inicio.y()});
+    return pecas;
+}
+
+void CompararPecas(const std::vector<Peca>& obtidas, const std::vector<Peca>& esperadas) {
+    ASSERT_EQ(obtidas.size(), esperadas.size());
+    for (size_t i = 0; i < obtidas.size(); ++i) {
+        EXPECT_EQ(obtidas[i].texto, esperadas[i].texto) << "piece " << i;
+        EXPECT_DOUBLE_EQ(obtidas[i].x, esperadas[i].x) << "piece " << i;
+        EXPECT_DOUBLE_EQ(obtidas[i].y, esperadas[i].y) << "piece " << i;
+    }
+}
+
 struct Caso {
     const char* nome;
     QString texto;
@@ -154,13 +171,7 @@ TEST(ImprimirTextoJustificado, DrawsEachCaseAndLeavesThePositionAfterItsLastPiec
         if (!completo) {
             EXPECT_EQ(texto, caso.resto);
         }
-        const std::vector<ChamadaGravada> impressoes = superficie.Impressoes();
-        ASSERT_EQ(impressoes.size(), caso.pecas.size());
-        for (size_t i = 0; i < impressoes.size(); ++i) {
-            EXPECT_EQ(impressoes[i].texto, caso.pecas[i].texto) << "piece " << i;
-            EXPECT_DOUBLE_EQ(impressoes[i].inicio.x(), caso.pecas[i].x) << "piece " << i;
-            EXPECT_DOUBLE_EQ(impressoes[i].inicio.y(), caso.pecas[i].y) << "piece " << i;
-        }
+        ASSERT_NO_FATAL_FAILURE(CompararPecas(Pecas(superficie), caso.pecas));
         const Peca& ultima = caso.pecas.back();
         EXPECT_DOUBLE_EQ(superficie.CurrentY(), ultima.y);
         EXPECT_DOUBLE_EQ(superficie.CurrentX(),
@@ -170,9 +181,8 @@ TEST(ImprimirTextoJustificado, DrawsEachCaseAndLeavesThePositionAfterItsLastPiec
 
 // The lines of a text, whatever page they fell on.
 std::vector<Peca> PecasSemTopo(const SuperficieGravadora& superficie) {
-    std::vector<Peca> pecas;
-    for (const ChamadaGravada& c : superficie.Impressoes())
-        pecas.push_back({c.texto, c.inicio.x(), 0});
+    std::vector<Peca> pecas = Pecas(superficie);
+    for (Peca& peca : pecas) peca.y = 0;
     return pecas;
 }
 
@@ -195,13 +205,7 @@ TEST(ImprimirTextoJustificado, ContinuingTheRestPageByPageDrawsTheSameLines) {
     }
 
     EXPECT_GT(paginas, 3);
-    const std::vector<Peca> esperadas = PecasSemTopo(inteira);
-    const std::vector<Peca> obtidas = PecasSemTopo(paginada);
-    ASSERT_EQ(obtidas.size(), esperadas.size());
-    for (size_t i = 0; i < obtidas.size(); ++i) {
-        EXPECT_EQ(obtidas[i].texto, esperadas[i].texto) << "piece " << i;
-        EXPECT_DOUBLE_EQ(obtidas[i].x, esperadas[i].x) << "piece " << i;
-    }
+    CompararPecas(PecasSemTopo(paginada), PecasSemTopo(inteira));
 }
 
 }  // namespace
