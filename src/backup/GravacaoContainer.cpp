@@ -4,13 +4,16 @@
 #include "backup/RodapeContainer.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <zlib.h>
 
 namespace panelora {
 GravacaoContainer::GravacaoContainer(const QString& destino, int nivel, Progresso* progresso)
     : saida_(destino) {
-    QFile::remove(destino);
+    // Written through, a link planted there would carry the file outside; an older file
+    // stays until the rename replaces it.
+    if (QFileInfo(destino).isSymLink()) QFile::remove(destino);
     falhou_ = !saida_.open(QIODevice::WriteOnly);
     deflacao_ = std::make_unique<DeflacaoBlocos>(saida_, nivel, progresso);
 }

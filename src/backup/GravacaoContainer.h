@@ -12,9 +12,9 @@ class DeflacaoBlocos;
 class Progresso;
 
 // A container file written as its content is made, so the content never stands whole in
-// memory or on disk: the same bytes CompactarArquivo makes of a file holding it. An older
-// `destino` goes at once; the new one is written beside it and takes its name at Confirmar,
-// so a failure leaves none. `progresso` advances once per kTamanhoBlocoDeflacao bytes packed.
+// memory or on disk: the same bytes CompactarArquivo makes of a file holding it. It is written
+// beside `destino` and takes its name at Confirmar, so a failure leaves an older one whole.
+// `progresso` advances once per kTamanhoBlocoDeflacao bytes packed.
 class GravacaoContainer {
   public:
     GravacaoContainer(const QString& destino, int nivel, Progresso* progresso = nullptr);

@@ -23,7 +23,7 @@ QString TextoGerandoPacote();
 // The chosen recipes written as a package at `destino`, each packed as it is read, so a book
 // of any size is exported in the memory of a few blocks. `progresso` runs under
 // TextoGerandoPacote(), a step per recipe and per block packed. `gerado` is false when writing
-// failed, and then there is no `destino`.
+// failed, and then an older `destino` is left as it was.
 PacoteGerado GerarPacote(LivroReceitas& livro, const EscolhaPacote& escolha, const QString& destino,
                          Progresso* progresso = nullptr);
 
