@@ -104,6 +104,8 @@ frmImportacao::frmImportacao(LivroReceitas& livro, Dialogos& dialogos, QDate hoj
     lstImportacao_->setObjectName(QStringLiteral("lstImportacao"));
     lstImportacao_->setFont(Verdana(false));
     lstImportacao_->setGeometry(RetanguloTwips(90, 360, 5460, 4140));
+    // Every row is one line: a package of many recipes is laid out without measuring each.
+    lstImportacao_->setUniformItemSizes(true);
     // A click anywhere on a row toggles its mark, not only on the box.
     connect(lstImportacao_, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
@@ -163,11 +165,13 @@ void frmImportacao::Listar() {
     lstImportacao_->clear();
     const QStringList nomes = origem_->Nomes();
     for (qsizetype i = 0; i < nomes.size(); ++i) {
-        auto* item = new QListWidgetItem(nomes[i], lstImportacao_);
+        // Marked before it joins the list, which then lays out the row once.
+        auto* item = new QListWidgetItem(nomes[i]);
         // The mark changes by the click on the row alone, so a click on the box does not toggle
         // twice.
         item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(Qt::Checked);
+        lstImportacao_->addItem(item);
         if (i % kLinhasPorVez == kLinhasPorVez - 1)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

@@ -12,6 +12,8 @@
 namespace panelora {
 namespace {
 
+constexpr size_t kLoteIndice = 4096;
+
 qint64 InserirReceita(BancoDados& banco, Transacao& transacao, FigurasEmParalelo& figuras,
                       const ReceitaNova& nova, const QDate& hoje) {
     const qint64 id = panelora::InserirReceita(banco, transacao, nova.receita, hoje);
@@ -33,9 +35,16 @@ std::vector<qint64> InserirNaTransacao(LivroReceitas& livro, Transacao& transaca
         ids.push_back(InserirReceita(banco, transacao, paralelas, *nova, hoje));
         if (progresso) progresso->Avancar();
     }
-    IndexarReceitasDesde(banco, ids.front());
+    // Indexed after the rows, a batch at a time: one statement per recipe costs far more, one
+    // for them all holds the window still as long, and batches between the rows' inserts
+    // grow the text index's merging with each one.
+    for (size_t inicio = 0; inicio < ids.size(); inicio += kLoteIndice) {
+        IndexarReceitasEntre(banco, ids[inicio],
+                             ids[std::min(inicio + kLoteIndice, ids.size()) - 1]);
+        if (progresso) progresso->Manter();
+    }
     paralelas.Concluir();
-    figuras.Confirmar(transacao);
+    figuras.Confirmar(transacao, progresso);
     return ids;
 }
 
