@@ -8,7 +8,6 @@
 #include "livro/LivroPacotes.h"
 #include "livro/Progresso.h"
 
-#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -263,13 +262,13 @@ ResultadoImportacao PacoteAberto::Importar(
     ResultadoImportacao resultado;
     if (erro_ != ErroPacote::Nenhum) return resultado;
     LeituraAdiantada leitura(arquivoTexto_, marcadas);
-    QSet<QString> nomes;
+    std::optional<NomesVistos> nomes;
     bool primeira = true;
     // First called under the write lock: two imports of one package at once must find each
     // other's recipes as one after the other would.
     const auto proximaNova = [&]() -> std::optional<ReceitaNova> {
         if (std::exchange(primeira, false)) {
-            nomes = NomesGuardados(livro);
+            nomes.emplace(livro);
             const size_t total = std::min(static_cast<size_t>(blocos_), marcadas.size());
             if (progresso)
                 progresso->Iniciar({}, static_cast<int>(std::count(
@@ -280,9 +279,8 @@ ResultadoImportacao PacoteAberto::Importar(
                 ++resultado.semNome;
                 continue;
             }
-            const QString chave = NomeComparavel(lida->receita->nome);
-            if (nomes.contains(chave) && !aceitarDuplicada(lida->receita->nome)) continue;
-            nomes.insert(chave);
+            if (!nomes->Marcar(lida->receita->nome) && !aceitarDuplicada(lida->receita->nome))
+                continue;
             return ReceitaNova{std::move(*lida->receita),
                                [figura = std::move(lida->figura)] { return figura; }};
         }

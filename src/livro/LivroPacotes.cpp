@@ -186,6 +186,20 @@ QSet<QString> NomesGuardados(LivroReceitas& livro) {
     return nomes;
 }
 
+NomesVistos::NomesVistos(LivroReceitas& livro) : banco_(livro.Banco()) {
+    banco_.ExecutarSQL(
+        QStringLiteral("Create Temp Table If Not Exists NomesVistos (chave Text Primary Key)"));
+    banco_.ExecutarSQL(QStringLiteral("Delete From temp.NomesVistos"));
+    // UCASE is NomeComparavel in SQL.
+    banco_.ExecutarSQL(
+        QStringLiteral("Insert Or Ignore Into temp.NomesVistos Select UCASE(Nome) From Receitas"));
+}
+
+bool NomesVistos::Marcar(const QString& nome) {
+    return banco_.ExecutarSQL(QStringLiteral("Insert Or Ignore Into temp.NomesVistos Values (?)"),
+                              {NomeComparavel(nome)}) == 1;
+}
+
 std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<ReceitaNova>& receitas,
                                     const QDate& hoje, Progresso* progresso) {
     livro.PrepararIndice(nullptr);

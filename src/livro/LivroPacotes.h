@@ -53,6 +53,19 @@ QString NomeComparavel(const QString& nome);
 // The stored names, as NomeComparavel gives them.
 QSet<QString> NomesGuardados(LivroReceitas& livro);
 
+// The stored names and those an import takes, as NomeComparavel gives them, in a temporary
+// table of the transaction's connection rather than in memory, so a package of any size is
+// checked for duplicates in the memory of a few pages. Made inside that transaction.
+class NomesVistos {
+  public:
+    explicit NomesVistos(LivroReceitas& livro);
+    // Takes `nome` in; false when it was there already.
+    bool Marcar(const QString& nome);
+
+  private:
+    BancoDados& banco_;
+};
+
 // A recipe arriving from elsewhere, with its picture's bytes (empty for none). They are
 // asked for on another thread once the recipe's row is in, so a large import holds only a
 // few pictures at a time.
