@@ -50,7 +50,7 @@ int ComandoImportar(LivroReceitas& livro, const QString& arquivo, std::optional<
                     QTextStream& erros) {
     const PacoteAberto pacote(arquivo, livro.PastaAplicacao());
     if (pacote.Erro() != ErroPacote::Nenhum) return Falhar(erros, TextoErroPacote(pacote.Erro()));
-    const std::vector<bool> todas(static_cast<size_t>(pacote.Nomes().size()), true);
+    const std::vector<bool> todas(static_cast<size_t>(pacote.Quantidade()), true);
     const ResultadoImportacao resultado = pacote.Importar(
         livro, todas,
         [&](const QString& nome) {

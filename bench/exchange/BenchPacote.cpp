@@ -228,7 +228,7 @@ void MedirMilhao(const QString& temporaria) {
     ZerarPicoMemoria();
     {
         const PacoteAberto aberto(pacote, vazio);
-        const std::vector<bool> todas(static_cast<size_t>(aberto.Nomes().size()), true);
+        const std::vector<bool> todas(static_cast<size_t>(aberto.Quantidade()), true);
         if (aberto
                 .Importar(
                     livroVazio, todas, [](const QString&) { return true; }, QDate(2026, 1, 1))

@@ -281,8 +281,11 @@ ResultadoImportacao PacoteAberto::Importar(
             }
             if (!nomes->Marcar(lida->receita->nome) && !aceitarDuplicada(lida->receita->nome))
                 continue;
-            return ReceitaNova{std::move(*lida->receita),
-                               [figura = std::move(lida->figura)] { return figura; }};
+            ReceitaNova nova{std::move(*lida->receita), {}};
+            // Decoded already: only a recipe with a picture takes a turn of the picture threads.
+            if (!lida->figura.isEmpty())
+                nova.figura = [figura = std::move(lida->figura)] { return figura; };
+            return nova;
         }
         return std::nullopt;
     };

@@ -73,7 +73,7 @@ class ImportacaoPacote : public ::testing::Test {
     QString Texto() const { return destino_.pasta.Caminho(); }
     // Imports every row; duplicates answered from `respostas`.
     int Importar(const PacoteAberto& pacote, std::deque<bool> respostas = {}) {
-        const std::vector<bool> marcadas(static_cast<size_t>(pacote.Nomes().size()), true);
+        const std::vector<bool> marcadas(static_cast<size_t>(pacote.Quantidade()), true);
         return pacote
             .Importar(
                 destino_.livro, marcadas,
