@@ -83,53 +83,57 @@ void GravarFiguras(BancoDados& banco, const QString& pasta) {
     transacao.Confirmar();
 }
 
+// The book's export from the message panel, as the package button runs it.
+double PausaExportacao(const QString& origem, const QString& pacote) {
+    GravarLivroGrande(origem + QString::fromUtf16(kNomeArquivoBanco), kReceitas, 16);
+    BancoDados banco(origem + QString::fromUtf16(kNomeArquivoBanco));
+    LivroReceitas livro(banco, origem);
+    GravarFiguras(banco, origem);
+    QWidget janela;
+    janela.resize(800, 600);
+    PainelMensagem painel(&janela);
+    janela.show();
+    QCoreApplication::processEvents();
+    const VoltasEventos voltas;
+    if (!GerarPacote(livro, {}, pacote, &painel).gerado) Falhar("export failed");
+    painel.Concluir();
+    return voltas.MaiorMs();
+}
+
+// The package into an empty book through the import window, every row marked.
+double PausaImportacao(const QString& destino, const QString& pacote) {
+    CriarBancoSeAusente(destino + QString::fromUtf16(kNomeArquivoBanco));
+    BancoDados banco(destino + QString::fromUtf16(kNomeArquivoBanco));
+    LivroReceitas livro(banco, destino);
+    DialogosImportacao dialogos;
+    double pausa = 0;
+    {
+        frmImportacao janela(livro, dialogos, QDate(2026, 1, 1));
+        const VoltasEventos voltas;
+        janela.CarregarReceitas(pacote);
+        janela.findChild<QPushButton*>(QStringLiteral("cmdSalvarIngredientes"))->click();
+        pausa = voltas.MaiorMs();
+    }
+    if (banco.AbrirRecordset(QStringLiteral("Select count(*) from Receitas")).Campo(0).toInt() !=
+        kReceitas)
+        Falhar("the package did not come in whole");
+    return pausa;
+}
+
 }  // namespace
 }  // namespace panelora::bench
 
 int main(int argc, char** argv) {
-    using namespace panelora;
-    using namespace panelora::bench;
     QApplication aplicacao(argc, argv);
     const QTemporaryDir temporaria;
     const QString origem = temporaria.filePath(QStringLiteral("origem/"));
     const QString destino = temporaria.filePath(QStringLiteral("destino/"));
+    const QString pacote = temporaria.filePath(QStringLiteral("pacote.pn$"));
     QDir().mkpath(origem);
     QDir().mkpath(destino);
-    GravarLivroGrande(origem + QString::fromUtf16(kNomeArquivoBanco), kReceitas, 16);
-    BancoDados bancoOrigem(origem + QString::fromUtf16(kNomeArquivoBanco));
-    LivroReceitas livroOrigem(bancoOrigem, origem);
-    GravarFiguras(bancoOrigem, origem);
-    const QString pacote = temporaria.filePath(QStringLiteral("pacote.pn$"));
-
-    double exportacao = 0;
-    {
-        QWidget janela;
-        janela.resize(800, 600);
-        PainelMensagem painel(&janela);
-        janela.show();
-        QCoreApplication::processEvents();
-        const VoltasEventos voltas;
-        if (!GerarPacote(livroOrigem, {}, pacote, &painel).gerado) Falhar("export failed");
-        painel.Concluir();
-        exportacao = voltas.MaiorMs();
-    }
-
-    CriarBancoSeAusente(destino + QString::fromUtf16(kNomeArquivoBanco));
-    BancoDados bancoDestino(destino + QString::fromUtf16(kNomeArquivoBanco));
-    LivroReceitas livroDestino(bancoDestino, destino);
-    DialogosImportacao dialogos;
-    double importacao = 0;
-    {
-        frmImportacao janela(livroDestino, dialogos, QDate(2026, 1, 1));
-        const VoltasEventos voltas;
-        janela.CarregarReceitas(pacote);
-        janela.findChild<QPushButton*>(QStringLiteral("cmdSalvarIngredientes"))->click();
-        importacao = voltas.MaiorMs();
-    }
-    if (Recordset rs = bancoDestino.AbrirRecordset(QStringLiteral("Select count(*) from Receitas"));
-        rs.Campo(0).toInt() != kReceitas)
-        Falhar("the package did not come in whole");
-    ImprimirPausaMs("package_export", exportacao, kMetaPausaMs);
-    ImprimirPausaMs("package_import", importacao, kMetaPausaMs);
+    const double exportacao = panelora::bench::PausaExportacao(origem, pacote);
+    const double importacao = panelora::bench::PausaImportacao(destino, pacote);
+    panelora::bench::ImprimirPausaMs("package_export", exportacao, panelora::bench::kMetaPausaMs);
+    panelora::bench::ImprimirPausaMs("package_import", importacao, panelora::bench::kMetaPausaMs);
     return 0;
 }
