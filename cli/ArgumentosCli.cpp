@@ -125,6 +125,10 @@ ArgumentosCli LerArgumentosCli(const QStringList& argumentos) {
         }
         lidos.ids = std::move(ids);
         esperados = argumentos.size() - i;
+    } else if (comando == u"sincronizar") {
+        lidos.comando = ComandoCli::Sincronizar;
+        if (i < argumentos.size()) lidos.arquivo = argumentos[i];
+        esperados = i < argumentos.size() ? 1 : 0;
     } else if (comando == u"email") {
         lidos.comando = ComandoCli::Email;
         if (i + 1 >= argumentos.size())
@@ -181,6 +185,10 @@ QString TextoUso() {
         "                  grava as receitas ID, ou todas, em PASTA, uma pasta por receita\n"
         "                  com recipe.json (schema.org) e full.jpg, como o Nextcloud Cookbook\n"
         "                  lê; uma exportação anterior em PASTA é atualizada\n"
+        "  sincronizar [PASTA]\n"
+        "                  sincroniza o livro, nos dois sentidos, com a pasta do Nextcloud\n"
+        "                  Cookbook PASTA (sem ela, a da última vez), que fica lembrada;\n"
+        "                  uma receita alterada dos dois lados fica nas duas versões\n"
         "  importar ARQUIVO [--duplicadas sim|nao]\n"
         "                  cadastra as receitas do pacote ARQUIVO; sem a opção, pergunta no\n"
         "                  terminal por cada nome já cadastrado (sem terminal: sim)\n"

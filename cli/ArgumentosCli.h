@@ -24,6 +24,7 @@ enum class ComandoCli {
     ImportarReceita,
     Buscar,
     ExportarPasta,
+    Sincronizar,
     Compras
 };
 
@@ -41,7 +42,7 @@ struct ArgumentosCli {
     bool json = false;             // mostrar --json: a schema.org Recipe; compras --json
     EscalaPedida escala;           // mostrar and imprimir: --porcoes or --fator
     std::vector<PedidoCompra> compras;
-    QString arquivo;                         // for backup and restaurar
+    QString arquivo;                         // for backup and restaurar; sincronizar's folder
     bool sim = false;                        // restaurar --sim: the question answered beforehand
     bool desfazer = false;                   // restaurar --desfazer: no file, the last one undone
     std::optional<std::vector<qint64>> ids;  // exportar's recipes; absent for the list's own

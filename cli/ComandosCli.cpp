@@ -7,6 +7,7 @@
 #include "cli/ComandoEmail.h"
 #include "cli/ComandoImportarReceita.h"
 #include "cli/ComandoImprimir.h"
+#include "cli/ComandoSincronizar.h"
 #include "cli/ComandosBackup.h"
 #include "cli/ComandosPacote.h"
 #include "cli/ListagemReceitas.h"
@@ -74,6 +75,10 @@ int ExecutarNoLivro(const ArgumentosCli& argumentos, LivroReceitas& livro, QChar
     }
     if (argumentos.comando == ComandoCli::ExportarPasta)
         return ComandoExportarPasta(livro, argumentos.arquivo, *argumentos.ids, saida, erros);
+    if (argumentos.comando == ComandoCli::Sincronizar) {
+        ProgressoTerminal progresso(erros, isatty(STDERR_FILENO));
+        return ComandoSincronizar(livro, argumentos.arquivo, progresso, saida, erros);
+    }
     if (argumentos.comando == ComandoCli::Imprimir)
         return ComandoImprimir(livro, argumentos.arquivo, *argumentos.ids, argumentos.escala,
                                separadorDecimal, saida, erros);
@@ -127,6 +132,7 @@ int ExecutarCli(const QStringList& linha, const QString& pastaPrograma, QChar se
         case ComandoCli::ImportarReceita:
         case ComandoCli::Buscar:
         case ComandoCli::ExportarPasta:
+        case ComandoCli::Sincronizar:
         case ComandoCli::Compras:
             break;
     }

@@ -72,6 +72,7 @@ function(panelora_check_layers)
   foreach(name IN ITEMS panelora_livro panelora_core panelora_core_widgets panelora_render
                panelora_render_widgets panelora_backup panelora_backup_widgets
                panelora_exchange panelora_exchange_widgets panelora_search panelora_formatos
+               panelora_sincronia
                panelora_web)
     panelora_linked_closure(${name} libs)
     foreach(lib IN LISTS libs)

@@ -37,23 +37,6 @@ std::optional<qint64> MarcaPasta(const QString& pasta) {
     return numero ? std::optional(id) : std::nullopt;
 }
 
-// The picture as "full.jpg" holds it: a JPEG as it is, any other picture turned into one.
-QByteArray FotoJpeg(LivroReceitas& livro, const Receita& receita) {
-    if (receita.figura.isEmpty()) return {};
-    const QString caminho = livro.CaminhoFigura(receita.figura);
-    QFile arquivo(caminho);
-    if (caminho.isEmpty() || !arquivo.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = arquivo.readAll();
-    if (bytes.startsWith("\xFF\xD8\xFF")) return bytes;
-    const QImage imagem = QImage::fromData(bytes);
-    if (imagem.isNull()) return {};
-    QByteArray jpeg;
-    QBuffer saida(&jpeg);
-    saida.open(QIODevice::WriteOnly);
-    imagem.save(&saida, "JPG", 90);
-    return jpeg;
-}
-
 QByteArray LerTudo(const QString& caminho) {
     QFile arquivo(caminho);
     return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
@@ -72,19 +55,48 @@ bool RemoverPastaReceita(const QString& pasta) {
     return QDir().rmdir(pasta) || !QFileInfo::exists(QDir(pasta).filePath(kReceitaJson));
 }
 
+// The picture as "full.jpg" holds it: a JPEG as it is, any other picture turned into one.
+QByteArray FotoJpeg(LivroReceitas& livro, const Receita& receita) {
+    if (receita.figura.isEmpty()) return {};
+    const QString caminho = livro.CaminhoFigura(receita.figura);
+    QFile arquivo(caminho);
+    if (caminho.isEmpty() || !arquivo.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = arquivo.readAll();
+    if (bytes.startsWith("\xFF\xD8\xFF")) return bytes;
+    const QImage imagem = QImage::fromData(bytes);
+    if (imagem.isNull()) return {};
+    QByteArray jpeg;
+    QBuffer saida(&jpeg);
+    saida.open(QIODevice::WriteOnly);
+    imagem.save(&saida, "JPG", 90);
+    return jpeg;
+}
+
+}  // namespace
+
 // The picture first: a crash between the two leaves the old "recipe.json", which the next
-// export finds changed and writes again. `foto` absent leaves the picture as it is.
+// export finds changed and writes again.
 bool GravarPastaReceita(const QString& destino, const QJsonObject& objeto,
                         const std::optional<QByteArray>& foto) {
     if (!QDir().mkpath(destino) || QFileInfo(destino).isSymLink()) return false;
     const QString caminhoFoto = QDir(destino).filePath(kFoto);
+    // The Nextcloud app makes its thumbnails anew when they are missing.
+    if (foto)
+        for (const char16_t* miniatura : {u"thumb.jpg", u"thumb16.jpg"})
+            QFile::remove(QDir(destino).filePath(QString::fromUtf16(miniatura)));
     if (foto && foto->isEmpty()) QFile::remove(caminhoFoto);
     if (foto && !foto->isEmpty() && !GravarArquivoTrabalho(caminhoFoto, *foto)) return false;
     return GravarArquivoTrabalho(QDir(destino).filePath(kReceitaJson),
                                  QJsonDocument(objeto).toJson(QJsonDocument::Indented));
 }
 
-}  // namespace
+ConteudoPastaReceita ConteudoPasta(LivroReceitas& livro, const Receita& receita) {
+    ConteudoPastaReceita conteudo{EscreverReceitaSchemaOrg(receita), FotoJpeg(livro, receita)};
+    conteudo.objeto.remove(u"image"_qs);
+    if (!conteudo.foto.isEmpty()) conteudo.objeto[u"image"_qs] = kFoto;
+    conteudo.objeto[u"identifier"_qs] = kPrefixoMarca + QString::number(*receita.id);
+    return conteudo;
+}
 
 QString NomePastaReceita(const QString& nome) {
     QString limpo;
@@ -138,11 +150,7 @@ ResultadoExportacaoPasta ExportarPasta(LivroReceitas& livro, const QString& past
                                                             : simples;
         usadas.insert(nome.toLower());
         const QString destino = raiz.filePath(nome);
-        QJsonObject objeto = EscreverReceitaSchemaOrg(receita);
-        const QByteArray foto = FotoJpeg(livro, receita);
-        objeto.remove(u"image"_qs);
-        if (!foto.isEmpty()) objeto[u"image"_qs] = kFoto;
-        objeto[u"identifier"_qs] = kPrefixoMarca + QString::number(id);
+        auto [objeto, foto] = ConteudoPasta(livro, receita);
         const QJsonObject guardado =
             QJsonDocument::fromJson(LerTudo(QDir(destino).filePath(kReceitaJson))).object();
         const bool fotoIgual = LerTudo(QDir(destino).filePath(kFoto)) == foto;

@@ -2,10 +2,13 @@
 
 #include "livro/LivroReceitas.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace panelora {
@@ -25,6 +28,21 @@ struct ResultadoExportacaoPasta {
 // written beside its final name and renamed.
 ResultadoExportacaoPasta ExportarPasta(LivroReceitas& livro, const QString& pasta,
                                        const std::vector<qint64>& ids, const QDateTime& agora);
+
+// A recipe's folder as the export writes it, but for the time of writing ("dateModified"):
+// its "recipe.json" object, marked "panelora:ID" in "identifier", and "full.jpg" (a JPEG,
+// empty for none).
+struct ConteudoPastaReceita {
+    QJsonObject objeto;
+    QByteArray foto;
+};
+ConteudoPastaReceita ConteudoPasta(LivroReceitas& livro, const Receita& receita);
+
+// Writes the folder `destino`, made when missing and refused when a link, each file beside its
+// final name and renamed; `foto` absent leaves the picture (and its thumbnails) as they are,
+// empty removes it. False when any of it failed.
+bool GravarPastaReceita(const QString& destino, const QJsonObject& objeto,
+                        const std::optional<QByteArray>& foto);
 
 // The counts of an export, in one line.
 QString TextoResultadoExportacaoPasta(const ResultadoExportacaoPasta& resultado);

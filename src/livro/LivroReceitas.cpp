@@ -160,7 +160,8 @@ LivroReceitas::ValoresListas LivroReceitas::LerValoresListas(qint64 id) {
 }
 
 qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& figura,
-                                    const QDate& hoje) {
+                                    const QDate& hoje,
+                                    const std::function<void(qint64 id)>& naTransacao) {
     const QVariant classificacao = TextoOuNulo(receita.classificacao);
     std::vector<ValoresListas> antes;
     ValoresListas depois;
@@ -201,13 +202,15 @@ qint64 LivroReceitas::GravarReceita(const Receita& receita, const EstadoFigura& 
             depois.ingredientes << linha.nome.trimmed();
             depois.unidades << TextoOuNulo(linha.unidade).toString();
         }
+        if (naTransacao) naTransacao(id);
         figuras.Confirmar(transacao);
     });
     AtualizarListas(antes, {depois}, contadorAntes);
     return id;
 }
 
-void LivroReceitas::ExcluirReceitas(const std::vector<qint64>& ids, Progresso* progresso) {
+void LivroReceitas::ExcluirReceitas(const std::vector<qint64>& ids, Progresso* progresso,
+                                    const std::function<void()>& naTransacao) {
     qint64 contadorAntes = -1;
     std::vector<ValoresListas> antes;
     ComIndice([&] {
@@ -224,6 +227,7 @@ void LivroReceitas::ExcluirReceitas(const std::vector<qint64>& ids, Progresso* p
             banco_.ExecutarSQL(QStringLiteral("Delete from Receitas Where id_receitas = ?"), {id});
             RemoverDoIndice(banco_, id);
         }
+        if (naTransacao) naTransacao();
         figuras.Confirmar(transacao);
     });
     AtualizarListas(antes, {}, contadorAntes);

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -40,12 +41,14 @@ class LivroReceitas {
     // `hoje` for a recipe without a date and 0 for one without a type. Texts are trimmed, empty
     // ones stored as NULL, absent numbers as 0. The rows land in one transaction with the picture
     // files (AlteracaoFiguras); a chosen picture that cannot be copied keeps the stored one if its
-    // file is there, else none.
-    qint64 GravarReceita(const Receita& receita, const EstadoFigura& figura, const QDate& hoje);
+    // file is there, else none. `naTransacao`, given the id, writes what must land with them.
+    qint64 GravarReceita(const Receita& receita, const EstadoFigura& figura, const QDate& hoje,
+                         const std::function<void(qint64 id)>& naTransacao = {});
 
     // Deletes the recipes with their lines and picture files in one transaction, one step
-    // of `progresso` per recipe.
-    void ExcluirReceitas(const std::vector<qint64>& ids, Progresso* progresso = nullptr);
+    // of `progresso` per recipe; `naTransacao` writes what must land with them.
+    void ExcluirReceitas(const std::vector<qint64>& ids, Progresso* progresso = nullptr,
+                         const std::function<void()>& naTransacao = {});
 
     // Read once, then kept up to date by this book's writes; read again when anything else
     // changed the file.

@@ -1,0 +1,151 @@
+#include "livro/ArquivoFigura.h"
+#include "livro/LivroPacotes.h"
+#include "sincronia/HashConteudo.h"
+#include "sincronia/LeituraPasta.h"
+#include "support/LivroTeste.h"
+#include "support/PastaTeste.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace panelora::teste {
+namespace {
+
+constexpr int kReceitas = 1000;
+
+// In memory when the machine offers it: a killed process loses nothing the kernel holds, and
+// each run's many flushes cost nothing.
+QString ModeloTemporario() {
+    return QDir(QStringLiteral("/dev/shm")).exists()
+               ? QStringLiteral("/dev/shm/panelora-XXXXXX")
+               : QDir::tempPath() + QStringLiteral("/panelora-XXXXXX");
+}
+
+QByteArray Jpeg(int i) {
+    QImage imagem(6, 4, QImage::Format_RGB32);
+    imagem.fill(QColor::fromHsv(i % 360, 200, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "JPG");
+    return bytes;
+}
+
+// A program folder; its book empty or a copy of another's.
+struct Lado {
+    QTemporaryDir pasta{ModeloTemporario()};
+    QString Caminho() const { return pasta.path() + u'/'; }
+    QString CaminhoBanco() const { return Caminho() + QStringLiteral("dadosr.lst"); }
+
+    void CopiarDe(const Lado& outro) {
+        QFile::copy(outro.CaminhoBanco(), CaminhoBanco());
+        QDir(Caminho()).mkdir(QStringLiteral("Fotos"));
+        for (const QString& nome : QDir(PastaFotos(outro.Caminho())).entryList(QDir::Files))
+            QFile::copy(PastaFotos(outro.Caminho()) + nome, PastaFotos(Caminho()) + nome);
+    }
+};
+
+// Each recipe as "name | method | lines | picture's hash", sorted: equal lists hold the same
+// recipes, none lost and none doubled.
+QStringList Conteudo(const Lado& lado) {
+    BancoDados banco(lado.CaminhoBanco());
+    LivroReceitas livro(banco, lado.Caminho());
+    QStringList receitas;
+    for (const ReceitaOrdenada& ordenada : ReceitasPorNome(livro)) {
+        const Receita receita = *livro.LerReceita(ordenada.id);
+        receitas << receita.nome + QStringLiteral(" | ") + receita.modo + QStringLiteral(" | ") +
+                        TextoLinha(receita.ingredientes.at(0)) + QStringLiteral(" | ") +
+                        QString::fromLatin1((receita.figura.isEmpty()
+                                                 ? QByteArray()
+                                                 : HashArquivo(livro.CaminhoFigura(receita.figura)))
+                                                .toHex());
+    }
+    receitas.sort();
+    return receitas;
+}
+
+QStringList ConteudoPasta(const QString& nuvem) {
+    QStringList receitas;
+    const QHash<QString, TipoEntrada> entradas = LerEntradasPasta(nuvem).receitas;
+    for (auto entrada = entradas.cbegin(); entrada != entradas.cend(); ++entrada) {
+        const PastaLida lida = LerPastaReceita(QDir(nuvem).filePath(entrada.key()));
+        const Receita& receita = lida.lida.receita;
+        receitas << receita.nome + QStringLiteral(" | ") + receita.modo + QStringLiteral(" | ") +
+                        TextoLinha(receita.ingredientes.at(0)) + QStringLiteral(" | ") +
+                        QString::fromLatin1(HashBytes(lida.foto).toHex());
+    }
+    receitas.sort();
+    return receitas;
+}
+
+// True when the child was killed before it finished.
+bool Filho(const Lado& lado, const QString& nuvem, long ponto) {
+    QProcess filho;
+    filho.start(QStringLiteral(FILHO_SINCRONIA), {lado.Caminho(), nuvem, QString::number(ponto)});
+    EXPECT_TRUE(filho.waitForFinished(120000));
+    if (filho.exitStatus() != QProcess::NormalExit) return true;
+    EXPECT_EQ(filho.exitCode(), 0) << filho.readAllStandardError().toStdString();
+    return false;
+}
+
+// The next sync: the command line tool, as a script or the next start runs it.
+void Sincronizar(const Lado& lado, const QString& nuvem) {
+    QProcess cli;
+    cli.start(QStringLiteral(PANELORA_CLI),
+              {QStringLiteral("--pasta"), lado.Caminho(), QStringLiteral("sincronizar"), nuvem});
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+}
+
+TEST(SincroniaInterrompida, ASyncKilledAnywhereConvergesOnTheNextWithNothingLostOrDoubled) {
+    Lado modelo, vazio;
+    CriarBancoSeAusente(vazio.CaminhoBanco());
+    CriarBancoSeAusente(modelo.CaminhoBanco());
+    {
+        BancoDados banco(modelo.CaminhoBanco());
+        LivroReceitas livro(banco, modelo.Caminho());
+        std::vector<ReceitaNova> novas;
+        for (int i = 0; i < kReceitas; ++i) {
+            Receita receita = ReceitaTeste(QStringLiteral("Receita %1").arg(i % 900),
+                                           {QStringLiteral("%1 g de farinha").arg(i)});
+            receita.modo = QStringLiteral("Passo %1.").arg(i);
+            novas.push_back({receita, i % 25 == 0 ? std::function([i] { return Jpeg(i); })
+                                                  : std::function<QByteArray()>()});
+        }
+        InserirReceitas(livro, novas, QDate(2026, 1, 1));
+    }
+    const QStringList esperado = Conteudo(modelo);
+    ASSERT_EQ(esperado.size(), kReceitas);
+    int mortes = 0;
+    bool terminouA = false, terminouB = false;
+    for (long ponto = 1; !terminouA || !terminouB; ponto += 1 + ponto / 2) {
+        SCOPED_TRACE("killed before file operation " + std::to_string(ponto));
+        Lado a, b;
+        a.CopiarDe(modelo);
+        b.CopiarDe(vazio);
+        const QTemporaryDir nuvem(ModeloTemporario());
+        // Killed while the folder takes A's recipes, then while B takes them from the folder.
+        const bool mortoA = Filho(a, nuvem.path(), ponto);
+        Sincronizar(a, nuvem.path());
+        const bool mortoB = Filho(b, nuvem.path(), ponto);
+        Sincronizar(b, nuvem.path());
+        Sincronizar(a, nuvem.path());
+        EXPECT_EQ(Conteudo(a), esperado);
+        EXPECT_EQ(Conteudo(b), esperado);
+        EXPECT_EQ(ConteudoPasta(nuvem.path()), esperado);
+        if (::testing::Test::HasFailure()) return;
+        mortes += mortoA + mortoB;
+        terminouA = terminouA || !mortoA;
+        terminouB = terminouB || !mortoB;
+    }
+    EXPECT_GE(mortes, 30) << "the children were killed at too few points";
+}
+
+}  // namespace
+}  // namespace panelora::teste
