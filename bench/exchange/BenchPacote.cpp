@@ -226,8 +226,7 @@ void MedirMilhao(const QString& temporaria) {
     ZerarPicoMemoria();
     const double nosso = MelhorTempo(
         [&] {
-            const std::vector<qint64> ids = OrdemPacote(livro, std::nullopt, FiltroTipo::Todos);
-            if (!GerarPacote(livro, ids, pacote).gerado) Falhar("export failed");
+            if (!GerarPacote(livro, {}, pacote).gerado) Falhar("export failed");
         },
         1);
     const double pico = PicoMemoriaMb();
@@ -246,7 +245,7 @@ void MedirMilhao(const QString& temporaria) {
     ZerarPicoMemoria();
     {
         const PacoteAberto aberto(pacote, vazio);
-        const std::vector<bool> todas(static_cast<size_t>(aberto.Nomes().size()), true);
+        const std::vector<bool> todas(static_cast<size_t>(aberto.Quantidade()), true);
         if (aberto
                 .Importar(
                     livroVazio, todas, [](const QString&) { return true; }, QDate(2026, 1, 1))
@@ -277,11 +276,10 @@ int main(int argc, char** argv) {
     BancoDados bancoOrigem(origem + QString::fromUtf16(kNomeArquivoBanco));
     LivroReceitas livroOrigem(bancoOrigem, origem);
     InserirReceitas(livroOrigem, receitas, QDate(2026, 1, 1));
-    const std::vector<qint64> ids = OrdemPacote(livroOrigem, std::nullopt, FiltroTipo::Todos);
     const QString pacote = base + QStringLiteral("pacote.pn$");
 
     const double nossaExportacao = MelhorTempo([&] {
-        if (!GerarPacote(livroOrigem, ids, pacote).gerado) Falhar("export failed");
+        if (!GerarPacote(livroOrigem, {}, pacote).gerado) Falhar("export failed");
     });
     const double exportacaoDireta = MelhorTempo(
         [&] { ExportarDireto(bancoOrigem.strConexao(), base + QStringLiteral("direto.pn$")); });
