@@ -8,14 +8,14 @@ namespace {
 // Past this the arena's slack would cost more memory than its speed is worth.
 constexpr qsizetype kTamanhoArena = 4 * 1024 * 1024;
 
-QString Atributo(const GumboNode* no, const char* nome) {
+QString AtributoAparado(const GumboNode* no, const char* nome) {
     const GumboAttribute* atributo = gumbo_get_attribute(&no->v.element.attributes, nome);
     return atributo ? QString::fromUtf8(atributo->value).trimmed() : QString();
 }
 
 bool ItemReceita(const GumboNode* no) {
     if (!gumbo_get_attribute(&no->v.element.attributes, "itemscope")) return false;
-    for (const QString& tipo : Atributo(no, "itemtype").split(u' ', Qt::SkipEmptyParts))
+    for (const QString& tipo : AtributoAparado(no, "itemtype").split(u' ', Qt::SkipEmptyParts))
         if (tipo.section(u'/', -1).compare(u"Recipe", Qt::CaseInsensitive) == 0) return true;
     return false;
 }
@@ -24,7 +24,7 @@ void Examinar(const GumboNode* no, ColetaPagina& coleta) {
     const GumboElement& elemento = no->v.element;
     switch (elemento.tag) {
         case GUMBO_TAG_SCRIPT:
-            if (Atributo(no, "type").contains(u"ld+json", Qt::CaseInsensitive) &&
+            if (AtributoAparado(no, "type").contains(u"ld+json", Qt::CaseInsensitive) &&
                 elemento.children.length > 0) {
                 const auto* texto = static_cast<const GumboNode*>(elemento.children.data[0]);
                 if (texto->type == GUMBO_NODE_TEXT || texto->type == GUMBO_NODE_CDATA)
@@ -32,17 +32,18 @@ void Examinar(const GumboNode* no, ColetaPagina& coleta) {
             }
             break;
         case GUMBO_TAG_META: {
-            const QString propriedade = (Atributo(no, "property") + Atributo(no, "name")).toLower();
+            const QString propriedade =
+                (AtributoAparado(no, "property") + AtributoAparado(no, "name")).toLower();
             if (propriedade == u"og:site_name" && coleta.nomeSite.isEmpty())
-                coleta.nomeSite = Atributo(no, "content");
+                coleta.nomeSite = AtributoAparado(no, "content");
             else if (propriedade == u"og:url" && coleta.ogUrl.isEmpty())
-                coleta.ogUrl = Atributo(no, "content");
+                coleta.ogUrl = AtributoAparado(no, "content");
             break;
         }
         case GUMBO_TAG_LINK:
-            if (Atributo(no, "rel").compare(u"canonical", Qt::CaseInsensitive) == 0 &&
+            if (AtributoAparado(no, "rel").compare(u"canonical", Qt::CaseInsensitive) == 0 &&
                 coleta.canonico.isEmpty())
-                coleta.canonico = Atributo(no, "href");
+                coleta.canonico = AtributoAparado(no, "href");
             break;
         default:
             break;
