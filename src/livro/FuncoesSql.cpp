@@ -94,8 +94,9 @@ int ColacaoSemAcentos(void*, int n1, const void* s1, int n2, const void* s2) {
 // contar_valores(x): every distinct non-empty x with its times, as ContagemUtf8::EmBytes
 // writes them. The engine runs the whole scan with no call back per row.
 void PassoContarValores(sqlite3_context* contexto, int, sqlite3_value** argv) {
-    auto* contagem =
-        static_cast<ContagemUtf8**>(sqlite3_aggregate_context(contexto, sizeof(ContagemUtf8*)));
+    // The engine's slot holds only the pointer; the count lives on the heap.
+    auto* contagem = static_cast<ContagemUtf8**>(sqlite3_aggregate_context(
+        contexto, sizeof(ContagemUtf8*)));  // NOLINT(bugprone-sizeof-expression)
     if (!contagem) return sqlite3_result_error_nomem(contexto);
     try {
         if (!*contagem) *contagem = new ContagemUtf8;
