@@ -262,6 +262,17 @@ TEST_F(Sincronizados, LinksInTheFolderAreNeverFollowed) {
     EXPECT_EQ(QDir(fora.path()).entryList(QDir::Files), QStringList{QStringLiteral("recipe.json")});
 }
 
+TEST_F(Sincronizados, APairNamingAFolderOutsideTheSyncFolderIsNeverFollowed) {
+    ExecutarPorFora(a.pasta.CaminhoBanco(),
+                    "Update Sincronia set Pasta = '../fora' Where "
+                    "Pasta = 'Pão'");
+    Editar(a, QStringLiteral("Pão"), QStringLiteral("Sove muito."));
+    EXPECT_TRUE(Sincronizar(a).erros.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Caminho(QStringLiteral("../fora"))));
+    EXPECT_EQ(Modos(a), (QStringList{QStringLiteral("Bata."), QStringLiteral("Sove muito."),
+                                     QStringLiteral("Sove.")}));
+}
+
 TEST_F(Sincronizados, AFolderEmptiedOfEveryRecipeEmptiesNoBook) {
     for (const QString& nome : {QStringLiteral("Bolo"), QStringLiteral("Pão")})
         QDir(Caminho(nome)).removeRecursively();
