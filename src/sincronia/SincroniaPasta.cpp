@@ -224,7 +224,8 @@ void SincroniaPasta::Estado::DecidirPares(const std::vector<ParSincronia>& pares
                              ? par.pasta
                              : QString());
     std::future<std::vector<ChaveArquivos>> chavesPastas =
-        std::async(std::launch::async, [&] { return ChavesPastas(trava, pastas); });
+        std::async(pares.size() < kMinimoParalelo ? std::launch::deferred : std::launch::async,
+                   [&] { return ChavesPastas(trava, pastas); });
     const QHash<qint64, LinhasLivro> linhas = LerLinhasLivro(Banco());
     std::vector<QString> figuras;
     figuras.reserve(pares.size());
