@@ -56,8 +56,7 @@ int ComandoImprimir(LivroReceitas& livro, const QString& arquivo, const std::vec
         erros << erro << u'\n';
         return kSaidaFalha;
     }
-    const DadosLote dados{QString::fromUtf16(config::kEnderecoSite), separadorDecimal, nullptr,
-                          escala};
+    const DadosLote dados{QString::fromUtf16(config::kEnderecoSite), separadorDecimal, escala};
     if (!GravarPdf(arquivo, QPageLayout::Portrait,
                    [&](QPagedPaintDevice& pdf) { ImprimirReceitas(pdf, livro, ids, dados); })) {
         erros << QStringLiteral("Não foi possível gravar ") << arquivo << u'\n';

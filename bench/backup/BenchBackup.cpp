@@ -3,7 +3,6 @@
 #include "backup/BackupLivro.h"
 #include "backup/EntradasBackup.h"
 #include "backup/RestauracaoBackup.h"
-#include "core/PainelMensagem.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/BancoDados.h"
 #include "livro/LivroBackup.h"
@@ -12,10 +11,10 @@
 #include "search/LivroGrande.h"
 #include "search/LivroMilhao.h"
 #include "support/Medicao.h"
+#include "support/PausaJanela.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -119,47 +118,6 @@ void Restaurar(const QString& backup, const QString& pasta) {
         std::abort();
 }
 
-// The message panel as the window has it, timing the stretches between its steps: each
-// step processes the window's events, so between two the window cannot repaint.
-struct PainelCronometrado : Progresso {
-    explicit PainelCronometrado(PainelMensagem& painel) : painel_(painel) {}
-    void Iniciar(const QString& texto, int passos) override {
-        Marcar();
-        painel_.Iniciar(texto, passos);
-    }
-    void Avancar() override {
-        Marcar();
-        painel_.Avancar();
-    }
-    void Concluir() override {
-        Marcar();
-        painel_.Concluir();
-    }
-    void Manter() override {
-        Marcar();
-        painel_.Manter();
-    }
-    void Marcar() { maior = std::max(maior, relogio.restart()); }
-
-    PainelMensagem& painel_;
-    QElapsedTimer relogio;
-    qint64 maior = 0;
-};
-
-// The backup as the window runs it, from the click to the panel's end.
-double MaiorPausaMs(LivroReceitas& livro, const QString& destino) {
-    QWidget janela;
-    janela.resize(800, 600);
-    PainelMensagem painel(&janela);
-    janela.show();
-    QCoreApplication::processEvents();
-    PainelCronometrado cronometrado(painel);
-    cronometrado.relogio.start();
-    if (!RealizarBackup(livro, destino, cronometrado)) std::abort();
-    cronometrado.Concluir();
-    return static_cast<double>(cronometrado.maior);
-}
-
 double MedirNosso(const std::function<void()>& trabalho, double& picoMb) {
     ZerarPicoMemoria();
     const double tempo = MelhorTempo(trabalho, kRepeticoes);
@@ -236,7 +194,10 @@ int main(int argc, char** argv) {
     ImprimirRazao("backup", nossoBackup, backupUmaVez, kMetaBackup);
     ImprimirRazao("restore", nossaRestauracao, restauracaoUmaVez, kMetaRestauracao);
     ImprimirPicoMb("backup", picoBackup, kMetaPicoMb);
-    ImprimirPausaMs("backup", MaiorPausaMs(livro, backup), kMetaPausaMs);
+    ImprimirPausaMs("backup", MaiorPausaMs([&](Progresso& painel) {
+                        if (!RealizarBackup(livro, backup, painel)) std::abort();
+                    }),
+                    kMetaPausaMs);
     ImprimirPicoMb("restore", picoRestauracao, kMetaPicoMb);
     return 0;
 }

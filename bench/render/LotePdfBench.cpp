@@ -2,6 +2,7 @@
 #include "livro/EsquemaBanco.h"
 #include "livro/LivroReceitas.h"
 #include "render/ArquivoPdf.h"
+#include "render/DesenhoParalelo.h"
 #include "render/LoteImpressao.h"
 #include "support/Medicao.h"
 
@@ -42,10 +43,13 @@ int main(int argc, char** argv) {
             livro.GravarReceita(receita, panelora::EstadoFigura::Nenhuma(), QDate(2005, 6, 1)));
     }
     panelora::bench::ZerarPicoMemoria();
-    const panelora::DadosLote dados{u"http://exemplo.com.br"_qs, u',', nullptr, {}};
+    const panelora::DadosLote dados{u"http://exemplo.com.br"_qs, u',', {}};
     if (!panelora::GravarPdf(
-            caminho + u"lote.pdf"_qs, QPageLayout::Portrait,
-            [&](QPagedPaintDevice& pdf) { panelora::ImprimirReceitas(pdf, livro, ids, dados); }))
+            caminho + u"lote.pdf"_qs, QPageLayout::Portrait, 1, false,
+            [&](panelora::DesenhoParalelo& trabalho) {
+                panelora::ImprimirReceitas(trabalho, livro, ids, dados);
+            },
+            nullptr))
         panelora::bench::Falhar("could not write the PDF file");
     panelora::bench::ImprimirPicoMb("print_batch", panelora::bench::PicoMemoriaMb(), kMeta);
     return 0;

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QProgressBar;
+class QTimer;
 
 namespace panelora {
 
@@ -20,6 +21,9 @@ class PainelMensagem : public QFrame, public Progresso {
     void Avancar() override;
     void Concluir() override;
     void Manter() override;
+    // A job's last word, without the bar, for `milissegundos`; a job started meanwhile
+    // takes the panel over.
+    void MostrarTexto(const QString& texto, int milissegundos);
 
     QLabel* lblMensagem() const { return lblMensagem_; }
     QProgressBar* PrgrssBrMsg() const { return PrgrssBrMsg_; }
@@ -27,6 +31,7 @@ class PainelMensagem : public QFrame, public Progresso {
   private:
     QLabel* lblMensagem_;
     QProgressBar* PrgrssBrMsg_;
+    QTimer* timerTexto_;
 };
 
 }  // namespace panelora

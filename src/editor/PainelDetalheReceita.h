@@ -40,6 +40,8 @@ class PainelDetalheReceita : public PainelTela {
     void cmdSalvarRct_Click();
     // Checks and stores the recipe, the editor staying on it; false when refused or failed.
     bool SalvarReceita();
+    // The stored recipe the fields hold; absent for a new one.
+    std::optional<qint64> IdReceita() const { return idReceita_; }
     // Whether the fields differ from the recipe as last loaded, cleared or stored.
     bool TemAlteracoes() const;
     // The fields as they are become the ones that hold no changes.

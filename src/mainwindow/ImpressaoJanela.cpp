@@ -2,6 +2,7 @@
 
 #include "core/MostrarErro.h"
 #include "render/ControleImpressao.h"
+#include "render/DesenhoParalelo.h"
 #include "render/ImpressaoListaCompras.h"
 #include "render/ImpressaoReceita.h"
 #include "render/LoteImpressao.h"
@@ -19,14 +20,15 @@ ControleImpressao& ImpressaoJanela::Controle() {
 }
 
 void ImpressaoJanela::ImprimirDocumento(const QString& texto, int passos, bool comPorcoes,
-                                        const std::function<void(SuperficieDesenho&)>& desenhar) {
+                                        const std::function<void(DesenhoParalelo&)>& documento) {
     Dialogos& dialogos = contexto_.dialogos;
     if (!Controle().EscolherImpressora(comPorcoes)) return;
     bool gravado = true;
     {
         const MarcaOcupado ocupado(contexto_.processamento);
         if (passos > 0) contexto_.progresso.Iniciar(texto, passos * Controle().CopiasDesenhadas());
-        ExecutarProtegido(dialogos, [&] { gravado = Controle().Imprimir(desenhar); });
+        ExecutarProtegido(dialogos,
+                          [&] { gravado = Controle().Imprimir(documento, contexto_.progresso); });
         contexto_.progresso.Concluir();
     }
     if (!gravado)
@@ -36,24 +38,27 @@ void ImpressaoJanela::ImprimirDocumento(const QString& texto, int passos, bool c
 }
 
 void ImpressaoJanela::ImprimirReceitas(const QString& texto, const std::vector<qint64>& ids) {
-    ImprimirDocumento(texto, static_cast<int>(ids.size()), true,
-                      [&](SuperficieDesenho& superficie) {
-                          // Drawn once the options window has given its servings.
-                          const DadosLote dados{enderecoSite_, contexto_.separadorDecimal,
-                                                &contexto_.progresso, Controle().Escala()};
-                          panelora::ImprimirReceitas(superficie, contexto_.livro, ids, dados);
-                      });
+    ImprimirDocumento(texto, static_cast<int>(ids.size()), true, [&](DesenhoParalelo& trabalho) {
+        // Handed over once the options window has given its servings.
+        const DadosLote dados{enderecoSite_, contexto_.separadorDecimal, Controle().Escala()};
+        panelora::ImprimirReceitas(trabalho, contexto_.livro, ids, dados);
+    });
 }
 
 void ImpressaoJanela::ImprimirReceita(const ReceitaImpressa& receita) {
-    ImprimirDocumento({}, 0, false, [&](SuperficieDesenho& superficie) {
-        panelora::ImprimirReceita(superficie, receita, enderecoSite_);
+    // Copied into the piece: it is drawn on the printing thread.
+    ImprimirDocumento({}, 0, false, [&](DesenhoParalelo& trabalho) {
+        trabalho.Desenhar([receita, enderecoSite = enderecoSite_](SuperficieDesenho& superficie) {
+            panelora::ImprimirReceita(superficie, receita, enderecoSite);
+        });
     });
 }
 
 void ImpressaoJanela::ImprimirListaCompras(const QString& texto) {
-    ImprimirDocumento({}, 0, false, [&](SuperficieDesenho& superficie) {
-        panelora::ImprimirListaCompras(superficie, texto);
+    ImprimirDocumento({}, 0, false, [&](DesenhoParalelo& trabalho) {
+        trabalho.Desenhar([texto](SuperficieDesenho& superficie) {
+            panelora::ImprimirListaCompras(superficie, texto);
+        });
     });
 }
 

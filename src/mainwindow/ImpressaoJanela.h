@@ -13,7 +13,7 @@ class QWidget;
 namespace panelora {
 
 class ControleImpressao;
-class SuperficieDesenho;
+class DesenhoParalelo;
 struct ReceitaImpressa;
 
 // Printing from the main window: the options window, then one job under the busy mark with
@@ -34,7 +34,7 @@ class ImpressaoJanela {
     // One job with its progress under `texto` when `passos` > 0; the options offer servings
     // only `comPorcoes`.
     void ImprimirDocumento(const QString& texto, int passos, bool comPorcoes,
-                           const std::function<void(SuperficieDesenho&)>& desenhar);
+                           const std::function<void(DesenhoParalelo&)>& documento);
     ControleImpressao& Controle();
 
     ContextoTela& contexto_;

@@ -27,6 +27,7 @@ std::unique_ptr<frmPrincipal> IniciarPrograma(DialogosQt& dialogos, const QStrin
     dialogos.DefinirJanela(janela.get());
     janela->show();
     janela->PrepararLivro();
+    janela->SincronizarPastaLembrada();
     return janela;
 }
 

@@ -7,6 +7,7 @@
 #include "mainwindow/ColunasLista.h"
 #include "mainwindow/IconeFigura.h"
 #include "mainwindow/ModeloListaReceitas.h"
+#include "mainwindow/SelecaoLista.h"
 #include "mainwindow/TextosLista.h"
 #include "mainwindow/frmMenu.h"
 #include "web/LeitorReceitasWeb.h"
@@ -103,6 +104,10 @@ PainelListaReceitas::PainelListaReceitas(ContextoTela& contexto, QWidget* pai)
     });
     connect(frmMenu_->mnuExportarPasta(), &QAction::triggered, this,
             [this] { outrosProgramas_.Exportar(ReceitasSelecionadas()); });
+    connect(frmMenu_->mnuSincronizar(), &QAction::triggered, this,
+            &PainelListaReceitas::Sincronizar);
+    connect(frmMenu_->mnuEscolherPastaSincronia(), &QAction::triggered, this,
+            &PainelListaReceitas::EscolherPastaSincronia);
 }
 
 bool PainelListaReceitas::ImportarOutroPrograma(ReceitasImportadas lidas) {
@@ -126,6 +131,12 @@ void PainelListaReceitas::Mostrar(const CriteriosPesquisa& consulta, bool result
     lstVwReceitas_->setGeometry(resultadoPesquisa ? kAreaListaResultado : kAreaLista);
     cmdTodasReceitas_->setVisible(resultadoPesquisa);
     lblLivroVazio_->setVisible(!resultadoPesquisa && QuantidadeReceitas() == 0);
+}
+
+void PainelListaReceitas::AtualizarMantendoSelecao() {
+    const SelecaoLista selecao(*lstVwReceitas_, *modelo_);
+    Atualizar();
+    selecao.Restaurar(*lstVwReceitas_, *modelo_);
 }
 
 int PainelListaReceitas::QuantidadeReceitas() const {

@@ -28,6 +28,9 @@ class PainelListaReceitas : public PainelTela {
     void Mostrar(const CriteriosPesquisa& consulta, bool resultadoPesquisa = false);
     // The last consulta read again, after recipes changed behind the list.
     void Atualizar() { Mostrar(consulta_, resultadoPesquisa_); }
+    // The same, the selection, the current recipe and the scroll kept: recipes changed by
+    // something the cook did not do in the list.
+    void AtualizarMantendoSelecao();
     int QuantidadeReceitas() const;
     // The cursor in the list.
     void FocarLista();
@@ -52,6 +55,9 @@ class PainelListaReceitas : public PainelTela {
     void MouseMovido();
     // A web page's recipe asked for: pasted address, or empty from the menu, to be asked.
     void ImportarReceitaWeb(const QString& entrada);
+    // The book synced with its folder; the folder chosen anew first.
+    void Sincronizar();
+    void EscolherPastaSincronia();
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -34,6 +34,10 @@ frmMenu::frmMenu(QWidget* pai) : QWidget(pai), mnuPopUp_(new QMenu(this)) {
     mnuImportarOutroPrograma_ =
         Entrada(mnuPopUp_, u"mnuImportarOutroPrograma", u"Importar Receitas de &Outro Programa…");
     mnuExportarPasta_ = Entrada(mnuPopUp_, u"mnuExportarPasta", u"Exportar para &Pasta…");
+    Separador(mnuPopUp_, u"mnuNada5");
+    mnuSincronizar_ = Entrada(mnuPopUp_, u"mnuSincronizar", u"&Sincronizar");
+    mnuEscolherPastaSincronia_ =
+        Entrada(mnuPopUp_, u"mnuEscolherPastaSincronia", u"Escolher Pasta de Sincroni&zação…");
     hide();
 }
 

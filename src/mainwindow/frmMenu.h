@@ -22,6 +22,8 @@ class frmMenu : public QWidget {
     QAction* mnuImportarReceitaWeb() const { return mnuImportarReceitaWeb_; }
     QAction* mnuImportarOutroPrograma() const { return mnuImportarOutroPrograma_; }
     QAction* mnuExportarPasta() const { return mnuExportarPasta_; }
+    QAction* mnuSincronizar() const { return mnuSincronizar_; }
+    QAction* mnuEscolherPastaSincronia() const { return mnuEscolherPastaSincronia_; }
 
   private:
     QMenu* mnuPopUp_;
@@ -33,6 +35,8 @@ class frmMenu : public QWidget {
     QAction* mnuImportarReceitaWeb_;
     QAction* mnuImportarOutroPrograma_;
     QAction* mnuExportarPasta_;
+    QAction* mnuSincronizar_;
+    QAction* mnuEscolherPastaSincronia_;
 };
 
 }  // namespace panelora

@@ -23,6 +23,7 @@
 #include "mainwindow/ImportacaoReceitaWeb.h"
 #include "mainwindow/ImpressaoJanela.h"
 #include "mainwindow/PainelListaReceitas.h"
+#include "mainwindow/SincroniaJanela.h"
 #include "render/ReceitaImpressa.h"
 
 #include <QCloseEvent>
@@ -47,7 +48,15 @@ frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
       picMsg_(new PainelMensagem(picFundo_)),
       contexto_{livro_,         dialogos_, dependencias.local, SeparadorDecimal(dependencias.local),
                 processamento_, *picMsg_,  dependencias.hoje},
-      TimerWeb_(new QTimer(this)) {
+      TimerWeb_(new QTimer(this)),
+      sincronia_(new SincroniaJanela(
+          contexto_, *picMsg_,
+          // A new recipe being typed is nothing a sync would change.
+          [this] {
+              return !picDetReceita_ || !picDetReceita_->IdReceita() ||
+                     !picDetReceita_->TemAlteracoes();
+          },
+          this)) {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("Panelora"));
     setFixedSize(RetanguloTwips(0, 0, 11265, 7800).size());
@@ -89,6 +98,8 @@ frmPrincipal::frmPrincipal(const DependenciasPrincipal& dependencias)
             });
     setAcceptDrops(true);
     connect(copiaSeguranca_, &CopiaSeguranca::LivroRestaurado, this, &frmPrincipal::EsquecerTelas);
+    connect(sincronia_, &SincroniaJanela::LivroAlterado, this,
+            &frmPrincipal::ReceitasSincronizadas);
     connect(picTitulo_, &FaixaTitulo::Voltar, this, [this] {
         // Going back from the editor leaves its recipe; from any other screen it does not.
         if (historico_.TipoAtual() == TipoTela::Detalhe && !DeixarEditor()) return;
@@ -172,6 +183,25 @@ void frmPrincipal::showEvent(QShowEvent* evento) {
 void frmPrincipal::PrepararLivro() {
     const MarcaOcupado ocupado(processamento_);
     ExecutarProtegido(dialogos_, [this] { livro_.PrepararIndice(&contexto_.progresso); });
+}
+
+void frmPrincipal::SincronizarPastaLembrada() {
+    sincronia_->SincronizarAoIniciar();
+}
+
+void frmPrincipal::ReceitasSincronizadas() {
+    if (picLstReceitas_)
+        ExecutarProtegido(dialogos_, [this] { picLstReceitas_->AtualizarMantendoSelecao(); });
+    // Fields that hold no change are read again, so a later save starts from what the sync
+    // brought instead of writing the older recipe over it.
+    if (!picDetReceita_ || picDetReceita_->TemAlteracoes()) return;
+    const std::optional<qint64> id = picDetReceita_->IdReceita();
+    if (!id) return;
+    std::optional<Receita> receita;
+    ExecutarProtegido(dialogos_, [&] { receita = livro_.LerReceita(*id); });
+    const bool pagina = !picDetReceita_->picView()->isHidden();
+    picDetReceita_->MostrarReceita(*id, receita);
+    if (pagina) picDetReceita_->MostrarPagina(receita);
 }
 
 void frmPrincipal::AoClicarBotao(AcaoBarra acao) {

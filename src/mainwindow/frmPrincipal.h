@@ -32,6 +32,7 @@ class PainelListaReceitas;
 class PainelMensagem;
 class PainelPesquisa;
 class PainelTela;
+class SincroniaJanela;
 enum class AcaoBarra;
 
 struct DependenciasPrincipal {
@@ -62,6 +63,9 @@ class frmPrincipal : public QWidget {
 
     // Once shown: the book's text index made where it lacks one, the progress panel telling.
     void PrepararLivro();
+    // Once shown and prepared: the sync with the folder the book remembers, a moment later,
+    // and the folder watched from then on.
+    void SincronizarPastaLembrada();
     // The list refresh: opens the list on every stored recipe.
     void imgLstRcta_Click();
     // The list opened on the recipes a search found.
@@ -143,6 +147,8 @@ class frmPrincipal : public QWidget {
     EstadoTelas LerEstadoTelas() const;
     void AplicarEstadoTelas(const EstadoTelas& estado);
     PainelTela* Painel(TipoTela tipo);
+    // After a sync changed the book: the list and the editor's stored recipe read again.
+    void ReceitasSincronizadas();
 
     Dialogos& dialogos_;
     QString enderecoSite_;
@@ -165,6 +171,7 @@ class frmPrincipal : public QWidget {
     PainelInternet* picWeb_ = nullptr;
     // The online page opens once by itself, half a second after the window first shows.
     QTimer* TimerWeb_;
+    SincroniaJanela* sincronia_;
 };
 
 }  // namespace panelora

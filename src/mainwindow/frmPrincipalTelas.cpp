@@ -10,6 +10,7 @@
 #include "mainwindow/ImpressaoJanela.h"
 #include "mainwindow/PainelInternet.h"
 #include "mainwindow/PainelListaReceitas.h"
+#include "mainwindow/SincroniaJanela.h"
 #include "mainwindow/TextosLista.h"
 #include "mainwindow/frmListaCompras.h"
 #include "mainwindow/frmPrincipal.h"
@@ -68,6 +69,12 @@ PainelListaReceitas* frmPrincipal::Lista() {
             });
     connect(picLstReceitas_, &PainelListaReceitas::ImportarReceitaWeb, this,
             &frmPrincipal::ImportarReceitaWeb);
+    connect(picLstReceitas_, &PainelListaReceitas::Sincronizar, this, [this] {
+        if (DeixarEditor()) sincronia_->Sincronizar();
+    });
+    connect(picLstReceitas_, &PainelListaReceitas::EscolherPastaSincronia, this, [this] {
+        if (DeixarEditor()) sincronia_->EscolherPasta();
+    });
     return picLstReceitas_;
 }
 

@@ -1,9 +1,12 @@
 #include "render/ArquivoPdf.h"
 
 #include "livro/ArquivoTrabalho.h"
+#include "render/DesenhoParalelo.h"
 #include "render/SuperficiePintor.h"
 
 #include <QPdfWriter>
+
+#include <algorithm>
 
 namespace panelora {
 namespace {
@@ -31,14 +34,22 @@ bool GravarPdf(const QString& arquivo, QPageLayout::Orientation orientacao,
 }
 
 bool GravarPdf(const QString& arquivo, QPageLayout::Orientation orientacao, int copias,
-               bool colorido, const std::function<void(SuperficieDesenho&)>& desenhar) {
-    return GravarPdf(arquivo, orientacao, [&](QPagedPaintDevice& pdf) {
-        SuperficiePintor superficie(pdf, !colorido);
-        for (int copia = 0; copia < std::max(copias, 1); ++copia) {
-            if (copia > 0) superficie.NewPage();
-            desenhar(superficie);
-        }
-    });
+               bool colorido, const std::function<void(DesenhoParalelo&)>& documento,
+               Progresso* progresso) {
+    // The file is made, written, synced and renamed on the printing thread.
+    DesenhoParalelo trabalho(
+        [&](const DesenhoParalelo::Peca& desenhar) {
+            return GravarPdf(arquivo, orientacao, [&](QPagedPaintDevice& pdf) {
+                SuperficiePintor superficie(pdf, !colorido);
+                desenhar(superficie);
+            });
+        },
+        progresso);
+    for (int copia = 0; copia < std::max(copias, 1); ++copia) {
+        if (copia > 0) trabalho.NovaPagina();
+        documento(trabalho);
+    }
+    return trabalho.Concluir();
 }
 
 }  // namespace panelora

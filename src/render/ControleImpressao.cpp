@@ -1,6 +1,7 @@
 #include "render/ControleImpressao.h"
 
 #include "render/ArquivoPdf.h"
+#include "render/DesenhoParalelo.h"
 #include "render/SuperficiePintor.h"
 
 #include <QDir>
@@ -86,16 +87,25 @@ void ControleImpressao::Aplicar(const OpcoesImpressao& opcoes) {
     impressora.setColorMode(opcoes.cor == 2 ? QPrinter::Color : QPrinter::GrayScale);
 }
 
-bool ControleImpressao::Imprimir(const std::function<void(SuperficieDesenho&)>& desenhar) {
+bool ControleImpressao::Imprimir(const std::function<void(DesenhoParalelo&)>& documento,
+                                 Progresso& progresso) {
     if (paraPdf_)
         return GravarPdf(
             arquivoPdf_,
             opcoesPdf_.orientacao == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
-            opcoesPdf_.copias, opcoesPdf_.cor == 2, desenhar);
-    // The queue makes the copies and the grey itself.
-    SuperficiePintor superficie(Impressora());
-    desenhar(superficie);
-    return true;
+            opcoesPdf_.copias, opcoesPdf_.cor == 2, documento, &progresso);
+    // The queue makes the copies and the grey itself. The printer is the printing thread's
+    // alone until the job has ended.
+    QPrinter& impressora = Impressora();
+    DesenhoParalelo trabalho(
+        [&impressora](const DesenhoParalelo::Peca& desenhar) {
+            SuperficiePintor superficie(impressora);
+            desenhar(superficie);
+            return true;
+        },
+        &progresso);
+    documento(trabalho);
+    return trabalho.Concluir();
 }
 
 }  // namespace panelora

@@ -15,7 +15,8 @@ class QWidget;
 
 namespace panelora {
 
-class SuperficieDesenho;
+class DesenhoParalelo;
+class Progresso;
 
 // The current printer for the rest of the run: a system print queue or a PDF file, with
 // the settings the options window last gave it.
@@ -30,9 +31,10 @@ class ControleImpressao {
     // Shows frmImpressao (with its servings choice when `comPorcoes`) and takes its choice;
     // for the PDF entry also asks for the file. False when nothing is to be printed.
     bool EscolherImpressora(bool comPorcoes);
-    // One job on the chosen printer, its pages drawn by `desenhar`. False when the PDF file
-    // could not be written.
-    bool Imprimir(const std::function<void(SuperficieDesenho&)>& desenhar);
+    // One job on the chosen printer, drawn on a printing thread from the pieces `documento`
+    // hands over, `progresso` keeping the window painted to the job's end. False when the
+    // PDF file could not be written.
+    bool Imprimir(const std::function<void(DesenhoParalelo&)>& documento, Progresso& progresso);
     // The servings the last choice asked stored recipes to print for.
     const EscalaPedida& Escala() const { return escala_; }
     // How many times Imprimir draws the document: a PDF's copies are drawn one by one.

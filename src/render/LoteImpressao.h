@@ -3,16 +3,14 @@
 #include "livro/EscalaReceita.h"
 #include "livro/LivroReceitas.h"
 #include "render/ReceitaImpressa.h"
-#include "render/SuperficieDesenho.h"
 
 #include <QPagedPaintDevice>
 
-#include <optional>
 #include <vector>
 
 namespace panelora {
 
-class Progresso;
+class DesenhoParalelo;
 
 // A stored recipe as it prints, its picture read from Fotos (none when the file is missing
 // or unreadable).
@@ -23,16 +21,16 @@ ReceitaImpressa ReceitaImpressaGuardada(LivroReceitas& livro, const Receita& rec
 struct DadosLote {
     QString enderecoSite;
     QChar separadorDecimal = u',';
-    Progresso* progresso = nullptr;  // one step per recipe
-    EscalaPedida escala;             // the servings every recipe prints for
+    EscalaPedida escala;  // the servings every recipe prints for
 };
 
-// The recipes in the given order, each from page 1 on a new page of the same job. A recipe
-// deleted meanwhile is left out.
-void ImprimirReceitas(SuperficieDesenho& superficie, LivroReceitas& livro,
+// The recipes in the given order, each from page 1 on a new page of the same job, one piece
+// (and one step of its progress) per recipe: the book is read on this thread, the pictures
+// read, laid out and painted on the printing thread. A recipe deleted meanwhile is left out.
+void ImprimirReceitas(DesenhoParalelo& trabalho, LivroReceitas& livro,
                       const std::vector<qint64>& ids, const DadosLote& dados);
 
-// The same on a printer or PDF writer; the job ends on return.
+// The same on a printer or PDF writer, all on this thread; the job ends on return.
 void ImprimirReceitas(QPagedPaintDevice& dispositivo, LivroReceitas& livro,
                       const std::vector<qint64>& ids, const DadosLote& dados);
 

@@ -473,7 +473,9 @@ TEST_F(ListaReceitasTest, PopUpMenuWithholdsEditingFromMarkedRecipes) {
                      QStringLiteral("mnuNada3"), QStringLiteral("Lista de &Compras"),
                      QStringLiteral("mnuNada4"), QStringLiteral("Importar Receita da &Internet…"),
                      QStringLiteral("Importar Receitas de &Outro Programa…"),
-                     QStringLiteral("Exportar para &Pasta…")}));
+                     QStringLiteral("Exportar para &Pasta…"), QStringLiteral("mnuNada5"),
+                     QStringLiteral("&Sincronizar"),
+                     QStringLiteral("Escolher Pasta de Sincroni&zação…")}));
 
     const bool podeAlterar[] = {true, false, false, false};
     for (int linha = 0; linha < 4; ++linha) {

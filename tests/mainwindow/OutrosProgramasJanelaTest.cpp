@@ -51,14 +51,7 @@ class OutrosProgramasJanela : public ::testing::Test {
         QTest::mouseClick(t.Controle(QStringLiteral("imgLstRcta")), Qt::LeftButton);
     }
 
-    QStringList NomesNaLista() const {
-        const QAbstractItemModel* modelo =
-            t.Controle<QTreeView>(QStringLiteral("lstVwReceitas"))->model();
-        QStringList nomes;
-        for (int linha = 0; linha < modelo->rowCount(); ++linha)
-            nomes << modelo->index(linha, 0).data().toString();
-        return nomes;
-    }
+    QStringList NomesNaLista() const { return t.NomesNaLista(); }
     void Menu(const char* entrada) { t.Controle<QAction>(QString::fromLatin1(entrada))->trigger(); }
     // What the cook does in the import window, once it shows: the reading before it runs
     // events of its own.

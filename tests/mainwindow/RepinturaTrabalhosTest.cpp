@@ -6,6 +6,8 @@
 #include "support/JanelaTeste.h"
 #include "support/LivroTeste.h"
 
+#include <QAction>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -142,6 +144,30 @@ TEST(RepinturaTrabalhos, TheBarIsPaintedMovingAllThroughEachLongJob) {
         std::printf("max_pause_ms %s %lld over %d paints\n", trabalho.nome,
                     static_cast<long long>(pinturas.maiorPausa), pinturas.pinturas);
     }
+}
+
+// The sync runs on its own thread; the window paints the bar meanwhile, and a sync of a few
+// hundred recipes moves it through many values.
+TEST(RepinturaTrabalhos, TheBarIsPaintedMovingAllThroughASync) {
+    JanelaTeste t;
+    t.janela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.janela.get()));
+    for (int numero = 1; numero <= 400; ++numero)
+        Guardar(t.janela->Livro(),
+                ReceitaTeste(QStringLiteral("Bolo %1").arg(numero), {u"2 ovos"_qs}));
+    Clicar(t, "imgLstRcta");
+    const QTemporaryDir pasta;
+    t.dialogos.arquivosEscolhidos = {pasta.path()};
+    PinturasBarra pinturas(t.Controle<QProgressBar>(QStringLiteral("PrgrssBrMsg")));
+    pinturas.relogio.start();
+    t.Controle<QAction>(QStringLiteral("mnuSincronizar"))->trigger();
+
+    ASSERT_EQ(QDir(pasta.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 400);
+    EXPECT_GE(pinturas.valores.size(), 4u);
+    EXPECT_GE(pinturas.pinturas, 4);
+    ::testing::Test::RecordProperty("max_pause_ms_sync", static_cast<int>(pinturas.maiorPausa));
+    std::printf("max_pause_ms sync %lld over %d paints\n",
+                static_cast<long long>(pinturas.maiorPausa), pinturas.pinturas);
 }
 
 }  // namespace

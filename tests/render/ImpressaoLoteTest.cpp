@@ -1,8 +1,13 @@
+#include "livro/ArquivoTrabalho.h"
 #include "render/JanelaImpressao.h"
 #include "render/TextoPdf.h"
+#include "support/ArquivosTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/LivroTeste.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
@@ -12,6 +17,12 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <set>
 
 namespace panelora {
 namespace {
@@ -31,6 +42,16 @@ class ImpressaoLoteTest : public ::testing::Test {
     void Listar() { QTest::mouseClick(t.Controle(u"imgLstRcta"_qs), Qt::LeftButton); }
     void Imprimir() { QTest::mouseClick(t.Controle(u"imgImpressao"_qs), Qt::LeftButton); }
     QTreeView* Lista() const { return t.Controle<QTreeView>(u"lstVwReceitas"_qs); }
+    // `quantas` recipes named "Receita 000" on, so the list shows them in that order.
+    void GuardarNumeradas(int quantas) {
+        for (int i = 0; i < quantas; ++i)
+            Guardar(t.janela->Livro(),
+                    ReceitaTeste(u"Receita %1"_qs.arg(i, 3, 10, QChar(u'0')), {u"sal"_qs}));
+    }
+    QStringList ArquivosNaPasta() const {
+        return QDir(t.pasta.Caminho())
+            .entryList({u"*receitas.pdf*"_qs}, QDir::Files | QDir::Hidden);
+    }
     QStringList Mensagens() const {
         QStringList textos;
         for (const auto& caixa : t.dialogos.caixas) textos << caixa.texto;
@@ -81,8 +102,7 @@ TEST_F(ImpressaoLoteTest, TheSelectedRecipesPrintIntoOnePdfInListOrder) {
     }
     EXPECT_TRUE(paginas[2].contains(u"Bata a massa 89."_qs));
     // Nothing left beside the file.
-    EXPECT_EQ(QDir(t.pasta.Caminho()).entryList({u"*receitas.pdf*"_qs}, QDir::Files),
-              QStringList{u"receitas.pdf"_qs});
+    EXPECT_EQ(ArquivosNaPasta(), QStringList{u"receitas.pdf"_qs});
 }
 
 TEST_F(ImpressaoLoteTest, WithoutARecipeToPrintAMessageSaysSoAndNoWindowOpens) {
@@ -135,6 +155,102 @@ TEST_F(ImpressaoLoteTest, TheDetailScreenPrintsWhatItsFieldsShowUnsaved) {
     EXPECT_TRUE(paginas[0].contains(u"Torta ainda não salva"_qs));
     EXPECT_TRUE(paginas[0].contains(u"0 porções"_qs));
     EXPECT_TRUE(paginas[0].contains(u"(Minhas Receitas)"_qs));
+}
+
+// The values a progress bar showed in the paints made while a working file was in `pasta`:
+// the window repainting while the job was still writing, not in a burst once it was done.
+struct PinturasGravando : QObject {
+    PinturasGravando(QProgressBar* barra, QString pasta) : barra_(barra), pasta_(std::move(pasta)) {
+        barra->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() != QEvent::Paint) return false;
+        const QStringList nomes = QDir(pasta_).entryList(QDir::Files | QDir::Hidden);
+        if (std::any_of(nomes.begin(), nomes.end(), EhArquivoTrabalho))
+            valores.insert(barra_->value());
+        return false;
+    }
+
+    QProgressBar* barra_;
+    QString pasta_;
+    std::set<int> valores;
+};
+
+// The pages are drawn and the file ended on another thread while the window shows the steps.
+TEST_F(ImpressaoLoteTest, AFewHundredRecipesPrintWholeWithTheBarPaintedAllThrough) {
+    constexpr int kReceitas = 300;
+    GuardarNumeradas(kReceitas);
+    Listar();
+    Lista()->selectAll();
+    t.dialogos.arquivosEscolhidos.push_back(Pdf());
+    PinturasGravando pinturas(t.Controle<QProgressBar>(u"PrgrssBrMsg"_qs), t.pasta.Caminho());
+    AoAbrirImpressao(ImprimirEmPdf);
+    Imprimir();
+
+    // A value from each tenth but the last, whose steps may all show once the file is done.
+    for (int decimo = 0; decimo < 9; ++decimo) {
+        const auto primeiro = pinturas.valores.upper_bound(decimo * kReceitas / 10);
+        EXPECT_TRUE(primeiro != pinturas.valores.end() &&
+                    *primeiro <= (decimo + 1) * kReceitas / 10)
+            << "no paint in tenth " << decimo << " while writing, of " << pinturas.valores.size();
+    }
+    EXPECT_EQ(Mensagens(), QStringList{kSucesso});
+    EXPECT_EQ(teste::PaginasPdfInfo(Pdf()), kReceitas);
+    const QStringList paginas = teste::PaginasPdf(Pdf());
+    ASSERT_EQ(paginas.size(), kReceitas);
+    EXPECT_TRUE(paginas.first().trimmed().startsWith(u"Receita 000"_qs));
+    EXPECT_TRUE(paginas.last().trimmed().startsWith(u"Receita 299"_qs));
+    EXPECT_EQ(ArquivosNaPasta(), QStringList{u"receitas.pdf"_qs});
+}
+
+// A file size limit for this process while it lives: a write past it fails as on a full disk.
+class LimiteArquivo {
+  public:
+    explicit LimiteArquivo(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &anterior_);
+        signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+        rlimit limite = anterior_;
+        limite.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteArquivo() { setrlimit(RLIMIT_FSIZE, &anterior_); }
+    LimiteArquivo(const LimiteArquivo&) = delete;
+    LimiteArquivo& operator=(const LimiteArquivo&) = delete;
+
+  private:
+    rlimit anterior_{};
+};
+
+TEST_F(ImpressaoLoteTest, APdfThatCannotBeWrittenWholeLeavesTheOldFileAndSaysSo) {
+    GuardarNumeradas(40);
+    QFile anterior(Pdf());
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly) && anterior.write("anterior") == 8);
+    anterior.close();
+    const QString pastaSumida = t.pasta.Caminho() + u"sumida/"_qs;
+    const struct {
+        const char* caso;
+        QString arquivo;
+        rlim_t limite;
+    } casos[] = {{"the disk fills while it is written", Pdf(), 16 << 10},
+                 {"its folder is gone", pastaSumida + u"receitas.pdf"_qs, RLIM_INFINITY}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        t.dialogos.caixas.clear();
+        Listar();
+        Lista()->selectAll();
+        t.dialogos.arquivosEscolhidos.push_back(c.arquivo);
+        AoAbrirImpressao(ImprimirEmPdf);
+        {
+            const LimiteArquivo limite(c.limite);
+            Imprimir();
+        }
+        EXPECT_EQ(Mensagens(), QStringList{u"Não foi Possível Gravar o Arquivo PDF!"_qs});
+        ASSERT_FALSE(t.dialogos.caixas.empty());
+        EXPECT_EQ(t.dialogos.caixas.back().icone, IconeMensagem::Critico);
+        EXPECT_EQ(teste::BytesArquivo(Pdf()), "anterior");
+        EXPECT_EQ(ArquivosNaPasta(), QStringList{u"receitas.pdf"_qs});
+        EXPECT_FALSE(QFileInfo::exists(pastaSumida));
+    }
 }
 
 // The first page drawn in pixels by poppler, as a viewer shows it.

@@ -286,11 +286,7 @@ class PesquisaNaJanelaTest : public ::testing::Test {
         QTest::mouseClick(t.Controle(QStringLiteral("cmdPesquisa")), Qt::LeftButton);
     }
     QStringList Listadas() {
-        const QAbstractItemModel* modelo =
-            t.Controle<QTreeView>(QStringLiteral("lstVwReceitas"))->model();
-        QStringList nomes;
-        for (int linha = 0; linha < modelo->rowCount(); ++linha)
-            nomes << modelo->index(linha, 0).data().toString();
+        QStringList nomes = t.NomesNaLista();
         nomes.sort();
         return nomes;
     }

@@ -5,6 +5,7 @@
 #include "support/PastaTeste.h"
 
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 
 #include <memory>
@@ -29,6 +30,16 @@ struct JanelaTeste {
         T* controle = janela->findChild<T*>(nome);
         if (!controle) throw std::runtime_error("no control named " + nome.toStdString());
         return controle;
+    }
+
+    // The list's names, top to bottom.
+    QStringList NomesNaLista() const {
+        const QAbstractItemModel* modelo =
+            Controle<QTreeView>(QStringLiteral("lstVwReceitas"))->model();
+        QStringList nomes;
+        for (int linha = 0; linha < modelo->rowCount(); ++linha)
+            nomes << modelo->index(linha, 0).data().toString();
+        return nomes;
     }
 
     PastaTeste pasta;
