@@ -84,9 +84,20 @@ QStringList ConteudoPasta(const QString& nuvem) {
     return receitas;
 }
 
+// Leaks are not looked for in the processes this test starts: a killed child's mean nothing,
+// the command line's are its own tests' to find, and in a sanitized build the leak checker's
+// own scan of these runs' stacks at exit now and then dies ("Tracer caught signal 11").
+QProcessEnvironment SemBuscaDeVazamentos() {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const QString& variavel : {QStringLiteral("ASAN_OPTIONS"), QStringLiteral("LSAN_OPTIONS")})
+        ambiente.insert(variavel, ambiente.value(variavel) + QStringLiteral(":detect_leaks=0"));
+    return ambiente;
+}
+
 // True when the child was killed before it finished.
 bool Filho(const Lado& lado, const QString& nuvem, long ponto) {
     QProcess filho;
+    filho.setProcessEnvironment(SemBuscaDeVazamentos());
     filho.start(QStringLiteral(FILHO_SINCRONIA), {lado.Caminho(), nuvem, QString::number(ponto)});
     EXPECT_TRUE(filho.waitForFinished(120000));
     if (filho.exitStatus() != QProcess::NormalExit) return true;
@@ -97,6 +108,7 @@ bool Filho(const Lado& lado, const QString& nuvem, long ponto) {
 // The next sync: the command line tool, as a script or the next start runs it.
 void Sincronizar(const Lado& lado, const QString& nuvem) {
     QProcess cli;
+    cli.setProcessEnvironment(SemBuscaDeVazamentos());
     cli.start(QStringLiteral(PANELORA_CLI),
               {QStringLiteral("--pasta"), lado.Caminho(), QStringLiteral("sincronizar"), nuvem});
     ASSERT_TRUE(cli.waitForFinished(120000));
