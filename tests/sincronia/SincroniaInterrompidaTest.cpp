@@ -18,6 +18,15 @@ namespace panelora::teste {
 namespace {
 
 constexpr int kReceitas = 1000;
+// The points killed at, each this much further on; fewer in a sanitized build, ten times
+// slower, so that it ends within the suite's time.
+#ifdef PANELORA_SANITIZADO
+constexpr long kDivisorPasso = 1;
+constexpr int kMinimoMortes = 20;
+#else
+constexpr long kDivisorPasso = 2;
+constexpr int kMinimoMortes = 30;
+#endif
 
 // In memory when the machine offers it: a killed process loses nothing the kernel holds, and
 // each run's many flushes cost nothing.
@@ -136,7 +145,7 @@ TEST(SincroniaInterrompida, ASyncKilledAnywhereConvergesOnTheNextWithNothingLost
     ASSERT_EQ(esperado.size(), kReceitas);
     int mortes = 0;
     bool terminouA = false, terminouB = false;
-    for (long ponto = 1; !terminouA || !terminouB; ponto += 1 + ponto / 2) {
+    for (long ponto = 1; !terminouA || !terminouB; ponto += 1 + ponto / kDivisorPasso) {
         SCOPED_TRACE("killed before file operation " + std::to_string(ponto));
         Lado a, b;
         a.CopiarDe(modelo);
@@ -156,7 +165,7 @@ TEST(SincroniaInterrompida, ASyncKilledAnywhereConvergesOnTheNextWithNothingLost
         terminouA = terminouA || !mortoA;
         terminouB = terminouB || !mortoB;
     }
-    EXPECT_GE(mortes, 30) << "the children were killed at too few points";
+    EXPECT_GE(mortes, kMinimoMortes) << "the children were killed at too few points";
 }
 
 }  // namespace
