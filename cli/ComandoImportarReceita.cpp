@@ -110,6 +110,8 @@ int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
         }
     };
     int status = kSaidaSucesso;
+    // One transaction an input, on one connection for them all.
+    const ConexaoLote lote(livro.Banco());
     // Stored in the order given, whatever order they are read in.
     for (size_t i = 0; i < total; ++i) {
         iniciar(i);

@@ -30,18 +30,18 @@ bool AceitarNoTerminal(const QString& nome, QTextStream& entrada, QTextStream& e
 int ComandoExportar(LivroReceitas& livro, const QString& arquivo,
                     const std::optional<std::vector<qint64>>& ids, const QString& email,
                     Progresso& progresso, QTextStream& saida, QTextStream& erros) {
-    const std::vector<qint64> ordem =
-        OrdemPacote(livro, ids, ids ? FiltroTipo::Todos : FiltroTipo::Enviaveis);
-    if (ordem.empty()) return Falhar(erros, QStringLiteral("Nenhuma receita para o pacote."));
+    const EscolhaPacote escolha{ids, ids ? FiltroTipo::Todos : FiltroTipo::Enviaveis};
+    if (ContarPacote(livro, escolha) == 0)
+        return Falhar(erros, QStringLiteral("Nenhuma receita para o pacote."));
     const PacoteGerado pacote =
-        GerarPacote(livro, ordem, QFileInfo(arquivo).absoluteFilePath(), &progresso);
+        GerarPacote(livro, escolha, QFileInfo(arquivo).absoluteFilePath(), &progresso);
     progresso.Concluir();
     if (!pacote.gerado)
         return Falhar(erros, QStringLiteral("Não foi Possível Gerar o Pacote de Receitas!"));
     if (!email.isEmpty() &&
-        !GravarArquivoEmailPacote(email, NomesListaReceitas(pacote.listaReceitas), arquivo))
+        !GravarArquivoEmailPacote(email, NomesDoPacote(livro, escolha), arquivo))
         return Falhar(erros, TextoFalhaEmail(email));
-    saida << QStringLiteral("%1 receita(s) no pacote %2\n").arg(ordem.size()).arg(arquivo);
+    saida << QStringLiteral("%1 receita(s) no pacote %2\n").arg(pacote.receitas).arg(arquivo);
     return kSaidaSucesso;
 }
 
@@ -50,7 +50,7 @@ int ComandoImportar(LivroReceitas& livro, const QString& arquivo, std::optional<
                     QTextStream& erros) {
     const PacoteAberto pacote(arquivo, livro.PastaAplicacao());
     if (pacote.Erro() != ErroPacote::Nenhum) return Falhar(erros, TextoErroPacote(pacote.Erro()));
-    const std::vector<bool> todas(static_cast<size_t>(pacote.Nomes().size()), true);
+    const std::vector<bool> todas(static_cast<size_t>(pacote.Quantidade()), true);
     const ResultadoImportacao resultado = pacote.Importar(
         livro, todas,
         [&](const QString& nome) {

@@ -3,6 +3,7 @@
 #include "livro/BancoDados.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 namespace panelora {
@@ -22,6 +23,9 @@ void AcrescentarCampo(QByteArray& linha, std::string_view valor) {
 }  // namespace
 
 void EscreverListagem(BancoDados& banco, QTextStream& saida) {
+    // A stream that writes UTF-8 to a device takes the book's own bytes as they are.
+    QIODevice* direto = saida.encoding() == QStringConverter::Utf8 ? saida.device() : nullptr;
+    saida.flush();
     QByteArray linha;
     banco.Percorrer(QString::fromUtf16(kConsultaListagem), {}, [&](LinhaUtf8 valores) {
         linha.clear();
@@ -31,8 +35,13 @@ void EscreverListagem(BancoDados& banco, QTextStream& saida) {
             AcrescentarCampo(linha, valores[coluna]);
         }
         linha.append('\n');
+        if (direto && linha.isValidUtf8()) {
+            direto->write(linha);
+            return;
+        }
         // Through QString, so text the book holds as broken UTF-8 comes out as it always has.
         saida << QString::fromUtf8(linha);
+        saida.flush();
     });
 }
 

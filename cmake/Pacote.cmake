@@ -15,9 +15,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vortanel <panelora@vortanel.com.br>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.vortanel.com.br/panelora/")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the executables link, as dpkg-shlibdeps names them; then what Qt loads by
-# itself at run time and no linker sees: the platform plugins (the desktop's and offscreen).
+# The libraries the executables link, as dpkg-shlibdeps names them; then what is loaded at
+# run time and no linker sees: Qt's platform plugins (the desktop's and offscreen), and libzip,
+# which the archive reader loads on first use (its Debian package is named by its soname).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+string(REGEX REPLACE "^(lib.*)\\.so\\.([0-9]+)$" "\\1\\2" pacote_libzip "${PANELORA_SONAME_LIBZIP}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, ${pacote_libzip}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-translations-l10n, xdg-utils")
 include(CPack)

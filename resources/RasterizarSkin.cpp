@@ -1,6 +1,8 @@
 // Build tool: draws the skin's SVG pictures at the size the window shows them and stores
-// their pixels raw (width and height as two little-endian 32-bit numbers, then premultiplied
-// ARGB32 rows), so start-up neither parses vector art nor loads image plugins to decode.
+// their pixels raw (width, height and QImage format as three little-endian 32-bit numbers,
+// then the rows), so start-up neither parses vector art nor loads image plugins to decode.
+// A picture without a see-through pixel is stored as RGB32, which the window draws as a plain
+// copy, with no scan for transparency and no converted copy of its own.
 // A destination ending in ".png" is written as PNG instead: the desktop's icons.
 // Arguments: pairs of "picture.svg" "picture.argb", each optionally followed by "WxH".
 #include <QFile>
@@ -15,11 +17,22 @@
 
 namespace {
 
+// Premultiplied ARGB32 with every alpha 255 holds the same bytes as RGB32.
+QImage::Format FormatoGravado(const QImage& imagem) {
+    for (int linha = 0; linha < imagem.height(); ++linha) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(imagem.constScanLine(linha));
+        for (int coluna = 0; coluna < imagem.width(); ++coluna)
+            if (qAlpha(pixels[coluna]) != 255) return QImage::Format_ARGB32_Premultiplied;
+    }
+    return QImage::Format_RGB32;
+}
+
 bool GravarPixels(const QImage& imagem, const QString& destino) {
     QFile arquivo(destino);
     if (!arquivo.open(QIODevice::WriteOnly)) return false;
     const quint32 dimensoes[] = {qToLittleEndian<quint32>(imagem.width()),
-                                 qToLittleEndian<quint32>(imagem.height())};
+                                 qToLittleEndian<quint32>(imagem.height()),
+                                 qToLittleEndian<quint32>(FormatoGravado(imagem))};
     arquivo.write(reinterpret_cast<const char*>(dimensoes), sizeof dimensoes);
     for (int linha = 0; linha < imagem.height(); ++linha)
         arquivo.write(reinterpret_cast<const char*>(imagem.constScanLine(linha)),

@@ -1,12 +1,14 @@
 // A package of 1,000 recipes (five lines each, a quarter with a 50 KB picture): imported into
-// an empty book beside the SQLite C API inserting the same rows and writing the same pictures,
-// and exported beside reading the same rows, writing the same text and one compress2.
+// an empty book beside unpacking it the same way, the SQLite C API inserting the same rows and
+// the same pictures written and flushed together; and exported beside reading the same rows,
+// writing the same text and one compress2.
 #include "backup/Compactacao.h"
 #include "core/Windows1252.h"
 #include "exchange/Base64Class.h"
 #include "exchange/EscritaPacote.h"
 #include "exchange/ExportacaoPacote.h"
 #include "exchange/ImportacaoPacote.h"
+#include "exchange/LeituraPacote.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/EsquemaBanco.h"
 #include "livro/LivroPacotes.h"
@@ -79,24 +81,32 @@ void Executar(sqlite3* banco, const char* sql) {
         Falhar(sqlite3_errmsg(banco));
 }
 
-void GravarFigura(const QString& caminho, const QByteArray& bytes) {
+// Written without waiting: the disk starts on it now, and one wait for all comes at the end.
+int GravarFigura(const QString& caminho, const QByteArray& bytes) {
     const int arquivo =
         ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (arquivo < 0 ||
         ::write(arquivo, bytes.constData(), static_cast<size_t>(bytes.size())) != bytes.size())
         Falhar("write");
-    ::fsync(arquivo);
-    ::close(arquivo);
+    ::sync_file_range(arquivo, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return arquivo;
 }
 
-// The same rows and pictures, through the C API in one transaction.
-void ImportarDireto(const QString& livro, const std::vector<ReceitaNova>& receitas,
-                    const std::vector<QByteArray>& figuras) {
+// The package unpacked in memory and read by the same reader, its rows inserted through the
+// C API in one transaction, its pictures written and flushed together before the commit.
+void ImportarDireto(const QString& livro, const QString& pacote) {
+    QFile arquivoPacote(pacote);
+    if (!arquivoPacote.open(QIODevice::ReadOnly)) Falhar("no package");
+    QByteArray texto;
+    qint32 codigo = 0;
+    if (!DescompactarDados(arquivoPacote.readAll(), texto, codigo, -1)) Falhar("unpacking");
+    const TextoPacote blocos(texto);
     sqlite3* banco = nullptr;
     sqlite3_open(QFile::encodeName(livro).constData(), &banco);
     Executar(banco, "BEGIN IMMEDIATE");
     sqlite3_stmt* receita = nullptr;
     sqlite3_stmt* linha = nullptr;
+    sqlite3_stmt* figura = nullptr;
     sqlite3_prepare_v2(banco,
                        "Insert into Receitas (Nome, Data, Classificacao, Modo, Tipo, Porcoes, "
                        "Calorias, Figura) Values (?, '2026-01-01', ?, ?, ?, ?, ?, ?)",
@@ -105,33 +115,34 @@ void ImportarDireto(const QString& livro, const std::vector<ReceitaNova>& receit
                        "Insert into Ingredientes (id_receitas, Ingrediente, Quantidade, Unidade) "
                        "Values (?, ?, ?, ?)",
                        -1, &linha, nullptr);
+    sqlite3_prepare_v2(banco, "Update Receitas set Figura = ? Where id_receitas = ?", -1, &figura,
+                       nullptr);
     const QString fotos = PastaFotos(QFileInfo(livro).path() + u'/');
     QDir().mkpath(fotos);
-    size_t figura = 0;
-    for (const ReceitaNova& nova : receitas) {
-        const Receita& r = nova.receita;
+    std::vector<int> gravadas;
+    for (const QByteArrayView bloco : blocos.Blocos()) {
+        const std::optional<Receita> lida = LerReceitaPacote(bloco);
+        if (!lida) continue;
+        const Receita& r = *lida;
         const QByteArray nome = r.nome.toUtf8(), classificacao = r.classificacao.toUtf8(),
                          modo = r.modo.toUtf8();
         sqlite3_bind_text(receita, 1, nome.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(receita, 2, classificacao.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(receita, 3, modo.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(receita, 4, 1);
-        sqlite3_bind_int(receita, 5, 4);
-        sqlite3_bind_int(receita, 6, 250);
+        sqlite3_bind_double(receita, 4, r.tipo.value_or(0));
+        sqlite3_bind_double(receita, 5, r.porcoes.value_or(0));
+        sqlite3_bind_double(receita, 6, r.calorias.value_or(0));
         sqlite3_bind_null(receita, 7);
         sqlite3_step(receita);
         sqlite3_reset(receita);
         const sqlite3_int64 id = sqlite3_last_insert_rowid(banco);
-        if (nova.figura) {
-            GravarFigura(fotos + NomeArquivoFigura(id), figuras[figura++]);
+        if (const QByteArray bytes = LerFiguraPacote(bloco); !bytes.isEmpty()) {
+            gravadas.push_back(GravarFigura(fotos + NomeArquivoFigura(id), bytes));
             const QByteArray nomeFigura = NomeArquivoFigura(id).toUtf8();
-            sqlite3_stmt* atualizar = nullptr;
-            sqlite3_prepare_v2(banco, "Update Receitas set Figura = ? Where id_receitas = ?", -1,
-                               &atualizar, nullptr);
-            sqlite3_bind_text(atualizar, 1, nomeFigura.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(atualizar, 2, id);
-            sqlite3_step(atualizar);
-            sqlite3_finalize(atualizar);
+            sqlite3_bind_text(figura, 1, nomeFigura.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(figura, 2, id);
+            sqlite3_step(figura);
+            sqlite3_reset(figura);
         }
         for (const LinhaIngrediente& l : r.ingredientes) {
             const QByteArray ingrediente = l.nome.toUtf8(), quantidade = l.quantidade.toUtf8(),
@@ -144,8 +155,14 @@ void ImportarDireto(const QString& livro, const std::vector<ReceitaNova>& receit
             sqlite3_reset(linha);
         }
     }
+    // One flush for all the pictures: their writes started as each was written.
+    for (const int arquivo : gravadas) {
+        if (::fdatasync(arquivo) != 0) Falhar("flush");
+        ::close(arquivo);
+    }
     sqlite3_finalize(receita);
     sqlite3_finalize(linha);
+    sqlite3_finalize(figura);
     Executar(banco, "COMMIT");
     sqlite3_close(banco);
 }
@@ -209,8 +226,7 @@ void MedirMilhao(const QString& temporaria) {
     ZerarPicoMemoria();
     const double nosso = MelhorTempo(
         [&] {
-            const std::vector<qint64> ids = OrdemPacote(livro, std::nullopt, FiltroTipo::Todos);
-            if (!GerarPacote(livro, ids, pacote).gerado) Falhar("export failed");
+            if (!GerarPacote(livro, {}, pacote).gerado) Falhar("export failed");
         },
         1);
     const double pico = PicoMemoriaMb();
@@ -229,7 +245,7 @@ void MedirMilhao(const QString& temporaria) {
     ZerarPicoMemoria();
     {
         const PacoteAberto aberto(pacote, vazio);
-        const std::vector<bool> todas(static_cast<size_t>(aberto.Nomes().size()), true);
+        const std::vector<bool> todas(static_cast<size_t>(aberto.Quantidade()), true);
         if (aberto
                 .Importar(
                     livroVazio, todas, [](const QString&) { return true; }, QDate(2026, 1, 1))
@@ -260,11 +276,10 @@ int main(int argc, char** argv) {
     BancoDados bancoOrigem(origem + QString::fromUtf16(kNomeArquivoBanco));
     LivroReceitas livroOrigem(bancoOrigem, origem);
     InserirReceitas(livroOrigem, receitas, QDate(2026, 1, 1));
-    const std::vector<qint64> ids = OrdemPacote(livroOrigem, std::nullopt, FiltroTipo::Todos);
     const QString pacote = base + QStringLiteral("pacote.pn$");
 
     const double nossaExportacao = MelhorTempo([&] {
-        if (!GerarPacote(livroOrigem, ids, pacote).gerado) Falhar("export failed");
+        if (!GerarPacote(livroOrigem, {}, pacote).gerado) Falhar("export failed");
     });
     const double exportacaoDireta = MelhorTempo(
         [&] { ExportarDireto(bancoOrigem.strConexao(), base + QStringLiteral("direto.pn$")); });
@@ -298,17 +313,12 @@ int main(int argc, char** argv) {
                          },
                          1));
         destino = livroVazio();
-        importacaoDireta =
-            std::min(importacaoDireta, MelhorTempo(
-                                           [&] {
-                                               ImportarDireto(
-                                                   destino + QString::fromUtf16(kNomeArquivoBanco),
-                                                   receitas, figuras);
-                                           },
-                                           1));
+        importacaoDireta = std::min(
+            importacaoDireta,
+            MelhorTempo(
+                [&] { ImportarDireto(destino + QString::fromUtf16(kNomeArquivoBanco), pacote); },
+                1));
     }
-    // The reference's time is mostly the disk's, one flush per picture: it moves with the
-    // disk, while ours holds a fixed unpacking.
     std::printf("# package_import: ours %.1f ms, reference %.1f ms\n", nossaImportacao * 1000,
                 importacaoDireta * 1000);
     ImprimirRazao("package_import", nossaImportacao, importacaoDireta, kMetaImportacao);

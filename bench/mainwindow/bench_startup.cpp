@@ -1,5 +1,6 @@
-// Start-up to the first shown window on the offscreen platform, Panelora beside a minimal
-// Qt Widgets program, each started as a process of its own.
+// Start-up to the first painted window on the offscreen platform, Panelora beside a minimal
+// Qt Widgets program, each started as a process of its own and timed from its start to its
+// end, which the first paint makes.
 #include "support/Medicao.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ void Iniciar(const QString& programa, const QProcessEnvironment& ambiente) {
     processo.setProcessEnvironment(ambiente);
     processo.start(QStringLiteral(PASTA_PROGRAMAS "/") + programa, {});
     if (!processo.waitForFinished(60000) || processo.exitCode() != 0) {
-        std::fprintf(stderr, "%s failed\n", qPrintable(programa));
+        std::fprintf(stderr, "%s failed or never painted its window\n", qPrintable(programa));
         std::exit(EXIT_FAILURE);
     }
 }
@@ -43,6 +44,6 @@ int main(int argc, char** argv) {
         melhorNosso = std::min(melhorNosso, MelhorTempo([&] { Iniciar(nosso, ambiente); }, 1));
         melhorMinimo = std::min(melhorMinimo, MelhorTempo([&] { Iniciar(minimo, ambiente); }, 1));
     }
-    ImprimirRazao("startup", melhorNosso, melhorMinimo, 1.5);
+    ImprimirRazao("startup", melhorNosso, melhorMinimo, 1.3);
     return 0;
 }

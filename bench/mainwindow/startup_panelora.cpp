@@ -1,13 +1,13 @@
-// Panelora's start-up, ending as soon as the main window is shown.
+// Panelora's start-up, ending once the main window is painted.
+#include "FimNaPrimeiraPintura.h"
 #include "mainwindow/IniciarPrograma.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
+    const panelora::bench::FimNaPrimeiraPintura fim;
     panelora::DialogosQt dialogos;
     const auto janela = panelora::IniciarPrograma(dialogos, {});
-    QTimer::singleShot(0, &aplicacao, &QApplication::quit);
     return QApplication::exec();
 }

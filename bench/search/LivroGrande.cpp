@@ -91,7 +91,7 @@ void Passo(sqlite3* banco, sqlite3_stmt* comando) {
 // "Farinha de Trigo" itself, then "Farinha de Trigo Fina 2" and so on: a few hundred names.
 std::string NomeIngrediente(std::mt19937& gerador) {
     const std::string base = kIngredientes[gerador() % std::size(kIngredientes)];
-    const unsigned variante = gerador() % kVariantes;
+    const auto variante = static_cast<unsigned>(gerador() % kVariantes);
     return variante == 0 ? base : base + " Fina " + std::to_string(variante);
 }
 

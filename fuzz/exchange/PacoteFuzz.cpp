@@ -1,8 +1,10 @@
 // A received package is outside input: any bytes, as a container or as the text inside it,
 // must be read without fault, and every recipe it yields must carry a name.
 #include "backup/Compactacao.h"
+#include "exchange/LeitorBlocos.h"
 #include "exchange/LeituraPacote.h"
 
+#include <QBuffer>
 #include <QByteArray>
 
 #include <cstdint>
@@ -10,14 +12,16 @@
 
 namespace {
 
-void LerTexto(const QByteArray& bytes) {
-    const panelora::TextoPacote texto(bytes);
-    if (texto.Erro() != panelora::ErroPacote::Nenhum && !texto.Blocos().empty()) std::abort();
-    for (QByteArrayView bloco : texto.Blocos()) {
-        (void)panelora::NomeBloco(bloco);
-        const std::optional<panelora::Receita> receita = panelora::LerReceitaPacote(bloco);
+void LerTexto(QByteArray bytes) {
+    QBuffer dispositivo(&bytes);
+    dispositivo.open(QIODevice::ReadOnly);
+    panelora::LeitorBlocos leitor(dispositivo);
+    (void)panelora::TextoValor(leitor.Inicio());
+    while (const std::optional<QByteArray> bloco = leitor.Proximo()) {
+        (void)panelora::NomeBloco(*bloco);
+        const std::optional<panelora::Receita> receita = panelora::LerReceitaPacote(*bloco);
         if (receita && receita->nome.isEmpty()) std::abort();
-        (void)panelora::LerFiguraPacote(bloco);
+        (void)panelora::LerFiguraPacote(*bloco);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <utility>
 
 namespace panelora {
 namespace {
@@ -143,31 +144,68 @@ class FilaBlocos {
 
 }  // namespace
 
+// What a deflate under way holds: the queue, the block being filled and the 32 KB before it.
+struct DeflacaoBlocos::Estado {
+    Estado(QIODevice& saida, int linhas, Progresso* progresso) : fila(saida, linhas, progresso) {}
+    FilaBlocos fila;
+    QByteArray atual;
+    QByteArray dicionario;
+};
+
+DeflacaoBlocos::DeflacaoBlocos(QIODevice& saida, int nivel, Progresso* progresso, int linhas)
+    : saida_(saida), nivel_(nivel) {
+    if (nivel < Z_DEFAULT_COMPRESSION || nivel > Z_BEST_COMPRESSION) {
+        erro_ = Z_STREAM_ERROR;
+        return;
+    }
+    if (linhas <= 0) linhas = std::max(1, QThread::idealThreadCount());
+    const QByteArray cabecalho = CabecalhoZlib(nivel);
+    if (saida.write(cabecalho) != cabecalho.size()) erro_ = kErroAcessoArquivo;
+    estado_ = std::make_unique<Estado>(saida, linhas, progresso);
+}
+
+DeflacaoBlocos::~DeflacaoBlocos() = default;
+
+bool DeflacaoBlocos::Enviar(bool ultimo) {
+    QByteArray cauda = estado_->atual.right(kTamanhoDicionario);
+    if (!estado_->fila.Enviar(std::exchange(estado_->atual, {}),
+                              std::exchange(estado_->dicionario, std::move(cauda)), nivel_, ultimo))
+        erro_ = estado_->fila.Erro();
+    return erro_ == Z_OK;
+}
+
+bool DeflacaoBlocos::Escrever(QByteArrayView dados) {
+    while (erro_ == Z_OK && !dados.isEmpty()) {
+        // A full block goes only once more follows: the last one is sent by Concluir.
+        if (estado_->atual.size() == kTamanhoBloco && !Enviar(false)) break;
+        if (estado_->atual.isEmpty()) estado_->atual.reserve(kTamanhoBloco);
+        const qsizetype parte = std::min(dados.size(), kTamanhoBloco - estado_->atual.size());
+        estado_->atual.append(dados.first(parte));
+        dados = dados.sliced(parte);
+        lidos_ += parte;
+    }
+    return erro_ == Z_OK;
+}
+
+qint32 DeflacaoBlocos::Concluir() {
+    if (erro_ != Z_OK || !Enviar(true)) return erro_;
+    if ((erro_ = estado_->fila.GravarTodos()) != Z_OK) return erro_;
+    const QByteArray adler = AdlerGrandeExtremidade(estado_->fila.Adler());
+    if (saida_.write(adler) != adler.size()) erro_ = kErroAcessoArquivo;
+    return erro_;
+}
+
 qint32 DeflarFluxo(QIODevice& entrada, QIODevice& saida, int nivel, qint64& lidos,
                    Progresso* progresso, int linhas) {
     lidos = 0;
-    if (nivel < Z_DEFAULT_COMPRESSION || nivel > Z_BEST_COMPRESSION) return Z_STREAM_ERROR;
-    if (linhas <= 0) linhas = std::max(1, QThread::idealThreadCount());
-    const QByteArray cabecalho = CabecalhoZlib(nivel);
-    if (saida.write(cabecalho) != cabecalho.size()) return kErroAcessoArquivo;
-    FilaBlocos fila(saida, linhas, progresso);
-    QByteArray atual, proximo, dicionario;
-    if (!LerBloco(entrada, atual)) return kErroAcessoArquivo;
-    // One block read ahead tells whether the current one is the last.
-    for (bool ultimo = false; !ultimo;) {
-        if (!LerBloco(entrada, proximo)) return kErroAcessoArquivo;
-        ultimo = proximo.isEmpty();
-        lidos += atual.size();
-        QByteArray cauda = atual.right(kTamanhoDicionario);
-        if (!fila.Enviar(std::move(atual), std::move(dicionario), nivel, ultimo))
-            return fila.Erro();
-        dicionario = std::move(cauda);
-        atual = std::move(proximo);
-        proximo = QByteArray();
-    }
-    if (const qint32 resultado = fila.GravarTodos(); resultado != Z_OK) return resultado;
-    const QByteArray adler = AdlerGrandeExtremidade(fila.Adler());
-    return saida.write(adler) == adler.size() ? Z_OK : kErroAcessoArquivo;
+    DeflacaoBlocos deflacao(saida, nivel, progresso, linhas);
+    QByteArray bloco;
+    do {
+        if (!LerBloco(entrada, bloco)) return kErroAcessoArquivo;
+    } while (!bloco.isEmpty() && deflacao.Escrever(bloco));
+    const qint32 resultado = deflacao.Concluir();
+    lidos = deflacao.Lidos();
+    return resultado;
 }
 
 }  // namespace panelora

@@ -2,7 +2,10 @@
 
 #include "livro/Progresso.h"
 
+#include <QByteArrayView>
 #include <QIODevice>
+
+#include <memory>
 
 namespace panelora {
 
@@ -18,6 +21,32 @@ namespace panelora {
 inline constexpr qint64 kTamanhoBlocoDeflacao = 512 * 1024;
 qint32 DeflarFluxo(QIODevice& entrada, QIODevice& saida, int nivel, qint64& lidos,
                    Progresso* progresso = nullptr, int linhas = 0);
+
+// The same stream, written as its source is made rather than read from a device: the same
+// bytes as DeflarFluxo of the whole source, however the writes split it.
+class DeflacaoBlocos {
+  public:
+    DeflacaoBlocos(QIODevice& saida, int nivel, Progresso* progresso = nullptr, int linhas = 0);
+    ~DeflacaoBlocos();
+    DeflacaoBlocos(const DeflacaoBlocos&) = delete;
+    DeflacaoBlocos& operator=(const DeflacaoBlocos&) = delete;
+
+    // False once anything failed; Concluir then tells what.
+    bool Escrever(QByteArrayView dados);
+    // Ends the stream; zlib's result or kErroAcessoArquivo.
+    qint32 Concluir();
+    qint64 Lidos() const { return lidos_; }
+
+  private:
+    struct Estado;
+    bool Enviar(bool ultimo);
+
+    QIODevice& saida_;
+    int nivel_;
+    qint64 lidos_ = 0;
+    qint32 erro_ = 0;  // Z_OK
+    std::unique_ptr<Estado> estado_;
+};
 
 // Inflates the next `tamanhoFluxo` bytes of `entrada` into `saida`, producing at most
 // `limiteSaida` bytes. `progresso` advances after each kTamanhoBlocoInflacao bytes read.

@@ -13,6 +13,9 @@ constexpr int kPassoCrescimento = 200;
 
 PainelTela::PainelTela(const QString& nome, QWidget* pai) : QFrame(pai) {
     setObjectName(nome);
+    // What a panel shows stands where it was placed, whatever its height: as it grows open,
+    // only the strip it uncovers is painted, not the whole panel at every step.
+    setAttribute(Qt::WA_StaticContents);
 }
 
 void PainelTela::DefinirPosicaoTwips(int esquerda, int topo, int largura, int altura) {

@@ -2,6 +2,7 @@
 
 #include "core/ControlesTela.h"
 #include "core/FiltroTecladoQt.h"
+#include "core/FonteTela.h"
 #include "editor/ListaEditor.h"
 #include "editor/PorcoesPagina.h"
 #include "editor/QuadroFigura.h"
@@ -86,7 +87,7 @@ PainelDetalheReceita::PainelDetalheReceita(ContextoTela& contexto, QWidget* pai)
           picView_, "cmdAlterarReceita", QStringLiteral("Clique Aqui para &Alterar essa Receita"),
           RetanguloTwips(5800, 100, 3600, 390), QStringLiteral("Alterar Dados da Receita"))) {
     DefinirCorFundo(QColor(0xE0, 0xFF, 0xFF));
-    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setFont(FonteVerdana(8));
     CriarCamposReceita();
     DefinirOrdemTab();
     picView_->setAutoFillBackground(true);

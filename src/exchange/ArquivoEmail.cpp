@@ -33,15 +33,11 @@ bool GravarArquivoEmailListaCompras(const QString& caminho, const QString& texto
         caminho, [&](QIODevice& destino) { return GravarEmailListaCompras(texto, destino); });
 }
 
-bool GravarArquivoEmailPacote(const QString& caminho, const QStringList& nomesReceitas,
+bool GravarArquivoEmailPacote(const QString& caminho, const NomesPacote& nomesReceitas,
                               const QString& caminhoPacote) {
     return GravarArquivo(caminho, [&](QIODevice& destino) {
         return GravarEmailPacote(nomesReceitas, caminhoPacote, EnderecosDaConstrucao(), destino);
     });
-}
-
-QStringList NomesListaReceitas(const QString& listaReceitas) {
-    return listaReceitas.split(QStringLiteral("<LI>"), Qt::SkipEmptyParts);
 }
 
 QString TextoFalhaEmail(const QString& caminho) {

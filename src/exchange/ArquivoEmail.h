@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/EmailPacote.h"
 #include "livro/Receita.h"
 
 #include <QChar>
@@ -16,12 +17,8 @@ bool GravarArquivoEmailReceita(const QString& caminho, const Receita& receita,
 
 bool GravarArquivoEmailListaCompras(const QString& caminho, const QString& texto);
 
-bool GravarArquivoEmailPacote(const QString& caminho, const QStringList& nomesReceitas,
+bool GravarArquivoEmailPacote(const QString& caminho, const NomesPacote& nomesReceitas,
                               const QString& caminhoPacote);
-
-// The names apart again from the export's "<LI>" + name for every packed recipe, so that
-// each is escaped on its own.
-QStringList NomesListaReceitas(const QString& listaReceitas);
 
 // The box that tells a message file could not be written.
 QString TextoFalhaEmail(const QString& caminho);

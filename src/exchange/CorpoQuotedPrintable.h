@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QStringView>
 
+#include <utility>
+
 namespace panelora {
 
 // The HTML part of the e-mail messages, built in its quoted-printable form. The layout's
@@ -29,6 +31,8 @@ class CorpoQuotedPrintable {
     }
 
     const QByteArray& Bytes() const { return bytes_; }
+    // The bytes so far, taken out so a long text goes out in pieces; the line goes on.
+    QByteArray Retirar() { return std::exchange(bytes_, {}); }
 
   private:
     void Codificar(QStringView texto, bool quebrar);

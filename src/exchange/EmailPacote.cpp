@@ -9,34 +9,42 @@ namespace {
 constexpr char16_t kExterna[] = u"----=_NextPart_000_0009_01C4903F.EF2FE790";
 constexpr char16_t kInterna[] = u"----=_NextPart_001_000A_01C4903F.EF2FE790";
 
-QByteArray Pagina(const QStringList& nomesReceitas, const EnderecosEmail& enderecos) {
+// The page goes out in pieces of about this size.
+constexpr qsizetype kTrechoPagina = 64 * 1024;
+
+bool Pagina(const NomesPacote& nomesReceitas, const EnderecosEmail& enderecos, QIODevice& destino) {
+    bool escrito = true;
     CorpoQuotedPrintable corpo;
     email::InicioPagina(corpo);
     corpo.Fixo(
         u"size=3D2>Para efetuar a importação automática de pacote do Panelora 2005, abra o "
         u"arquivo anexo.<BR><HR color=3D#000000 width=3D\"100%\"><Font Color=3dblack>"
         u"<B>Receita(s) neste Pacote : </B><BR>");
-    for (const QString& nome : nomesReceitas) {
+    nomesReceitas([&](const QString& nome) {
         corpo.Marcacao(u"<LI>");
         corpo.Valor(nome.trimmed());
-    }
+        if (corpo.Bytes().size() >= kTrechoPagina)
+            escrito = email::Escrever(destino, corpo.Retirar()) && escrito;
+    });
     email::FimPagina(corpo, enderecos,
                      u"<B>ATENÇÃO: Caso você não consiga abrir o arquivo em anexo é porque você "
                      u"ainda não possui o programa Panelora instalado.Para instalá-lo "
                      u"gratuitamente, <a href=3D\"",
                      u"Pacote enviado", kInterna);
-    return corpo.Bytes();
+    return email::Escrever(destino, corpo.Retirar()) && escrito;
 }
 
 }  // namespace
 
-bool GravarEmailPacote(const QStringList& nomesReceitas, const QString& caminhoPacote,
+bool GravarEmailPacote(const NomesPacote& nomesReceitas, const QString& caminhoPacote,
                        const EnderecosEmail& enderecos, QIODevice& destino) {
-    QByteArray texto = email::Cabecalhos("Pacote de Receitas", {u"Content-Type: multipart/mixed;"},
-                                         kExterna, kInterna);
-    texto += Pagina(nomesReceitas, enderecos);
+    if (!email::Escrever(
+            destino, email::Cabecalhos("Pacote de Receitas", {u"Content-Type: multipart/mixed;"},
+                                       kExterna, kInterna)) ||
+        !Pagina(nomesReceitas, enderecos, destino))
+        return false;
     const QString nomeAnexo = QStringLiteral("\"=?iso-8859-1?Q?PacoteReceita.pn$?=\"");
-    texto +=
+    const QByteArray texto =
         email::Linhas({email::Delimitador(kExterna), u"Content-Type: application/octet-stream;",
                        QStringLiteral("        name=") + nomeAnexo,
                        u"Content-Transfer-Encoding: base64", u"Content-Disposition: attachment;",

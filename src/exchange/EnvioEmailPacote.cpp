@@ -8,10 +8,9 @@
 namespace panelora {
 
 void EnviarEmailPacote(Dialogos& dialogos, Progresso& progresso, const QString& pastaAplicacao,
-                       const QString& caminhoPacote, const QString& listaReceitas) {
+                       const QString& caminhoPacote, const NomesPacote& nomesReceitas) {
     const QString caminho = pastaAplicacao + QString::fromUtf16(kArquivoEmailPacote);
-    const bool gravado =
-        GravarArquivoEmailPacote(caminho, NomesListaReceitas(listaReceitas), caminhoPacote);
+    const bool gravado = GravarArquivoEmailPacote(caminho, nomesReceitas, caminhoPacote);
     progresso.Concluir();
     RestaurarPonteiro();
     if (!gravado) return dialogos.Mensagem(TextoFalhaEmail(caminho), IconeMensagem::Critico);

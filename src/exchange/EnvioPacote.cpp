@@ -20,9 +20,8 @@ void EnvioPacote::imgTransmit_Click() {
                                  IconeMensagem::Critico);
     }
     ExecutarProtegido(dialogos, [&] {
-        const std::vector<qint64> ids =
-            OrdemPacote(contexto_.livro, lista_.selecionadas(), FiltroTipo::Enviaveis);
-        if (ids.empty())
+        const EscolhaPacote escolha{lista_.selecionadas(), FiltroTipo::Enviaveis};
+        if (ContarPacote(contexto_.livro, escolha) == 0)
             return dialogos.Mensagem(
                 QStringLiteral("Selecione pelo menos 1 (uma) Receita para criar o Pacote!"),
                 IconeMensagem::Informacao);
@@ -30,14 +29,14 @@ void EnvioPacote::imgTransmit_Click() {
         MostrarAmpulheta();
         Progresso& progresso = contexto_.progresso;
         const QString caminho = contexto_.PastaAplicacao() + QString::fromUtf16(kNomePacote);
-        const PacoteGerado pacote = GerarPacote(contexto_.livro, ids, caminho, &progresso);
+        const PacoteGerado pacote = GerarPacote(contexto_.livro, escolha, caminho, &progresso);
         EsconderAmpulheta();
         if (!pacote.gerado) {
             progresso.Concluir();
             return dialogos.Mensagem(QStringLiteral("Não foi Possível Gerar o Pacote de Receitas!"),
                                      IconeMensagem::Critico);
         }
-        if (continuar_) return continuar_(caminho, pacote.listaReceitas);
+        if (continuar_) return continuar_(caminho, NomesDoPacote(contexto_.livro, escolha));
         progresso.Concluir();
     });
 }

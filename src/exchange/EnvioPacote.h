@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ContextoTela.h"
+#include "exchange/EmailPacote.h"
 
 #include <QString>
 
@@ -20,9 +21,9 @@ struct ListaParaPacote {
 };
 
 // What comes after the package is packed (the e-mail that carries it): the package's path
-// and "<LI>" + name for each packed recipe. It finishes the progress.
+// and its recipes' names. It finishes the progress.
 using ContinuacaoPacote =
-    std::function<void(const QString& caminhoPacote, const QString& listaReceitas)>;
+    std::function<void(const QString& caminhoPacote, const NomesPacote& nomesReceitas)>;
 
 // The package button: the list's selected recipes packed into PacoteReceita.pn$ in the
 // program folder, then handed on.

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "exchange/EmailPacote.h"
+#include "livro/LivroPacotes.h"
 #include "livro/LivroReceitas.h"
 
 #include <QString>
-
-#include <optional>
-#include <vector>
 
 namespace panelora {
 
@@ -14,28 +13,21 @@ class Progresso;
 // The package the program writes and sends, in the program folder.
 inline constexpr char16_t kNomePacote[] = u"PacoteReceita.pn$";
 
-enum class FiltroTipo { Enviaveis, Todos };
-
-// The recipes a package takes, by name: those of `escolhidas` (every stored one when none
-// is given) that are still stored and, with Enviaveis, whose type is below 2, an empty one
-// counting as 0.
-std::vector<qint64> OrdemPacote(LivroReceitas& livro,
-                                const std::optional<std::vector<qint64>>& escolhidas,
-                                FiltroTipo filtro);
-
 struct PacoteGerado {
     bool gerado = false;
-    // "<LI>" and the name for every packed recipe, in package order, for the message.
-    QString listaReceitas;
+    qint64 receitas = 0;
 };
 
 QString TextoGerandoPacote();
 
-// The recipes, in the order given, written as a package at `destino`: the text goes into
-// a working file in the program folder, which is packed and removed. `progresso` runs
-// twice under TextoGerandoPacote(): a step per recipe, then one per block packed, as the
-// pictures' Base64 make the packing the longer part. `gerado` is false when packing failed.
-PacoteGerado GerarPacote(LivroReceitas& livro, const std::vector<qint64>& ids,
-                         const QString& destino, Progresso* progresso = nullptr);
+// The chosen recipes written as a package at `destino`, each packed as it is read, so a book
+// of any size is exported in the memory of a few blocks. `progresso` runs under
+// TextoGerandoPacote(), a step per recipe and per block packed. `gerado` is false when writing
+// failed, and then an older `destino` is left as it was.
+PacoteGerado GerarPacote(LivroReceitas& livro, const EscolhaPacote& escolha, const QString& destino,
+                         Progresso* progresso = nullptr);
+
+// The names of the recipes such a package holds, read from the book again when asked for.
+NomesPacote NomesDoPacote(LivroReceitas& livro, const EscolhaPacote& escolha);
 
 }  // namespace panelora

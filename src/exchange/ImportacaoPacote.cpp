@@ -1,15 +1,21 @@
 #include "exchange/ImportacaoPacote.h"
 
 #include "backup/Compactacao.h"
+#include "backup/RodapeContainer.h"
+#include "exchange/EscritaPacote.h"
+#include "exchange/LeitorBlocos.h"
 #include "livro/ArquivoTrabalho.h"
 #include "livro/LivroPacotes.h"
 #include "livro/Progresso.h"
 
-#include <QSet>
 #include <QThread>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace panelora {
@@ -17,12 +23,19 @@ namespace {
 
 // Recipe text packs to a tenth of its size at best and pictures hardly pack at all, so a
 // text this many times its package's size is a damaged or crafted file, whatever the size:
-// a small file cannot claim much, and a big book's package still passes.
+// a small file cannot claim much, and a big book's package still passes. The claim is read
+// from the trailer before anything is unpacked.
 constexpr qint64 kExpansaoMaximaTexto = 64;
 constexpr qint64 kTextoSempreAceito = 64LL * 1024 * 1024;
 
-bool TextoPlausivel(qint64 tamanhoTexto, qint64 tamanhoPacote) {
-    return tamanhoTexto <= std::max(kTextoSempreAceito, tamanhoPacote * kExpansaoMaximaTexto);
+bool TextoPlausivel(QFile& pacote) {
+    if (pacote.size() <= kTamanhoRodape || !pacote.seek(pacote.size() - kTamanhoRodape))
+        return false;
+    const QByteArray rodape = pacote.read(kTamanhoRodape);
+    qint32 codigo = 0;
+    const std::optional<qint32> tamanho = LerRodape(rodape, pacote.size() - kTamanhoRodape, codigo);
+    return pacote.seek(0) && tamanho &&
+           *tamanho <= std::max(kTextoSempreAceito, pacote.size() * kExpansaoMaximaTexto);
 }
 
 QString Programa() {
@@ -30,26 +43,118 @@ QString Programa() {
 }
 
 // Blocks read at a time: enough to keep the threads busy, few enough that a package of any
-// size holds only these.
+// size holds only these; a batch of large pictures ends sooner.
 constexpr size_t kTamanhoLote = 4096;
+constexpr qsizetype kBytesLote = 16 * 1024 * 1024;
+// Batches read ahead of the insertion.
+constexpr size_t kLotesAdiantados = 2;
 
-// The marked blocks from `inicio` on, a batch of them, read on several threads; what is
-// asked about them comes after, in package order.
-std::vector<std::optional<Receita>> LerMarcadas(const std::vector<QByteArrayView>& blocos,
-                                                const std::vector<bool>& marcadas, size_t inicio) {
-    const size_t total = std::min(kTamanhoLote, std::min(blocos.size(), marcadas.size()) - inicio);
-    std::vector<std::optional<Receita>> lidas(total);
+struct Lida {
+    std::optional<Receita> receita;
+    QByteArray figura;
+};
+
+// A batch of blocks read on several threads.
+std::vector<Lida> LerLote(const std::vector<QByteArray>& blocos) {
+    std::vector<Lida> lidas(blocos.size());
     const size_t partes =
-        std::min<size_t>(std::clamp(QThread::idealThreadCount(), 1, 8), total / 64 + 1);
+        std::min<size_t>(std::clamp(QThread::idealThreadCount(), 1, 8), blocos.size() / 64 + 1);
     std::vector<std::future<void>> tarefas;
     for (size_t parte = 0; parte < partes; ++parte)
         tarefas.push_back(std::async(std::launch::async, [&, parte] {
-            for (size_t i = parte; i < total; i += partes)
-                if (marcadas[inicio + i]) lidas[i] = LerReceitaPacote(blocos[inicio + i]);
+            for (size_t i = parte; i < blocos.size(); i += partes) {
+                lidas[i].receita = LerReceitaPacote(blocos[i]);
+                if (lidas[i].receita) lidas[i].figura = LerFiguraPacote(blocos[i]);
+            }
         }));
     for (std::future<void>& tarefa : tarefas) tarefa.get();
     return lidas;
 }
+
+// The marked blocks of the text, read and decoded on another thread a few batches ahead of
+// the one who takes them; what is asked about them comes after, in package order.
+class LeituraAdiantada {
+  public:
+    LeituraAdiantada(QFile& texto, const std::vector<bool>& marcadas)
+        : texto_(texto), marcadas_(marcadas), linha_([this] { Produzir(); }) {}
+    ~LeituraAdiantada() {
+        {
+            const std::lock_guard<std::mutex> vez(mutex_);
+            parar_ = true;
+        }
+        mudou_.notify_all();
+        linha_.join();
+    }
+    LeituraAdiantada(const LeituraAdiantada&) = delete;
+    LeituraAdiantada& operator=(const LeituraAdiantada&) = delete;
+
+    // The next marked block, the window kept painted while it is read; none after the last.
+    std::optional<Lida> Proxima(Progresso* progresso) {
+        if (posicao_ == atual_.size()) {
+            std::unique_lock<std::mutex> vez(mutex_);
+            const auto pronto = [this] { return !lotes_.empty() || fim_; };
+            while (!mudou_.wait_for(vez, std::chrono::milliseconds(40), pronto))
+                if (progresso) {
+                    vez.unlock();
+                    progresso->Manter();
+                    vez.lock();
+                }
+            if (lotes_.empty()) return std::nullopt;
+            atual_ = std::move(lotes_.front());
+            lotes_.pop_front();
+            posicao_ = 0;
+            mudou_.notify_all();
+        }
+        return std::move(atual_[posicao_++]);
+    }
+
+  private:
+    // False when told to stop.
+    bool Entregar(const std::vector<QByteArray>& blocos) {
+        std::vector<Lida> lidas = LerLote(blocos);
+        std::unique_lock<std::mutex> vez(mutex_);
+        mudou_.wait(vez, [this] { return lotes_.size() < kLotesAdiantados || parar_; });
+        if (parar_) return false;
+        lotes_.push_back(std::move(lidas));
+        mudou_.notify_all();
+        return true;
+    }
+
+    void Produzir() {
+        texto_.seek(0);
+        LeitorBlocos leitor(texto_);
+        std::vector<QByteArray> lote;
+        qsizetype bytes = 0;
+        bool seguir = true;
+        for (size_t i = 0; seguir && i < marcadas_.size(); ++i) {
+            std::optional<QByteArray> bloco = leitor.Proximo();
+            if (!bloco) break;
+            if (!marcadas_[i]) continue;
+            bytes += bloco->size();
+            lote.push_back(std::move(*bloco));
+            if (lote.size() < kTamanhoLote && bytes < kBytesLote) continue;
+            seguir = Entregar(lote);
+            lote.clear();
+            bytes = 0;
+        }
+        if (seguir && !lote.empty()) Entregar(lote);
+        const std::lock_guard<std::mutex> vez(mutex_);
+        fim_ = true;
+        mudou_.notify_all();
+    }
+
+    QFile& texto_;
+    const std::vector<bool>& marcadas_;
+    std::mutex mutex_;
+    std::condition_variable mudou_;
+    std::deque<std::vector<Lida>> lotes_;
+    bool fim_ = false;
+    bool parar_ = false;
+    std::vector<Lida> atual_;
+    size_t posicao_ = 0;
+    // Last, so it starts once the rest is made.
+    std::thread linha_;
+};
 
 }  // namespace
 
@@ -65,6 +170,10 @@ QString TextoPacoteInvalido() {
 QString TextoImportacaoRealizada() {
     return QStringLiteral("Importação de Pacote do ") + Programa() +
            QStringLiteral(" Realizada com Sucesso!");
+}
+
+QString TextoImportacaoCancelada() {
+    return QStringLiteral("Importação Cancelada!\r\nNenhuma Receita foi Importada.");
 }
 
 QString TextoFalhaGravacaoPacote() {
@@ -101,33 +210,49 @@ QString TextoReceitaDuplicada(const QString& nome) {
            QStringLiteral(".\r\n\r\nDeseja Cadastrar esta Nova Receita com o Mesmo Nome?");
 }
 
-PacoteAberto::PacoteAberto(const QString& caminhoPacote, const QString& pastaTrabalho) {
+PacoteAberto::PacoteAberto(const QString& caminhoPacote, const QString& pastaTrabalho,
+                           Progresso* progresso) {
     QFile pacote(caminhoPacote);
-    if (!pacote.open(QIODevice::ReadOnly) || pacote.size() == 0) return;
+    if (!pacote.open(QIODevice::ReadOnly) || pacote.size() == 0 || !TextoPlausivel(pacote)) return;
     // A scratch copy of its own, which a crash or a full disk cannot leave behind.
     if (!AbrirArquivoRascunho(arquivoTexto_, pastaTrabalho)) {
         erro_ = ErroPacote::Gravacao;
         return;
     }
-    const qint32 codigo = DescompactarConteudo(pacote, arquivoTexto_);
+    if (progresso) progresso->Iniciar({}, static_cast<int>(PassosDescompactacao(pacote)));
+    const qint32 codigo = ExecutarContando(
+        [&](Progresso& passos) { return DescompactarConteudo(pacote, arquivoTexto_, &passos); },
+        progresso);
     if (!arquivoTexto_.flush() || arquivoTexto_.error() != QFileDevice::NoError) {
         erro_ = ErroPacote::Gravacao;
         return;
     }
-    if (codigo != 0 || !TextoPlausivel(arquivoTexto_.size(), pacote.size())) return;
-    const qint64 tamanho = arquivoTexto_.size();
-    const uchar* bytes = tamanho > 0 ? arquivoTexto_.map(0, tamanho) : nullptr;
-    if (tamanho > 0 && !bytes) return;
-    texto_ = std::make_unique<TextoPacote>(
-        QByteArrayView(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(tamanho)));
-    erro_ = texto_->Erro();
+    if (codigo != 0) return;
+    erro_ = ExecutarMantendo(
+        [this] {
+            arquivoTexto_.seek(0);
+            LeitorBlocos leitor(arquivoTexto_);
+            const QString antes =
+                leitor.TemBlocos() ? TextoValor(leitor.Inicio()) : TextoCampos(leitor.Inicio());
+            if (antes != AssinaturaPacote() + QStringLiteral("\r\n")) return ErroPacote::Invalido;
+            while (leitor.Proximo()) ++blocos_;
+            return leitor.Falhou() ? ErroPacote::Corrompido : ErroPacote::Nenhum;
+        },
+        progresso);
 }
 
-QStringList PacoteAberto::Nomes() const {
-    QStringList nomes;
-    if (erro_ != ErroPacote::Nenhum) return nomes;
-    for (QByteArrayView bloco : texto_->Blocos()) nomes << NomeBloco(bloco);
-    return nomes;
+QStringList PacoteAberto::Nomes(Progresso* progresso) const {
+    if (erro_ != ErroPacote::Nenhum) return {};
+    return ExecutarMantendo(
+        [this] {
+            QStringList nomes;
+            arquivoTexto_.seek(0);
+            LeitorBlocos leitor(arquivoTexto_);
+            while (const std::optional<QByteArray> bloco = leitor.Proximo())
+                nomes << NomeBloco(*bloco);
+            return nomes;
+        },
+        progresso);
 }
 
 ResultadoImportacao PacoteAberto::Importar(
@@ -136,37 +261,31 @@ ResultadoImportacao PacoteAberto::Importar(
     Progresso* progresso) const {
     ResultadoImportacao resultado;
     if (erro_ != ErroPacote::Nenhum) return resultado;
-    const std::vector<QByteArrayView>& blocos = texto_->Blocos();
-    const size_t total = std::min(blocos.size(), marcadas.size());
-    QSet<QString> nomes;
-    std::vector<std::optional<Receita>> lote;
-    size_t inicioLote = 0;
-    size_t proxima = 0;
+    LeituraAdiantada leitura(arquivoTexto_, marcadas);
+    std::optional<NomesVistos> nomes;
     bool primeira = true;
     // First called under the write lock: two imports of one package at once must find each
     // other's recipes as one after the other would.
     const auto proximaNova = [&]() -> std::optional<ReceitaNova> {
         if (std::exchange(primeira, false)) {
-            nomes = NomesGuardados(livro);
+            nomes.emplace(livro);
+            const size_t total = std::min(static_cast<size_t>(blocos_), marcadas.size());
             if (progresso)
                 progresso->Iniciar({}, static_cast<int>(std::count(
                                            marcadas.begin(), marcadas.begin() + total, true)));
         }
-        for (; proxima < total; ++proxima) {
-            if (proxima == inicioLote + lote.size()) {
-                inicioLote = proxima;
-                lote = LerMarcadas(blocos, marcadas, inicioLote);
-            }
-            std::optional<Receita>& lida = lote[proxima - inicioLote];
-            if (!lida) {
-                if (marcadas[proxima]) ++resultado.semNome;
+        while (std::optional<Lida> lida = leitura.Proxima(progresso)) {
+            if (!lida->receita) {
+                ++resultado.semNome;
                 continue;
             }
-            const QString chave = NomeComparavel(lida->nome);
-            if (nomes.contains(chave) && !aceitarDuplicada(lida->nome)) continue;
-            nomes.insert(chave);
-            const QByteArrayView bloco = blocos[proxima++];
-            return ReceitaNova{std::move(*lida), [bloco] { return LerFiguraPacote(bloco); }};
+            if (!nomes->Marcar(lida->receita->nome) && !aceitarDuplicada(lida->receita->nome))
+                continue;
+            ReceitaNova nova{std::move(*lida->receita), {}};
+            // Decoded already: only a recipe with a picture takes a turn of the picture threads.
+            if (!lida->figura.isEmpty())
+                nova.figura = [figura = std::move(lida->figura)] { return figura; };
+            return nova;
         }
         return std::nullopt;
     };

@@ -2,7 +2,6 @@
 
 #include "core/Windows1252.h"
 #include "exchange/Base64Class.h"
-#include "exchange/EscritaPacote.h"
 #include "livro/ArquivoFigura.h"
 
 #include <algorithm>
@@ -92,22 +91,6 @@ QByteArrayView PegarValorTag(QByteArrayView bloco, QByteArrayView tag) {
 
 QString Desescapar(QStringView valor) {
     return valor.toString().replace(QStringLiteral("\\VG/"), QStringLiteral(","));
-}
-
-TextoPacote::TextoPacote(QByteArrayView bytes) {
-    constexpr QByteArrayView kAbertura = "<RECEITA>";
-    qsizetype inicio = bytes.indexOf(kAbertura);
-    const QString antes = inicio < 0 ? TextoCampos(bytes) : TextoValor(bytes.first(inicio));
-    if (antes != AssinaturaPacote() + QStringLiteral("\r\n")) {
-        erro_ = ErroPacote::Invalido;
-        return;
-    }
-    while (inicio >= 0) {
-        const qsizetype corpo = inicio + kAbertura.size();
-        const qsizetype proximo = bytes.indexOf(kAbertura, corpo);
-        blocos_.push_back(bytes.sliced(corpo, (proximo < 0 ? bytes.size() : proximo) - corpo));
-        inicio = proximo;
-    }
 }
 
 QString NomeBloco(QByteArrayView bloco) {

@@ -8,7 +8,6 @@
 #include <QStringView>
 
 #include <optional>
-#include <vector>
 
 namespace panelora {
 
@@ -30,20 +29,6 @@ QString Desescapar(QStringView valor);
 
 // Gravacao: the disk took no unpacked copy.
 enum class ErroPacote { Nenhum, Corrompido, Invalido, Gravacao };
-
-// A package's bytes split into its recipe blocks, views into them: the bytes must outlive it.
-class TextoPacote {
-  public:
-    // Checks the signature; on Invalido there are no blocks.
-    explicit TextoPacote(QByteArrayView bytes);
-
-    ErroPacote Erro() const { return erro_; }
-    const std::vector<QByteArrayView>& Blocos() const { return blocos_; }
-
-  private:
-    std::vector<QByteArrayView> blocos_;
-    ErroPacote erro_ = ErroPacote::Nenhum;
-};
 
 // A recipe as a block gives it, without its picture; nothing for a block without a name.
 std::optional<Receita> LerReceitaPacote(QByteArrayView bloco);

@@ -19,6 +19,7 @@ namespace panelora {
 
 // The import window: lists the recipes of a package or of another program's file, all marked,
 // and imports the marked ones. For a package, cancelling or a damage ends the program.
+// "Cancelar" while an import runs stops it with the book as it was, and says so.
 class frmImportacao : public QDialog {
     Q_OBJECT
   public:
@@ -46,6 +47,7 @@ class frmImportacao : public QDialog {
     std::unique_ptr<OrigemImportacao> origem_;
     bool encerrarAoCancelar_ = true;
     bool ocupado_ = false;
+    bool cancelar_ = false;
 
     QLabel* lblGeral_;
     QListWidget* lstImportacao_;

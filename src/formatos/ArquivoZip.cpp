@@ -1,19 +1,21 @@
 #include "formatos/ArquivoZip.h"
 
+#include "formatos/BibliotecaZip.h"
+
 #include <QFile>
 
-#include <zip.h>
 #include <zlib.h>
 
 namespace panelora {
 
 struct ArquivoZip::Aberto {
-    explicit Aberto(zip_t* arquivo) : zip(arquivo) {}
-    ~Aberto() { zip_discard(zip); }
+    Aberto(const FuncoesZip& funcoes, zip_t* aberto) : zip(funcoes), arquivo(aberto) {}
+    ~Aberto() { zip.descartar(arquivo); }
     Aberto(const Aberto&) = delete;
     Aberto& operator=(const Aberto&) = delete;
 
-    zip_t* zip;
+    const FuncoesZip& zip;
+    zip_t* arquivo;
 };
 
 ArquivoZip::ArquivoZip(std::unique_ptr<Aberto> aberto) : aberto_(std::move(aberto)) {}
@@ -22,29 +24,33 @@ ArquivoZip::ArquivoZip(ArquivoZip&&) noexcept = default;
 ArquivoZip& ArquivoZip::operator=(ArquivoZip&&) noexcept = default;
 
 std::optional<ArquivoZip> ArquivoZip::Abrir(const QString& caminho) {
+    const FuncoesZip* zip = BibliotecaZip();
+    if (!zip) return std::nullopt;
     int erro = 0;
-    zip_t* arquivo = zip_open(QFile::encodeName(caminho).constData(), ZIP_RDONLY, &erro);
+    zip_t* arquivo = zip->abrir(QFile::encodeName(caminho).constData(), ZIP_RDONLY, &erro);
     if (!arquivo) return std::nullopt;
-    return ArquivoZip(std::make_unique<Aberto>(arquivo));
+    return ArquivoZip(std::make_unique<Aberto>(*zip, arquivo));
 }
 
 QStringList ArquivoZip::Nomes() const {
     QStringList nomes;
-    const zip_int64_t total = zip_get_num_entries(aberto_->zip, 0);
+    const FuncoesZip& zip = aberto_->zip;
+    const zip_int64_t total = zip.quantidade(aberto_->arquivo, 0);
     for (zip_int64_t i = 0; i < total; ++i)
-        if (const char* nome = zip_get_name(aberto_->zip, static_cast<zip_uint64_t>(i), 0))
+        if (const char* nome = zip.nome(aberto_->arquivo, static_cast<zip_uint64_t>(i), 0))
             nomes << QString::fromUtf8(nome);
     return nomes;
 }
 
 std::optional<QByteArray> ArquivoZip::Ler(const QString& nome, qint64 limite) const {
-    zip_file_t* entrada = zip_fopen(aberto_->zip, nome.toUtf8().constData(), 0);
+    const FuncoesZip& zip = aberto_->zip;
+    zip_file_t* entrada = zip.abrirEntrada(aberto_->arquivo, nome.toUtf8().constData(), 0);
     if (!entrada) return std::nullopt;
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> fechar(entrada, zip_fclose);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> fechar(entrada, zip.fecharEntrada);
     QByteArray bytes;
     char bloco[64 * 1024];
     for (;;) {
-        const zip_int64_t lidos = zip_fread(entrada, bloco, sizeof bloco);
+        const zip_int64_t lidos = zip.ler(entrada, bloco, sizeof bloco);
         if (lidos < 0) return std::nullopt;
         if (lidos == 0) return bytes;
         // Read, not trusted from the header: a bomb claims little and unpacks much.

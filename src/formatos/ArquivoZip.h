@@ -9,8 +9,8 @@
 
 namespace panelora {
 
-// A zip archive from another program, read through libzip. Entries are only read into
-// memory, never written out by their names, so a name such as "../../x" reaches nothing;
+// A zip archive from another program, read through libzip (loaded on first use). Entries are only
+// read into memory, never written out by their names, so a name such as "../../x" reaches nothing;
 // what an entry unpacks to is bounded, whatever its header claims.
 class ArquivoZip {
   public:

@@ -3,6 +3,7 @@
 #include "livro/ArquivoFigura.h"
 #include "livro/ArquivoTrabalho.h"
 #include "livro/ErroBanco.h"
+#include "livro/Progresso.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,10 +169,14 @@ void AlteracaoFiguras::GravarNoDisco() const {
     }
 }
 
-void AlteracaoFiguras::Confirmar(Transacao& transacao) {
-    GravarNoDisco();
+void AlteracaoFiguras::Confirmar(Transacao& transacao, Progresso* progresso) {
+    if (progresso)
+        ExecutarMantendo([this] { GravarNoDisco(); }, progresso);
+    else
+        GravarNoDisco();
     transacao.Confirmar();
     confirmada_ = true;
+    // Renames are quick, and nothing may interrupt them once the commit is made.
     for (const Passo& passo : passos_)
         passo.novo ? Renomear(passo.provisorio, passo.final) : QFile::remove(passo.provisorio);
     RemoverPastaVazia(pastaFotos_);

@@ -10,6 +10,8 @@
 
 namespace panelora {
 
+class Progresso;
+
 // Picture files that change together with a book transaction. Until the commit, a new
 // picture waits under a staged name and a dropped one is moved aside, both in the pending
 // folder and both marked with the transaction's generation: the number it writes into the
@@ -39,8 +41,9 @@ class AlteracaoFiguras {
     bool Existe(const QString& nome) const;
     // Flushes the staged pictures to disk and commits `transacao`, the one this change was
     // made in; then staged pictures take their names and the ones moved aside are deleted.
-    // A picture that cannot be flushed throws ErroBanco before the commit.
-    void Confirmar(Transacao& transacao);
+    // A picture that cannot be flushed throws ErroBanco before the commit. With `progresso`,
+    // the flushing runs on another thread, the window kept painted.
+    void Confirmar(Transacao& transacao, Progresso* progresso = nullptr);
 
   private:
     struct Passo {

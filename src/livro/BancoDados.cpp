@@ -4,6 +4,7 @@
 #include "livro/ErroBanco.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace panelora {
 
@@ -16,6 +17,11 @@ auto BancoDados::ComConexao(Acao&& acao) {
     // start a second write on the open one. The transaction gives notice around itself.
     if (conexaoTransacao_) return acao(conexaoTransacao_, comandosTransacao_);
     AvisarOcupado(true);
+    if (lote_) {
+        auto resultado = acao(lote_->Conexao(), lote_->comandos_.get());
+        AvisarOcupado(false);
+        return resultado;
+    }
     ConexaoSqlite conexao = AbrirConexao(strConexao_);
     auto resultado = acao(conexao.get(), nullptr);
     conexao.reset();
@@ -50,17 +56,17 @@ Transacao::Transacao(BancoDados& banco) : banco_(banco) {
     if (banco_.conexaoTransacao_)
         throw ErroBanco(SQLITE_MISUSE, QStringLiteral("Transação já aberta."));
     banco_.AvisarOcupado(true);
-    conexao_ = AbrirConexao(banco_.strConexao_).release();
+    conexao_ = banco_.lote_ ? banco_.lote_->Conexao() : AbrirConexao(banco_.strConexao_).release();
     try {
         ExecutarNaConexao(conexao_, QStringLiteral("BEGIN IMMEDIATE"), {});
     } catch (...) {
-        FecharConexao{}(conexao_);
+        if (!banco_.lote_) FecharConexao{}(conexao_);
         banco_.AvisarOcupado(false);
         throw;
     }
-    comandos_ = std::make_unique<CacheComandos>();
+    if (!banco_.lote_) comandos_ = std::make_unique<CacheComandos>();
     banco_.conexaoTransacao_ = conexao_;
-    banco_.comandosTransacao_ = comandos_.get();
+    banco_.comandosTransacao_ = banco_.lote_ ? banco_.lote_->comandos_.get() : comandos_.get();
 }
 
 Transacao::~Transacao() {
@@ -68,8 +74,10 @@ Transacao::~Transacao() {
     banco_.conexaoTransacao_ = nullptr;
     banco_.comandosTransacao_ = nullptr;
     // Its statements go before the connection they belong to.
-    comandos_.reset();
-    FecharConexao{}(conexao_);
+    if (comandos_) {
+        comandos_.reset();
+        FecharConexao{}(conexao_);
+    }
     banco_.AvisarOcupado(false);
 }
 
@@ -80,6 +88,40 @@ void Transacao::Confirmar() {
 
 qint64 Transacao::UltimoIdInserido() const {
     return sqlite3_last_insert_rowid(conexao_);
+}
+
+namespace {
+
+// Which file the path names, so that one put in its place is told from the one open.
+std::pair<quint64, quint64> IdArquivo(const QString& caminho) {
+    struct stat dados {};
+    if (stat(caminho.toUtf8().constData(), &dados) != 0) return {};
+    return {dados.st_dev, dados.st_ino};
+}
+
+}  // namespace
+
+ConexaoLote::ConexaoLote(BancoDados& banco) : banco_(banco) {
+    banco_.lote_ = this;
+}
+
+ConexaoLote::~ConexaoLote() {
+    banco_.lote_ = nullptr;
+    comandos_.reset();
+    FecharConexao{}(conexao_);
+}
+
+sqlite3* ConexaoLote::Conexao() {
+    const std::pair<quint64, quint64> arquivo = IdArquivo(banco_.strConexao_);
+    if (conexao_ && arquivo == arquivo_ && arquivo != std::pair<quint64, quint64>{})
+        return conexao_;
+    comandos_.reset();
+    FecharConexao{}(conexao_);
+    conexao_ = nullptr;
+    conexao_ = AbrirConexao(banco_.strConexao_).release();
+    comandos_ = std::make_unique<CacheComandos>();
+    arquivo_ = arquivo;
+    return conexao_;
 }
 
 }  // namespace panelora

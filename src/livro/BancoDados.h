@@ -9,12 +9,14 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 
 struct sqlite3;
 
 namespace panelora {
 
 class CacheComandos;
+class ConexaoLote;
 
 using Parametros = QVariantList;
 
@@ -50,6 +52,7 @@ class BancoDados {
 
   private:
     friend class Transacao;
+    friend class ConexaoLote;
 
     template <typename Acao>
     auto ComConexao(Acao&& acao);
@@ -59,11 +62,12 @@ class BancoDados {
     AvisoOcupado avisoOcupado_;
     sqlite3* conexaoTransacao_ = nullptr;
     CacheComandos* comandosTransacao_ = nullptr;
+    ConexaoLote* lote_ = nullptr;
 };
 
 // A scope in which the calls on one BancoDados form a single transaction: committed by
 // Confirmar(), rolled back when the scope ends without it. The connection closes with
-// the scope either way.
+// the scope either way, unless a ConexaoLote lends it.
 class Transacao {
   public:
     explicit Transacao(BancoDados& banco);
@@ -78,8 +82,32 @@ class Transacao {
   private:
     BancoDados& banco_;
     sqlite3* conexao_;
-    std::unique_ptr<CacheComandos> comandos_;
+    std::unique_ptr<CacheComandos> comandos_;  // none on a connection a ConexaoLote lends
     bool confirmada_ = false;
+};
+
+// While it lives, the calls and transactions on a BancoDados (begun outside any transaction)
+// share one connection and its compiled statements, so a batch of many small transactions
+// (an import of many pages, one transaction each) opens the book and reads its schema once.
+// No lock is held between the transactions, and a book file replaced meanwhile (a restore)
+// is opened anew before the next call.
+class ConexaoLote {
+  public:
+    explicit ConexaoLote(BancoDados& banco);
+    ~ConexaoLote();
+    ConexaoLote(const ConexaoLote&) = delete;
+    ConexaoLote& operator=(const ConexaoLote&) = delete;
+
+  private:
+    friend class BancoDados;
+    friend class Transacao;
+    // The connection to the file the book's path names now.
+    sqlite3* Conexao();
+
+    BancoDados& banco_;
+    sqlite3* conexao_ = nullptr;
+    std::unique_ptr<CacheComandos> comandos_;
+    std::pair<quint64, quint64> arquivo_{};  // device and inode of the open file
 };
 
 }  // namespace panelora

@@ -170,7 +170,9 @@ void LancarErro(sqlite3* conexao) {
 
 ConexaoSqlite AbrirConexao(const QString& caminho, bool criar) {
     sqlite3* bruto = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (criar ? SQLITE_OPEN_CREATE : 0);
+    // A connection stays on the thread that opened it, so its calls skip the engine's lock.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (criar ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(caminho.toUtf8().constData(), &bruto, flags, nullptr);
     ConexaoSqlite conexao(bruto);
     if (rc != SQLITE_OK) {

@@ -24,12 +24,14 @@ class FigurasEmParalelo {
     FigurasEmParalelo& operator=(const FigurasEmParalelo&) = delete;
 
     // Starts staging the picture `figura` gives for the recipe `id`; none when it gives no
-    // bytes or cannot be written.
+    // bytes or cannot be written. With many under way, waits for the oldest first.
     void Gravar(qint64 id, std::function<QByteArray()> figura);
     // Waits for them all and names their pictures: before the transaction commits.
     void Concluir();
 
   private:
+    void NomearMaisAntiga();
+
     BancoDados& banco_;
     AlteracaoFiguras& figuras_;
     std::deque<std::pair<qint64, std::future<bool>>> emCurso_;

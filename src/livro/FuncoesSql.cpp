@@ -1,6 +1,7 @@
 #include "livro/FuncoesSql.h"
 
 #include "livro/DataCurta.h"
+#include "livro/ListasLivro.h"
 #include "livro/TextoSemCaixa.h"
 
 #include <QList>
@@ -9,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <new>
 #include <string_view>
 
 namespace panelora {
@@ -89,6 +91,33 @@ int ColacaoSemAcentos(void*, int n1, const void* s1, int n2, const void* s2) {
         std::string_view(static_cast<const char*>(s2), static_cast<size_t>(n2)));
 }
 
+// contar_valores(x): every distinct non-empty x with its times, as ContagemUtf8::EmBytes
+// writes them. The engine runs the whole scan with no call back per row.
+void PassoContarValores(sqlite3_context* contexto, int, sqlite3_value** argv) {
+    auto* contagem =
+        static_cast<ContagemUtf8**>(sqlite3_aggregate_context(contexto, sizeof(ContagemUtf8*)));
+    if (!contagem) return sqlite3_result_error_nomem(contexto);
+    try {
+        if (!*contagem) *contagem = new ContagemUtf8;
+        (*contagem)->Adicionar(Texto(argv[0]));
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(contexto);
+    }
+}
+
+// Also called when the statement ends early, so the count is always freed.
+void FimContarValores(sqlite3_context* contexto) {
+    auto* lugar = static_cast<ContagemUtf8**>(sqlite3_aggregate_context(contexto, 0));
+    const std::unique_ptr<ContagemUtf8> contagem(lugar ? *lugar : nullptr);
+    try {
+        const QByteArray bytes = contagem ? contagem->EmBytes() : QByteArray();
+        sqlite3_result_blob64(contexto, bytes.constData(),
+                              static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(contexto);
+    }
+}
+
 }  // namespace
 
 void RegistrarFuncoesSql(sqlite3* conexao) {
@@ -101,6 +130,8 @@ void RegistrarFuncoesSql(sqlite3* conexao) {
     static int semAcentos = 1;
     sqlite3_create_function(conexao, "like_sem_acento", 3, kFlags, &semAcentos, FuncaoLike, nullptr,
                             nullptr);
+    sqlite3_create_function(conexao, "contar_valores", 1, SQLITE_UTF8, nullptr, nullptr,
+                            PassoContarValores, FimContarValores);
     sqlite3_create_collation(conexao, "NOCASE", SQLITE_UTF8, nullptr, ColacaoSemCaixa);
     // For a search's comparisons only: no column is declared with it.
     sqlite3_create_collation(conexao, "SEM_ACENTO", SQLITE_UTF8, nullptr, ColacaoSemAcentos);

@@ -45,8 +45,9 @@ void IndexarReceitaNova(BancoDados& banco, qint64 idReceita) {
     banco.ExecutarSQL(Sql(kIndexar) + QStringLiteral(" Where id_receitas = ?"), {idReceita});
 }
 
-void IndexarReceitasDesde(BancoDados& banco, qint64 primeiroId) {
-    banco.ExecutarSQL(Sql(kIndexar) + QStringLiteral(" Where id_receitas >= ?"), {primeiroId});
+void IndexarReceitasEntre(BancoDados& banco, qint64 primeiroId, qint64 ultimoId) {
+    banco.ExecutarSQL(Sql(kIndexar) + QStringLiteral(" Where id_receitas Between ? And ?"),
+                      {primeiroId, ultimoId});
 }
 
 void RemoverDoIndice(BancoDados& banco, qint64 idReceita) {

@@ -16,9 +16,9 @@ void IndexarReceita(BancoDados& banco, qint64 idReceita);
 // The same for a recipe just inserted: its id can hold no entry yet, since a recipe's entry
 // goes in the transaction that deletes the recipe.
 void IndexarReceitaNova(BancoDados& banco, qint64 idReceita);
-// Every recipe inserted in this transaction from `primeiroId` on, in one statement: new ids
-// follow every stored one.
-void IndexarReceitasDesde(BancoDados& banco, qint64 primeiroId);
+// The recipes with ids from `primeiroId` to `ultimoId`, inserted in this transaction, in one
+// statement.
+void IndexarReceitasEntre(BancoDados& banco, qint64 primeiroId, qint64 ultimoId);
 void RemoverDoIndice(BancoDados& banco, qint64 idReceita);
 
 // Whether the index is there and holds the same recipes as the table. A missing or damaged

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace panelora {
@@ -44,13 +44,25 @@ class ValoresDistintos {
 class ContagemUtf8 {
   public:
     void Adicionar(std::string_view valor);
-    // In the order first seen, so that of the values equal ignoring case the one shown is
-    // still the first one read.
-    void Transferir(ValoresDistintos& destino) const;
+    // The count as one value, each distinct value's times and length (native 32-bit numbers)
+    // then its bytes, in the order first seen: so an SQL aggregate hands it back whole, and of
+    // the values equal ignoring case the one shown is still the first one read.
+    QByteArray EmBytes() const;
+    // Adds what EmBytes wrote to `destino`; a value cut short ends the reading.
+    static void TransferirBytes(std::string_view bytes, ValoresDistintos& destino);
 
   private:
-    QHash<QByteArray, qsizetype> posicoes_;
-    std::vector<std::pair<QByteArray, int>> valores_;
+    struct Valor {
+        std::string texto;
+        size_t chave;
+        int vezes;
+    };
+    void Crescer();
+
+    // An open-addressed table over valores_, each slot a position + 1 (0 when free): a
+    // lookup per line is most of the count, and this one costs a hash and a compare.
+    std::vector<quint32> vagas_ = std::vector<quint32>(64);
+    std::vector<Valor> valores_;
 };
 
 // The four lists' values as counted from the book.

@@ -2,13 +2,18 @@
 
 #include "livro/AlteracaoFiguras.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/ContadorAlteracoes.h"
 #include "livro/FigurasEmParalelo.h"
 #include "livro/IndiceTexto.h"
 #include "livro/Progresso.h"
 #include "livro/ValoresColunas.h"
 
+#include <algorithm>
+
 namespace panelora {
 namespace {
+
+constexpr size_t kLoteIndice = 4096;
 
 qint64 InserirReceita(BancoDados& banco, Transacao& transacao, FigurasEmParalelo& figuras,
                       const ReceitaNova& nova, const QDate& hoje) {
@@ -31,13 +36,122 @@ std::vector<qint64> InserirNaTransacao(LivroReceitas& livro, Transacao& transaca
         ids.push_back(InserirReceita(banco, transacao, paralelas, *nova, hoje));
         if (progresso) progresso->Avancar();
     }
-    IndexarReceitasDesde(banco, ids.front());
+    // Indexed after the rows, a batch at a time: one statement per recipe costs far more, one
+    // for them all holds the window still as long, and batches between the rows' inserts
+    // grow the text index's merging with each one.
+    for (size_t inicio = 0; inicio < ids.size(); inicio += kLoteIndice) {
+        IndexarReceitasEntre(banco, ids[inicio],
+                             ids[std::min(inicio + kLoteIndice, ids.size()) - 1]);
+        if (progresso) progresso->Manter();
+    }
     paralelas.Concluir();
-    figuras.Confirmar(transacao);
+    figuras.Confirmar(transacao, progresso);
     return ids;
 }
 
+std::optional<double> NumeroTexto(std::string_view texto) {
+    bool numerico = false;
+    const double numero =
+        QByteArrayView(texto.data(), static_cast<qsizetype>(texto.size())).toDouble(&numerico);
+    return numerico ? std::optional(numero) : std::nullopt;
+}
+
+QString TextoUtf8(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+// Whether a row of id and type is one the package takes.
+class FiltroEscolha {
+  public:
+    explicit FiltroEscolha(const EscolhaPacote& escolha) : escolha_(escolha) {
+        if (escolha.ids) {
+            ids_ = *escolha.ids;
+            std::sort(ids_.begin(), ids_.end());
+        }
+    }
+    bool Aceita(std::string_view id, std::string_view tipo) const {
+        if (escolha_.filtro == FiltroTipo::Enviaveis && NumeroTexto(tipo).value_or(0) >= 2)
+            return false;
+        const qint64 numero =
+            QByteArrayView(id.data(), static_cast<qsizetype>(id.size())).toLongLong();
+        return !escolha_.ids || std::binary_search(ids_.begin(), ids_.end(), numero);
+    }
+
+  private:
+    const EscolhaPacote& escolha_;
+    std::vector<qint64> ids_;
+};
+
+// The columns a package carries, after the id and the type the choice reads.
+constexpr char16_t kColunasPacote[] =
+    u"Select id_receitas, Tipo, Nome, Classificacao, Modo, Origem, Porcoes, Preparo, "
+    u"Tipo_Calorias, Calorias, Observacao, Figura From Receitas Order By Nome, id_receitas";
+
+Receita ReceitaDaLinha(LinhaUtf8 linha) {
+    Receita r;
+    r.id = QByteArrayView(linha[0].data(), static_cast<qsizetype>(linha[0].size())).toLongLong();
+    r.tipo = NumeroTexto(linha[1]);
+    r.nome = TextoUtf8(linha[2]);
+    r.classificacao = TextoUtf8(linha[3]);
+    r.modo = TextoUtf8(linha[4]);
+    r.origem = TextoUtf8(linha[5]);
+    r.porcoes = NumeroTexto(linha[6]);
+    r.preparo = TextoUtf8(linha[7]);
+    r.tipoCalorias = TextoUtf8(linha[8]);
+    r.calorias = NumeroTexto(linha[9]);
+    r.observacao = TextoUtf8(linha[10]);
+    r.figura = TextoUtf8(linha[11]);
+    return r;
+}
+
 }  // namespace
+
+qint64 PercorrerPacote(LivroReceitas& livro, const EscolhaPacote& escolha,
+                       const std::function<void(const Receita&)>& cadaReceita) {
+    const FiltroEscolha filtro(escolha);
+    BancoDados& banco = livro.Banco();
+    // One connection for the scan and each recipe's lines; nothing is written.
+    const Transacao conexao(banco);
+    qint64 lidas = 0;
+    banco.Percorrer(QString::fromUtf16(kColunasPacote), {}, [&](LinhaUtf8 linha) {
+        if (!filtro.Aceita(linha[0], linha[1])) return;
+        Receita receita = ReceitaDaLinha(linha);
+        banco.Percorrer(QStringLiteral("Select Quantidade, Unidade, Ingrediente from Ingredientes "
+                                       "Where id_receitas = ? Order By id_ingredientes"),
+                        {*receita.id}, [&](LinhaUtf8 ingrediente) {
+                            receita.ingredientes.push_back(NovaLinhaIngrediente(
+                                TextoUtf8(ingrediente[0]), TextoUtf8(ingrediente[1]),
+                                TextoUtf8(ingrediente[2])));
+                        });
+        ++lidas;
+        cadaReceita(receita);
+    });
+    return lidas;
+}
+
+void PercorrerNomesPacote(LivroReceitas& livro, const EscolhaPacote& escolha,
+                          const std::function<void(const QString&)>& cadaNome) {
+    const FiltroEscolha filtro(escolha);
+    livro.Banco().Percorrer(
+        QStringLiteral("Select id_receitas, Tipo, Nome From Receitas Order By Nome, id_receitas"),
+        {}, [&](LinhaUtf8 linha) {
+            if (filtro.Aceita(linha[0], linha[1])) cadaNome(TextoUtf8(linha[2]));
+        });
+}
+
+qint64 ContarPacote(LivroReceitas& livro, const EscolhaPacote& escolha,
+                    const std::function<void(const QString&)>& cadaFigura) {
+    const FiltroEscolha filtro(escolha);
+    qint64 total = 0;
+    livro.Banco().Percorrer(QStringLiteral("Select id_receitas, Tipo, Figura From Receitas"), {},
+                            [&](LinhaUtf8 linha) {
+                                if (!filtro.Aceita(linha[0], linha[1])) return;
+                                ++total;
+                                if (cadaFigura && !linha[2].empty())
+                                    cadaFigura(TextoUtf8(linha[2]));
+                            });
+    return total;
+}
 
 std::vector<ReceitaOrdenada> ReceitasPorNome(LivroReceitas& livro) {
     std::vector<ReceitaOrdenada> receitas;
@@ -73,13 +187,25 @@ QSet<QString> NomesGuardados(LivroReceitas& livro) {
     return nomes;
 }
 
+NomesVistos::NomesVistos(LivroReceitas& livro) : banco_(livro.Banco()) {
+    banco_.ExecutarSQL(
+        QStringLiteral("Create Temp Table If Not Exists NomesVistos (chave Text Primary Key)"));
+    banco_.ExecutarSQL(QStringLiteral("Delete From temp.NomesVistos"));
+    // UCASE is NomeComparavel in SQL.
+    banco_.ExecutarSQL(
+        QStringLiteral("Insert Or Ignore Into temp.NomesVistos Select UCASE(Nome) From Receitas"));
+}
+
+bool NomesVistos::Marcar(const QString& nome) {
+    return banco_.ExecutarSQL(QStringLiteral("Insert Or Ignore Into temp.NomesVistos Values (?)"),
+                              {NomeComparavel(nome)}) == 1;
+}
+
 std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<ReceitaNova>& receitas,
                                     const QDate& hoje, Progresso* progresso) {
-    livro.PrepararIndice(nullptr);
-    Transacao transacao(livro.Banco());
     size_t proxima = 0;
-    return InserirNaTransacao(
-        livro, transacao,
+    return InserirEscolhidas(
+        livro,
         [&]() -> std::optional<ReceitaNova> {
             if (proxima == receitas.size()) return std::nullopt;
             return receitas[proxima++];
@@ -90,8 +216,15 @@ std::vector<qint64> InserirReceitas(LivroReceitas& livro, const std::vector<Rece
 std::vector<qint64> InserirEscolhidas(LivroReceitas& livro, const FonteReceitas& proxima,
                                       const QDate& hoje, Progresso* progresso) {
     livro.PrepararIndice(nullptr);
-    Transacao transacao(livro.Banco());
-    return InserirNaTransacao(livro, transacao, proxima, hoje, progresso);
+    const qint64 contadorAntes = LerContadorAlteracoes(livro.Banco().strConexao());
+    std::vector<qint64> ids;
+    {
+        Transacao transacao(livro.Banco());
+        ids = InserirNaTransacao(livro, transacao, proxima, hoje, progresso);
+    }
+    // A batch of imports checks the index once, not once an input.
+    livro.IndiceMantido(contadorAntes);
+    return ids;
 }
 
 }  // namespace panelora

@@ -23,6 +23,26 @@ struct ReceitaOrdenada {
 // Every stored recipe in the order a package lists them: by name.
 std::vector<ReceitaOrdenada> ReceitasPorNome(LivroReceitas& livro);
 
+enum class FiltroTipo { Enviaveis, Todos };
+
+// The recipes a package takes: those of `ids` (every stored one when none is given) that are
+// still stored and, with Enviaveis, whose type is below 2, an empty one counting as 0.
+struct EscolhaPacote {
+    std::optional<std::vector<qint64>> ids;
+    FiltroTipo filtro = FiltroTipo::Todos;
+};
+
+// The chosen recipes by name, each handed over whole as one ordered scan reads it, so a book
+// of any size is read in the memory of one recipe. Their number.
+qint64 PercorrerPacote(LivroReceitas& livro, const EscolhaPacote& escolha,
+                       const std::function<void(const Receita&)>& cadaReceita);
+// Their names alone, in the same order.
+void PercorrerNomesPacote(LivroReceitas& livro, const EscolhaPacote& escolha,
+                          const std::function<void(const QString&)>& cadaNome);
+// Their number; `cadaFigura`, when given, gets the picture name of each that has one.
+qint64 ContarPacote(LivroReceitas& livro, const EscolhaPacote& escolha,
+                    const std::function<void(const QString&)>& cadaFigura = {});
+
 // The recipes with these ids, read on one connection and handed over one at a time, so a
 // book of any size is read in the memory of one recipe.
 void LerReceitas(LivroReceitas& livro, const std::vector<qint64>& ids,
@@ -32,6 +52,19 @@ void LerReceitas(LivroReceitas& livro, const std::vector<qint64>& ids,
 QString NomeComparavel(const QString& nome);
 // The stored names, as NomeComparavel gives them.
 QSet<QString> NomesGuardados(LivroReceitas& livro);
+
+// The stored names and those an import takes, as NomeComparavel gives them, in a temporary
+// table of the transaction's connection rather than in memory, so a package of any size is
+// checked for duplicates in the memory of a few pages. Made inside that transaction.
+class NomesVistos {
+  public:
+    explicit NomesVistos(LivroReceitas& livro);
+    // Takes `nome` in; false when it was there already.
+    bool Marcar(const QString& nome);
+
+  private:
+    BancoDados& banco_;
+};
 
 // A recipe arriving from elsewhere, with its picture's bytes (empty for none). They are
 // asked for on another thread once the recipe's row is in, so a large import holds only a

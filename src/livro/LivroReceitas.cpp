@@ -49,12 +49,13 @@ void GravarFigura(LivroReceitas& livro, AlteracaoFiguras& figuras, qint64 id,
     DefinirFigura(livro.Banco(), id, nome.isEmpty() ? QVariant() : QVariant(nome));
 }
 
-// The values of the query's two columns, counted.
-void ContarColunas(BancoDados& banco, const char16_t* sql, ContagemUtf8& primeira,
-                   ContagemUtf8& segunda) {
+// The distinct values of the query's two columns with their times, counted by the engine in
+// one scan of the table.
+void ContarColunas(BancoDados& banco, const char16_t* sql, ValoresDistintos& primeira,
+                   ValoresDistintos& segunda) {
     banco.Percorrer(QString::fromUtf16(sql), {}, [&](LinhaUtf8 linha) {
-        primeira.Adicionar(linha[0]);
-        segunda.Adicionar(linha[1]);
+        ContagemUtf8::TransferirBytes(linha[0], primeira);
+        ContagemUtf8::TransferirBytes(linha[1], segunda);
     });
 }
 
@@ -77,6 +78,12 @@ void LivroReceitas::PrepararIndice(Progresso* progresso) {
         return;
     }
     RefazerIndice(progresso);
+}
+
+void LivroReceitas::IndiceMantido(qint64 contadorAntes) {
+    const qint64 contador = LerContadorAlteracoes(banco_.strConexao());
+    if (contador == contadorAntes + 1 && contadorIndice_ == contadorAntes)
+        contadorIndice_ = contador;
 }
 
 void LivroReceitas::RefazerIndice(Progresso* progresso) {
@@ -261,16 +268,14 @@ void LivroReceitas::AtualizarListas(const std::vector<ValoresListas>& antes,
 const ListasLivro& LivroReceitas::Listas() {
     const qint64 contador = LerContadorAlteracoes(banco_.strConexao());
     if (!contagem_ || contador != contadorListas_) {
-        ContagemUtf8 classificacoes, origens, ingredientes, unidades;
-        ContarColunas(banco_, u"Select Classificacao, Origem from Receitas", classificacoes,
-                      origens);
-        ContarColunas(banco_, u"Select Ingrediente, Unidade from Ingredientes", ingredientes,
-                      unidades);
         ContagemListas contagem;
-        classificacoes.Transferir(contagem.classificacoes);
-        origens.Transferir(contagem.origens);
-        ingredientes.Transferir(contagem.ingredientes);
-        unidades.Transferir(contagem.unidades);
+        ContarColunas(banco_,
+                      u"Select contar_valores(Classificacao), contar_valores(Origem) from Receitas",
+                      contagem.classificacoes, contagem.origens);
+        ContarColunas(
+            banco_,
+            u"Select contar_valores(Ingrediente), contar_valores(Unidade) from Ingredientes",
+            contagem.ingredientes, contagem.unidades);
         contagem_ = std::move(contagem);
         contadorListas_ = contador;
         listas_.reset();
@@ -281,6 +286,11 @@ const ListasLivro& LivroReceitas::Listas() {
 
 TabelaReceitas LivroReceitas::LinhasLista(const CriteriosPesquisa& criterios,
                                           QChar separadorDecimal) {
+    std::optional<LinhasGuardadas> guardadas = std::exchange(linhasGuardadas_, std::nullopt);
+    if (guardadas && guardadas->criterios == criterios &&
+        guardadas->separadorDecimal == separadorDecimal && guardadas->contador >= 0 &&
+        guardadas->contador == LerContadorAlteracoes(banco_.strConexao()))
+        return std::move(guardadas->linhas);
     const ConsultaCriterios consulta = MontarConsulta(criterios);
     const QString sql =
         QString::fromUtf16(kConsultaListaReceitas) + Onde(consulta) + consulta.ordem;
@@ -294,7 +304,20 @@ TabelaReceitas LivroReceitas::LinhasLista(const CriteriosPesquisa& criterios,
     return tabela;
 }
 
-bool LivroReceitas::ExisteReceita(const CriteriosPesquisa& criterios) {
+bool LivroReceitas::ExisteReceita(const CriteriosPesquisa& criterios, QChar separadorDecimal) {
+    // Read before the rows: a commit in between moves it on, and the rows are read again.
+    const qint64 contador = LerContadorAlteracoes(banco_.strConexao());
+    TabelaReceitas linhas = LinhasLista(criterios, separadorDecimal);
+    // The list leaves out per-serving recipes above the calorie limit; found, they still count.
+    const bool encontrou =
+        linhas.Tamanho() > 0 || (criterios.calorias && ConsultaEncontraReceita(criterios));
+    if (encontrou)
+        linhasGuardadas_ =
+            LinhasGuardadas{criterios, separadorDecimal, contador, std::move(linhas)};
+    return encontrou;
+}
+
+bool LivroReceitas::ConsultaEncontraReceita(const CriteriosPesquisa& criterios) {
     const ConsultaCriterios consulta = MontarConsulta(criterios);
     const QString sql =
         QStringLiteral("Select 1 from Receitas") + Onde(consulta) + QStringLiteral(" Limit 1");

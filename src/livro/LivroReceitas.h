@@ -57,14 +57,19 @@ class LivroReceitas {
     // The list's rows the criteria find, by relevance with a text criterion; per-serving
     // recipes above the calorie limit left out.
     TabelaReceitas LinhasLista(const CriteriosPesquisa& criterios, QChar separadorDecimal);
-    // Whether the criteria find any recipe; reads no further than the first.
-    bool ExisteReceita(const CriteriosPesquisa& criterios);
+    // Whether the criteria find any recipe. The rows read to tell are kept for the LinhasLista
+    // that shows them (the same criteria and separator, the book unchanged), so a search's
+    // rows are read once: telling needs a whole pass of a search by ingredient anyway.
+    bool ExisteReceita(const CriteriosPesquisa& criterios, QChar separadorDecimal);
     // For a text criterion that finds nothing: the nearest text that finds something, or empty.
     QString SugestaoTexto(const QString& texto);
 
     // On opening: the text index made when the book lacks it (an older book, a restored
     // backup, a book another program changed) or it is damaged, shown on `progresso`.
     void PrepararIndice(Progresso* progresso);
+    // After a write that kept the index exact, begun at the file change counter
+    // `contadorAntes`: the index stays known to agree unless another writer slipped in.
+    void IndiceMantido(qint64 contadorAntes);
 
     // The recipe's `Figura`, empty when it has none.
     QString PegarNomeArquivo(qint64 id);
@@ -83,6 +88,8 @@ class LivroReceitas {
     template <typename Acao>
     auto ComIndice(Acao&& acao);
     void RefazerIndice(Progresso* progresso);
+    // Whether the criteria's query finds a recipe, reading no further than the first.
+    bool ConsultaEncontraReceita(const CriteriosPesquisa& criterios);
     ValoresListas LerValoresListas(qint64 id);
     void AtualizarListas(const std::vector<ValoresListas>& antes,
                          const std::vector<ValoresListas>& depois, qint64 contadorAntes);
@@ -93,6 +100,15 @@ class LivroReceitas {
     std::optional<ContagemListas> contagem_;
     qint64 contadorListas_ = -1;
     std::optional<ListasLivro> listas_;
+
+    // The rows ExisteReceita read, until LinhasLista takes them.
+    struct LinhasGuardadas {
+        CriteriosPesquisa criterios;
+        QChar separadorDecimal;
+        qint64 contador;
+        TabelaReceitas linhas;
+    };
+    std::optional<LinhasGuardadas> linhasGuardadas_;
     // The file change counter at which the index was last known to agree with the rows.
     qint64 contadorIndice_ = -1;
 };

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <utility>
 
 namespace panelora {
 
@@ -35,6 +37,36 @@ template <typename F>
 auto ExecutarMantendo(F tarefa, Progresso* progresso) {
     auto resultado = std::async(std::launch::async, std::move(tarefa));
     return AguardarMantendo(resultado, progresso);
+}
+
+// Steps made on another thread, counted there and shown by the main thread as it waits.
+class PassosContados : public Progresso {
+  public:
+    void Iniciar(const QString&, int) override {}
+    void Avancar() override { ++feitos_; }
+    void Concluir() override {}
+    // The steps made since the last call.
+    int Novos() {
+        const int feitos = feitos_.load();
+        return feitos - std::exchange(mostrados_, feitos);
+    }
+
+  private:
+    std::atomic<int> feitos_ = 0;
+    int mostrados_ = 0;
+};
+
+// The same for a `tarefa(Progresso&)` whose steps `progresso` shows as they are made.
+template <typename F>
+auto ExecutarContando(F tarefa, Progresso* progresso) {
+    PassosContados passos;
+    auto resultado = std::async(std::launch::async, [&] { return tarefa(passos); });
+    if (progresso)
+        while (resultado.wait_for(std::chrono::milliseconds(40)) != std::future_status::ready) {
+            for (int novos = passos.Novos(); novos > 0; --novos) progresso->Avancar();
+            progresso->Manter();
+        }
+    return resultado.get();
 }
 
 }  // namespace panelora

@@ -66,10 +66,11 @@ std::optional<double> NumeroDe(const QJsonValue& valor) {
 }
 
 bool TemTipo(const QJsonObject& objeto, const char16_t* tipo) {
+    static const QRegularExpression separador(QStringLiteral("[/:#]"));
     const QString procurado = QString::fromUtf16(tipo);
     for (const QString& texto : Textos(Campo(objeto, u"@type"))) {
         // "Recipe", "schema:Recipe", "http://schema.org/Recipe".
-        const QString nome = texto.section(QRegularExpression(QStringLiteral("[/:#]")), -1);
+        const QString nome = texto.section(separador, -1);
         if (nome.compare(procurado, Qt::CaseInsensitive) == 0) return true;
     }
     return false;

@@ -84,6 +84,14 @@ std::optional<int> CompararLatin1(std::string_view a, std::string_view b, bool a
     size_t ia = 0, ib = 0;
     int secundaria = 0;
     while (ia < a.size() && ib < b.size()) {
+        // The same ASCII character on both sides decides nothing: most of a sort's
+        // comparisons are of names that share their start.
+        if (const auto c = static_cast<unsigned char>(a[ia]);
+            c == static_cast<unsigned char>(b[ib]) && c - 1u < 0x7Fu) {
+            ++ia;
+            ++ib;
+            continue;
+        }
         const CaractereLatin1* ca = ProximoLatin1(tabela, a, ia);
         const CaractereLatin1* cb = ProximoLatin1(tabela, b, ib);
         if (!ca || !cb) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "mainwindow/FaixaTitulo.h"
 
+#include "core/FonteTela.h"
 #include "core/Twips.h"
 #include "mainwindow/Degrade.h"
 
@@ -17,9 +18,7 @@ FaixaTitulo::FaixaTitulo(QWidget* pai)
     setMouseTracking(true);
     lblTitulo_->setObjectName(QStringLiteral("lblTitulo"));
     lblTitulo_->setGeometry(RetanguloTwips(120, 45, 8000, 255));
-    QFont negrito(QStringLiteral("Verdana"));
-    negrito.setPointSize(9);
-    negrito.setBold(true);
+    const QFont negrito = FonteVerdana(9, true);
     lblTitulo_->setFont(negrito);
     lblFechar_->setObjectName(QStringLiteral("lblFechar"));
     lblFechar_->setText(QStringLiteral("Voltar"));

@@ -1,5 +1,6 @@
 #include "mainwindow/FundoPrincipal.h"
 
+#include "core/FonteTela.h"
 #include "core/Twips.h"
 
 #include "Recursos.h"
@@ -21,11 +22,12 @@ QLabel* Figura(QWidget* pai, const QString& nome, const QString& imagem, const Q
     return figura;
 }
 
-QFont Verdana(int pontos, bool negrito = false) {
-    QFont fonte(QStringLiteral("Verdana"));
-    fonte.setPointSize(pontos);
-    fonte.setBold(negrito);
-    return fonte;
+// The text's colour through the palette: a style sheet would bring the style-sheet engine
+// into the window's first paint.
+void PintarTexto(QLabel* rotulo, const QColor& cor) {
+    QPalette paleta = rotulo->palette();
+    paleta.setColor(QPalette::WindowText, cor);
+    rotulo->setPalette(paleta);
 }
 
 }  // namespace
@@ -40,20 +42,20 @@ FundoPrincipal::FundoPrincipal(QWidget* pai)
     setObjectName(QStringLiteral("picFundo"));
     setGeometry(RetanguloTwips(45, 45, 11175, 7740));
     setMouseTracking(true);
-    fundo_ = QPixmap::fromImage(ImagemSkin(QStringLiteral("fundo")));
+    fundo_ = ImagemSkin(QStringLiteral("fundo"));
 
     lblEntrada_->setObjectName(QStringLiteral("lblEntrada"));
     lblEntrada_->setGeometry(RetanguloTwips(0, 2640, 11175, 900));
     lblEntrada_->setAlignment(Qt::AlignCenter);
-    lblEntrada_->setFont(Verdana(30, true));
-    lblEntrada_->setStyleSheet(QStringLiteral("color: #7a2e1c"));
+    lblEntrada_->setFont(FonteVerdana(30, true));
+    PintarTexto(lblEntrada_, QColor(0x7a, 0x2e, 0x1c));
 
     lblDica_->setObjectName(QStringLiteral("lblDica"));
     lblDica_->setGeometry(RetanguloTwips(1500, 3840, 8175, 900));
     lblDica_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblDica_->setWordWrap(true);
-    lblDica_->setFont(Verdana(10));
-    lblDica_->setStyleSheet(QStringLiteral("color: #3d3326"));
+    lblDica_->setFont(FonteVerdana(10));
+    PintarTexto(lblDica_, QColor(0x3d, 0x33, 0x26));
 
     auto* logo = Figura(this, QStringLiteral("picVortanel"), QStringLiteral("logo"),
                         RetanguloTwips(240, 6960, 1350, 600));
@@ -64,16 +66,16 @@ FundoPrincipal::FundoPrincipal(QWidget* pai)
 
     lblCreditos_->setObjectName(QStringLiteral("lblCreditos"));
     lblCreditos_->setText(QStringLiteral("Receitas da família, guardadas com carinho."));
-    lblCreditos_->setFont(Verdana(7));
-    lblCreditos_->setStyleSheet(QStringLiteral("color: #5b4a36"));
+    lblCreditos_->setFont(FonteVerdana(7));
+    PintarTexto(lblCreditos_, QColor(0x5b, 0x4a, 0x36));
 }
 
 QLabel* FundoPrincipal::Link(const QString& texto, int topo) {
     auto* link = new QLabel(texto, this);
     link->setObjectName(QStringLiteral("lblUrl"));
     link->setGeometry(RetanguloTwips(1680, topo, 2400, 240));
-    link->setFont(Verdana(8, true));
-    link->setStyleSheet(QStringLiteral("color: #1d4f91"));
+    link->setFont(FonteVerdana(8, true));
+    PintarTexto(link, QColor(0x1d, 0x4f, 0x91));
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(this);
     return link;
@@ -86,7 +88,7 @@ void FundoPrincipal::PosicionarCreditos() {
 }
 
 void FundoPrincipal::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, 0, fundo_);
+    QPainter(this).drawImage(0, 0, fundo_);
 }
 
 bool FundoPrincipal::eventFilter(QObject*, QEvent* evento) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
@@ -34,7 +34,8 @@ class FundoPrincipal : public QWidget {
     QLabel* lblDica_;
     QLabel* lblCreditos_;
     QLabel* imgBrasil_;
-    QPixmap fundo_;
+    // Drawn straight from the program's memory: no copy of its 1.5 MB at start.
+    QImage fundo_;
 };
 
 }  // namespace panelora

@@ -1,5 +1,6 @@
 #include "mainwindow/PainelListaReceitas.h"
 
+#include "core/FonteTela.h"
 #include "core/GravacaoProtegida.h"
 #include "core/Twips.h"
 #include "livro/ContadorAlteracoes.h"
@@ -35,7 +36,7 @@ QTreeView* CriarLista(QWidget* pai, ModeloListaReceitas* modelo) {
     auto* lista = new QTreeView(pai);
     lista->setObjectName(QStringLiteral("lstVwReceitas"));
     lista->setGeometry(kAreaLista);
-    lista->setFont(QFont(QStringLiteral("Verdana"), 8));
+    lista->setFont(FonteVerdana(8));
     lista->setToolTip(QStringLiteral("Listagem das Receitas Cadastradas"));
     lista->setRootIsDecorated(false);
     lista->setItemsExpandable(false);

@@ -1,6 +1,7 @@
 #include "mainwindow/frmListaCompras.h"
 
 #include "core/ControlesTela.h"
+#include "core/FonteTela.h"
 #include "core/MostrarErro.h"
 #include "core/Twips.h"
 #include "exchange/ArquivoEmail.h"
@@ -36,7 +37,7 @@ frmListaCompras::frmListaCompras(ContextoTela& contexto, const std::vector<qint6
           CriarControle<QListWidget>(this, "lstCompras", RetanguloTwips(120, 2040, 7200, 4200))) {
     setObjectName(QStringLiteral("frmListaCompras"));
     setWindowTitle(QStringLiteral("Lista de Compras"));
-    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setFont(FonteVerdana(8));
     setFixedSize(RetanguloTwips(0, 0, 7440, 6960).size());
     ExecutarProtegido(contexto.dialogos, [&] {
         for (std::optional<Receita>& receita : contexto.livro.LerReceitas(ids))

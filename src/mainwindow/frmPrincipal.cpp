@@ -296,9 +296,9 @@ void frmPrincipal::imgTransmit_Click() {
                            return picLstReceitas_ ? picLstReceitas_->ReceitasSelecionadas()
                                                   : std::vector<qint64>{};
                        }},
-                      [this](const QString& pacote, const QString& listaReceitas) {
+                      [this](const QString& pacote, const NomesPacote& nomes) {
                           EnviarEmailPacote(dialogos_, contexto_.progresso,
-                                            contexto_.PastaAplicacao(), pacote, listaReceitas);
+                                            contexto_.PastaAplicacao(), pacote, nomes);
                       });
     envio.imgTransmit_Click();
 }

@@ -1,5 +1,7 @@
 #include "render/SuperficiePintor.h"
 
+#include "core/FonteTela.h"
+
 #include <QPagedPaintDevice>
 
 namespace panelora {
@@ -59,7 +61,8 @@ double SuperficiePintor::TextHeight(QStringView) const {
 }
 
 void SuperficiePintor::FonteMudou() {
-    fonte_ = QFont(FontName());
+    fonte_ = QFont();
+    fonte_.setFamilies(FamiliasFonte(FontName()));
     fonte_.setPointSizeF(FontSize());
     fonte_.setBold(FontBold());
     // Drawn as measured: each character its own advance, with no kerning or ligatures.

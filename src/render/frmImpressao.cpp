@@ -1,6 +1,7 @@
 #include "render/frmImpressao.h"
 
 #include "core/ControlesTela.h"
+#include "core/FonteTela.h"
 #include "core/Twips.h"
 
 #include <QComboBox>
@@ -53,7 +54,7 @@ frmImpressao::frmImpressao(const QStringList& impressoras, const QString& atual,
     setObjectName(QStringLiteral("frmImpressao"));
     setWindowTitle(QStringLiteral("Impressão da Receita"));
     setModal(true);
-    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setFont(FonteVerdana(8));
     // The right column is wider than first drawn: its caption did not fit in 2250 twips.
     setFixedSize(RetanguloTwips(0, 0, 5460, 4440).size());
 

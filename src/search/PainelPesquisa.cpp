@@ -200,7 +200,7 @@ void PainelPesquisa::cmdPesquisa_Click() {
     }
     bool encontrou = false;
     ExecutarProtegido(contexto_.dialogos, [&] {
-        encontrou = contexto_.livro.ExisteReceita(*criterios);
+        encontrou = contexto_.livro.ExisteReceita(*criterios, contexto_.separadorDecimal);
         if (!encontrou && !criterios->texto.trimmed().isEmpty())
             sugestao_ = contexto_.livro.SugestaoTexto(criterios->texto);
     });

@@ -39,7 +39,11 @@ std::optional<QByteArray> LerArquivo(const QString& caminho, QString& erro) {
         erro = QStringLiteral("Não foi possível ler o arquivo.");
         return std::nullopt;
     }
-    return arquivo.read(kTamanhoMaximoPagina + 1);
+    // Read for its size, not the limit's, which would be held for each page; a file grown
+    // since is still read up to the limit, so the page's own check sees it.
+    QByteArray bytes = arquivo.read(info.size() + 1);
+    if (bytes.size() > info.size()) bytes += arquivo.read(kTamanhoMaximoPagina + 1 - bytes.size());
+    return bytes;
 }
 
 }  // namespace

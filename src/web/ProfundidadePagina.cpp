@@ -1,24 +1,31 @@
 #include "web/ProfundidadePagina.h"
 
+#include "web/MarcaHtml.h"
+
 #include <QByteArray>
 
-#include <cctype>
+#include <algorithm>
+#include <array>
 
 namespace panelora {
 namespace {
 
+bool AlfanumericoAscii(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 bool NaoConta(QByteArrayView nome) {
-    static const char* const nomes[] = {
+    static constexpr std::array<QByteArrayView, 29> nomes = {
         "area",  "base",   "br",    "col",   "embed", "hr",   "img",  "input",    "link",    "meta",
         "param", "source", "track", "wbr",   "p",     "li",   "dt",   "dd",       "option",  "tr",
         "td",    "th",     "tbody", "thead", "html",  "head", "body", "colgroup", "optgroup"};
-    for (const char* candidato : nomes)
-        if (nome == QByteArrayView(candidato)) return true;
-    return false;
+    return std::any_of(nomes.begin(), nomes.end(),
+                       [nome](QByteArrayView candidato) { return IgualSemCaixa(nome, candidato); });
 }
 
 bool TextoBruto(QByteArrayView nome) {
-    return nome == "script" || nome == "style" || nome == "textarea" || nome == "title";
+    return IgualSemCaixa(nome, "script") || IgualSemCaixa(nome, "style") ||
+           IgualSemCaixa(nome, "textarea") || IgualSemCaixa(nome, "title");
 }
 
 }  // namespace
@@ -26,7 +33,6 @@ bool TextoBruto(QByteArrayView nome) {
 bool AninhamentoExcessivo(QByteArrayView pagina, int limite) {
     int profundidade = 0;
     qsizetype i = 0;
-    QByteArray nome;
     while ((i = pagina.indexOf('<', i)) >= 0) {
         if (pagina.sliced(i).startsWith("<!--")) {
             const qsizetype fim = pagina.indexOf("-->", i + 4);
@@ -35,12 +41,14 @@ bool AninhamentoExcessivo(QByteArrayView pagina, int limite) {
             continue;
         }
         const bool fecha = i + 1 < pagina.size() && pagina[i + 1] == '/';
-        qsizetype j = i + (fecha ? 2 : 1);
-        nome.clear();
-        while (j < pagina.size() && std::isalnum(static_cast<unsigned char>(pagina[j])))
-            nome += static_cast<char>(std::tolower(static_cast<unsigned char>(pagina[j++])));
+        const qsizetype inicioNome = i + (fecha ? 2 : 1);
+        qsizetype j = inicioNome;
+        while (j < pagina.size() && AlfanumericoAscii(pagina[j])) ++j;
+        const QByteArrayView nome = pagina.sliced(inicioNome, j - inicioNome);
         const qsizetype fimMarca = pagina.indexOf('>', j);
-        if (nome.isEmpty() || fimMarca < 0) {
+        // No tag ends past here: looking again from each later '<' would only cost time.
+        if (fimMarca < 0) return false;
+        if (nome.isEmpty()) {
             ++i;
             continue;
         }
@@ -48,7 +56,8 @@ bool AninhamentoExcessivo(QByteArrayView pagina, int limite) {
         if (fecha) {
             if (!NaoConta(nome) && profundidade > 0) --profundidade;
         } else if (TextoBruto(nome)) {
-            const qsizetype fim = pagina.indexOf(QByteArray("</") + nome, i);
+            // The tokenizer ends raw text at its end tag in any case ("</SCRIPT>").
+            const qsizetype fim = IndiceSemCaixa(pagina, "</" + nome.toByteArray().toLower(), i);
             if (fim < 0) return false;
             i = fim;
         } else if (!NaoConta(nome) && pagina[fimMarca - 1] != '/' && ++profundidade > limite) {

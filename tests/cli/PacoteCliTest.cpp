@@ -92,7 +92,7 @@ TEST_F(PacoteCli, ExportsWhatTheButtonWouldAndImportsItElsewhere) {
     const Resultado exportado = Executar(origem_, {QStringLiteral("exportar"), Pacote()});
     ASSERT_EQ(exportado.status, 0) << exportado.erros.toStdString();
     const QString botao = origem_.pasta.Caminho() + QStringLiteral("botao.pn$");
-    ASSERT_TRUE(GerarPacote(origem_.livro, {bolo, pao}, botao).gerado);
+    ASSERT_TRUE(GerarPacote(origem_.livro, {std::vector<qint64>{bolo, pao}}, botao).gerado);
     EXPECT_EQ(teste::BytesArquivo(Pacote()), teste::BytesArquivo(botao))
         << "type 3 is left out, as the button leaves it";
 
@@ -145,7 +145,7 @@ TEST_F(PacoteCli, TwoImportsAtOnceWithoutDuplicatesGiveWhatOneAfterTheOtherGives
     ids.reserve(40);
     for (int i = 0; i < 40; ++i)
         ids.push_back(Guardar(origem_.livro, ReceitaTeste(QStringLiteral("Receita %1").arg(i))));
-    ASSERT_TRUE(GerarPacote(origem_.livro, ids, Pacote()).gerado);
+    ASSERT_TRUE(GerarPacote(origem_.livro, {ids}, Pacote()).gerado);
     const QString banco = QFileInfo(destino_.pasta.CaminhoBanco()).canonicalFilePath();
 
     // Both copies are started while the book is locked, so both are under way when it frees.
@@ -196,7 +196,7 @@ TEST_F(PacoteCli, OnATerminalEachDuplicateIsAskedAndAnEmptyAnswerIsYes) {
     Guardar(destino_.livro, ReceitaTeste(QStringLiteral("Dois")));
     const qint64 um = Guardar(origem_.livro, ReceitaTeste(QStringLiteral("um")));
     const qint64 dois = Guardar(origem_.livro, ReceitaTeste(QStringLiteral("dois")));
-    ASSERT_TRUE(GerarPacote(origem_.livro, {dois, um}, Pacote()).gerado);
+    ASSERT_TRUE(GerarPacote(origem_.livro, {std::vector<qint64>{dois, um}}, Pacote()).gerado);
     QString respostas = QStringLiteral("n\n\n"), saida, erros;
     QTextStream entrada(&respostas), fluxoSaida(&saida), fluxoErros(&erros);
     EXPECT_EQ(ComandoImportar(destino_.livro, Pacote(), std::nullopt, entrada, true, fluxoSaida,

@@ -109,7 +109,7 @@ TEST(EmailLayout, RecipeWithoutPictureEndsAfterTheTextPart) {
 TEST(EmailLayout, PackageOfTwoRecipesMatchesTheExpectedFile) {
     QBuffer destino;
     destino.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(GravarEmailPacote({QStringLiteral("Bolo"), QStringLiteral("Pudim")},
+    ASSERT_TRUE(GravarEmailPacote(teste::Nomes({QStringLiteral("Bolo"), QStringLiteral("Pudim")}),
                                   ArquivoEsperado("PacoteReceita.pn$"), EnderecosTeste(), destino));
     EXPECT_EQ(destino.data(), LerArquivo(ArquivoEsperado("pacote.eml")));
 }
@@ -117,8 +117,8 @@ TEST(EmailLayout, PackageOfTwoRecipesMatchesTheExpectedFile) {
 TEST(EmailLayout, PackageThatCannotBeReadGivesNoMessage) {
     QBuffer destino;
     destino.open(QIODevice::WriteOnly);
-    EXPECT_FALSE(GravarEmailPacote({QStringLiteral("Bolo")}, ArquivoEsperado("nao_existe.pn$"),
-                                   EnderecosTeste(), destino));
+    EXPECT_FALSE(GravarEmailPacote(teste::Nomes({QStringLiteral("Bolo")}),
+                                   ArquivoEsperado("nao_existe.pn$"), EnderecosTeste(), destino));
 }
 
 struct CasoPagina {
@@ -302,10 +302,10 @@ TEST(ArquivoEmail, RewritingLeavesNoTraceOfALongerMessage) {
 TEST(ArquivoEmail, AFailedPackageMessageLeavesTheEarlierFile) {
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath(QStringLiteral("~temppct.eml"));
-    ASSERT_TRUE(GravarArquivoEmailPacote(caminho, {QStringLiteral("Bolo")},
+    ASSERT_TRUE(GravarArquivoEmailPacote(caminho, teste::Nomes({QStringLiteral("Bolo")}),
                                          ArquivoEsperado("PacoteReceita.pn$")));
     const QByteArray antes = LerArquivo(caminho);
-    EXPECT_FALSE(GravarArquivoEmailPacote(caminho, {QStringLiteral("Bolo")},
+    EXPECT_FALSE(GravarArquivoEmailPacote(caminho, teste::Nomes({QStringLiteral("Bolo")}),
                                           pasta.filePath(QStringLiteral("nao_existe.pn$"))));
     EXPECT_EQ(LerArquivo(caminho), antes);
 }
@@ -316,7 +316,7 @@ TEST(EnvioEmailPacote, WritesTheMessageFinishesTheProgressAndOpensIt) {
     teste::DialogosRoteirizados dialogos;
     teste::ProgressoGravado progresso;
     EnviarEmailPacote(dialogos, progresso, programa, ArquivoEsperado("PacoteReceita.pn$"),
-                      QStringLiteral("<LI>Bolo<LI>Pé <de> moleque"));
+                      teste::Nomes({QStringLiteral("Bolo"), QStringLiteral("Pé <de> moleque")}));
     EXPECT_EQ(progresso.concluidos, 1);
     EXPECT_TRUE(dialogos.caixas.empty());
     EXPECT_EQ(dialogos.abertosNoSistema, QStringList{programa + QStringLiteral("~temppct.eml")});
@@ -333,7 +333,7 @@ TEST(EnvioEmailPacote, AMessageNoProgramOpensIsToldByItsPathAndItsFolderOffered)
         dialogos.respostas = {abrirPasta};
         teste::ProgressoGravado progresso;
         EnviarEmailPacote(dialogos, progresso, programa, ArquivoEsperado("PacoteReceita.pn$"),
-                          QStringLiteral("<LI>Bolo"));
+                          teste::Nomes({QStringLiteral("Bolo")}));
         ASSERT_EQ(dialogos.caixas.size(), 1u);
         EXPECT_TRUE(dialogos.caixas[0].pergunta);
         EXPECT_EQ(dialogos.caixas[0].texto,
@@ -354,7 +354,7 @@ TEST(EnvioEmailPacote, AMessageThatCannotBeWrittenIsToldAndNotOpened) {
     teste::DialogosRoteirizados dialogos;
     teste::ProgressoGravado progresso;
     EnviarEmailPacote(dialogos, progresso, programa, programa + QStringLiteral("sumiu.pn$"),
-                      QStringLiteral("<LI>Bolo"));
+                      teste::Nomes({QStringLiteral("Bolo")}));
     EXPECT_EQ(progresso.concluidos, 1);
     ASSERT_EQ(dialogos.caixas.size(), 1u);
     EXPECT_EQ(dialogos.caixas[0].icone, IconeMensagem::Critico);

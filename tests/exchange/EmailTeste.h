@@ -1,9 +1,11 @@
 #pragma once
 
+#include "exchange/EmailPacote.h"
 #include "exchange/EnderecosEmail.h"
 #include "livro/Receita.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace panelora::teste {
 
@@ -11,6 +13,13 @@ namespace panelora::teste {
 inline EnderecosEmail EnderecosTeste() {
     return {QStringLiteral("figura@exemplo.com.br"), QStringLiteral("http://exemplo.com.br/baixar"),
             QStringLiteral("http://www.exemplo.com.br")};
+}
+
+// A package's names as the book would hand them over.
+inline NomesPacote Nomes(const QStringList& nomes) {
+    return [nomes](const std::function<void(const QString&)>& cada) {
+        for (const QString& nome : nomes) cada(nome);
+    };
 }
 
 // A recipe as the editor holds it: the details, an ingredient with and one without unit,

@@ -1,10 +1,15 @@
 #include "PacoteTeste.h"
+#include "backup/FluxoZlib.h"
+#include "exchange/Base64Class.h"
 #include "exchange/ExportacaoPacote.h"
 #include "exchange/LeituraPacote.h"
 #include "livro/ArquivoFigura.h"
+#include "livro/LivroPacotes.h"
 #include "support/ContextoTeste.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +17,31 @@ namespace panelora {
 namespace {
 
 using namespace teste;
+
+QStringList NomesEm(const NomesPacote& nomes) {
+    QStringList lidos;
+    nomes([&](const QString& nome) { lidos << nome; });
+    return lidos;
+}
+
+// The package as recipes read one by one and a text file packed whole make it.
+QByteArray PacoteLidoUmAUm(LivroReceitas& livro, const QString& pastaTrabalho) {
+    std::vector<qint64> ids;
+    for (const ReceitaOrdenada& receita : ReceitasPorNome(livro)) ids.push_back(receita.id);
+    QByteArray texto = CodificarWindows1252(AssinaturaPacote() + QStringLiteral("\r\n"));
+    LerReceitas(livro, ids, [&](const Receita& receita) {
+        QByteArray figura;
+        if (!receita.figura.isEmpty())
+            figura = Base64Class::CodificarBytes(BytesArquivo(livro.CaminhoFigura(receita.figura)));
+        EscreverReceitaPacote(texto, receita, figura);
+    });
+    const QString arquivoTexto = pastaTrabalho + QStringLiteral("texto.pnl");
+    const QString pacote = pastaTrabalho + QStringLiteral("inteiro.pn$");
+    GravarBytes(arquivoTexto, texto);
+    qint32 codigo = 0;
+    EXPECT_TRUE(CompactarArquivo(arquivoTexto, pacote, 9, codigo, true));
+    return BytesArquivo(pacote);
+}
 
 struct CasoEscape {
     const char* descricao;
@@ -91,13 +121,14 @@ TEST_F(ExportacaoPacote, ListsRecipesByNameWithTheirPicturesAndLeavesOnlyThePack
     const qint64 sem = ComFigura(QStringLiteral("Bolo"));
     QFile::remove(CaminhoFigura(ctx_.pasta.Caminho(), NomeArquivoFigura(sem)));
 
-    const std::vector<qint64> ordem =
-        OrdemPacote(ctx_.livro, std::vector<qint64>{zebra, sem, abobora}, FiltroTipo::Todos);
-    ASSERT_EQ(ordem, (std::vector<qint64>{abobora, sem, zebra}));
-    const PacoteGerado gerado = GerarPacote(ctx_.livro, ordem, Pacote(), &ctx_.progresso);
+    const EscolhaPacote escolha{std::vector<qint64>{zebra, sem, abobora}, FiltroTipo::Todos};
+    const PacoteGerado gerado = GerarPacote(ctx_.livro, escolha, Pacote(), &ctx_.progresso);
 
     EXPECT_TRUE(gerado.gerado);
-    EXPECT_EQ(gerado.listaReceitas, QStringLiteral("<LI>abóbora<LI>Bolo<LI>Zebra"));
+    EXPECT_EQ(gerado.receitas, 3);
+    EXPECT_EQ(
+        NomesEm(NomesDoPacote(ctx_.livro, escolha)),
+        (QStringList{QStringLiteral("abóbora"), QStringLiteral("Bolo"), QStringLiteral("Zebra")}));
     EXPECT_EQ(ctx_.progresso.feitos, ctx_.progresso.total) << "the packing's steps all made";
     EXPECT_FALSE(QFileInfo::exists(ctx_.pasta.Caminho() + QStringLiteral("PacoteReceitas.pnl")));
     const QString texto = TextoDoPacote(Pacote());
@@ -110,6 +141,33 @@ TEST_F(ExportacaoPacote, ListsRecipesByNameWithTheirPicturesAndLeavesOnlyThePack
     EXPECT_TRUE(texto.contains(QStringLiteral("<FIGURA>") + NomeArquivoFigura(abobora)));
 }
 
+// Pictures of bytes that do not pack, so the text spans several blocks of the deflate.
+TEST_F(ExportacaoPacote, TheStreamedPackageHasTheBytesOfTheTextPackedWhole) {
+    QDir(ctx_.pasta.Caminho()).mkdir(QStringLiteral("Fotos"));
+    for (int i = 0; i < 6; ++i) {
+        Receita receita = ReceitaTeste(QStringLiteral("Receita, nº %1").arg(5 - i),
+                                       {QStringLiteral("sal"), QStringLiteral("1,5 kg de açúcar")});
+        receita.tipo = i % 3 == 0 ? std::optional<double>() : std::optional<double>(i * 0.5);
+        receita.porcoes = 1.25 * i;
+        receita.observacao = QStringLiteral("Frio\r\nou quente");
+        const qint64 id = Guardar(ctx_.livro, receita);
+        if (i % 2 != 0) continue;
+        QByteArray figura = FiguraPng(i);
+        figura += QByteArray(300 * 1024, Qt::Uninitialized);
+        QRandomGenerator(static_cast<quint32>(i))
+            .fillRange(reinterpret_cast<quint32*>(figura.data() + figura.size() - 300 * 1024),
+                       300 * 1024 / 4);
+        GravarBytes(PastaFotos(ctx_.pasta.Caminho()) + NomeArquivoFigura(id), figura);
+        ctx_.banco.ExecutarSQL(
+            QStringLiteral("Update Receitas set Figura = ? Where id_receitas = ?"),
+            {NomeArquivoFigura(id), id});
+    }
+    ASSERT_TRUE(GerarPacote(ctx_.livro, {}, Pacote()).gerado);
+    const QByteArray esperado = PacoteLidoUmAUm(ctx_.livro, ctx_.pasta.Caminho());
+    ASSERT_GT(esperado.size(), kTamanhoBlocoDeflacao);
+    EXPECT_TRUE(BytesArquivo(Pacote()) == esperado);
+}
+
 TEST_F(ExportacaoPacote, TakesRecipesOfTypeBelowTwoAnEmptyTypeCountingAsZero) {
     Receita alta = ReceitaTeste(QStringLiteral("Alta"));
     alta.tipo = 2;
@@ -120,11 +178,15 @@ TEST_F(ExportacaoPacote, TakesRecipesOfTypeBelowTwoAnEmptyTypeCountingAsZero) {
     const qint64 idSem = Guardar(ctx_.livro, ReceitaTeste(QStringLiteral("Sem")));
     ctx_.banco.ExecutarSQL(QStringLiteral("Update Receitas set Tipo = NULL Where id_receitas = ?"),
                            {idSem});
-    EXPECT_EQ(OrdemPacote(ctx_.livro, std::nullopt, FiltroTipo::Enviaveis),
-              (std::vector<qint64>{idQuase, idSem}));
-    EXPECT_TRUE(
-        OrdemPacote(ctx_.livro, std::vector<qint64>{idAlta}, FiltroTipo::Enviaveis).empty());
-    EXPECT_EQ(OrdemPacote(ctx_.livro, std::vector<qint64>{idAlta, 999}, FiltroTipo::Todos),
+    const auto ids = [this](const EscolhaPacote& escolha) {
+        std::vector<qint64> lidos;
+        PercorrerPacote(ctx_.livro, escolha, [&](const Receita& r) { lidos.push_back(*r.id); });
+        EXPECT_EQ(ContarPacote(ctx_.livro, escolha), static_cast<qint64>(lidos.size()));
+        return lidos;
+    };
+    EXPECT_EQ(ids({std::nullopt, FiltroTipo::Enviaveis}), (std::vector<qint64>{idQuase, idSem}));
+    EXPECT_TRUE(ids({std::vector<qint64>{idAlta}, FiltroTipo::Enviaveis}).empty());
+    EXPECT_EQ(ids({std::vector<qint64>{idAlta, 999}, FiltroTipo::Todos}),
               std::vector<qint64>{idAlta});
 }
 

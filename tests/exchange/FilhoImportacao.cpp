@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     panelora::BancoDados banco(pasta + QStringLiteral("dadosr.lst"));
     panelora::LivroReceitas livro(banco, pasta);
     const panelora::PacoteAberto pacote(QString::fromLocal8Bit(argv[2]), pasta);
-    const std::vector<bool> todas(static_cast<size_t>(pacote.Nomes().size()), true);
+    const std::vector<bool> todas(static_cast<size_t>(pacote.Quantidade()), true);
     const int importadas =
         pacote
             .Importar(

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ class ImportacaoPacote : public ::testing::Test {
     QString Texto() const { return destino_.pasta.Caminho(); }
     // Imports every row; duplicates answered from `respostas`.
     int Importar(const PacoteAberto& pacote, std::deque<bool> respostas = {}) {
-        const std::vector<bool> marcadas(static_cast<size_t>(pacote.Nomes().size()), true);
+        const std::vector<bool> marcadas(static_cast<size_t>(pacote.Quantidade()), true);
         return pacote
             .Importar(
                 destino_.livro, marcadas,
@@ -118,15 +119,15 @@ TEST_F(ImportacaoPacote, AnExportedPackageComesBackWithTheSameRecipesAndPictures
     // The importing book has other ids, so the picture must take the new one.
     Guardar(destino_.livro, ReceitaTeste(QStringLiteral("Já estava")));
 
-    const std::vector<qint64> ids = OrdemPacote(origem_.livro, std::nullopt, FiltroTipo::Enviaveis);
-    ASSERT_TRUE(GerarPacote(origem_.livro, ids, Pacote()).gerado);
+    ASSERT_TRUE(GerarPacote(origem_.livro, {std::nullopt, FiltroTipo::Enviaveis}, Pacote()).gerado);
     const PacoteAberto pacote(Pacote(), Texto());
     ASSERT_EQ(pacote.Erro(), ErroPacote::Nenhum);
     EXPECT_EQ(pacote.Nomes(), (QStringList{QStringLiteral("Água"), bolo.nome}));
     EXPECT_EQ(Importar(pacote), 2);
     EXPECT_TRUE(perguntas.isEmpty());
 
-    for (qint64 id : ids) {
+    for (const ReceitaOrdenada& guardada : ReceitasPorNome(origem_.livro)) {
+        const qint64 id = guardada.id;
         const Receita antes = *origem_.livro.LerReceita(id);
         const Recordset rs = destino_.banco.AbrirRecordset(
             QStringLiteral("Select id_receitas from Receitas Where Nome = ?"), {antes.nome});
@@ -352,6 +353,37 @@ const CasoHostil kHostis[] = {
      },
      ErroPacote::Nenhum, 1, true},
 };
+
+// More text than a small file may claim, in a file big enough to hold it: the bound is on the
+// ratio, not the size. Its picture is too big to take, and its recipe still comes in whole.
+TEST_F(ImportacaoPacote, AnHonestPackageOfMoreThanSixtyFourMegabytesComesIn) {
+    QByteArray figura(70 << 20, Qt::Uninitialized);
+    QRandomGenerator(5).fillRange(reinterpret_cast<quint32*>(figura.data()), figura.size() / 4);
+    for (char& c : figura) c = static_cast<char>('A' + static_cast<unsigned char>(c) % 26);
+    const QByteArray texto =
+        CodificarWindows1252(CabecalhoPacote()) +
+        "<RECEITA>\r\n<NOME>Grande</NOME>\r\n<MODO>M.</MODO>\r\n<FIGURA>g.png</FIGURA>\r\n"
+        "<DADOS_FIGURA>" +
+        figura +
+        "</DADOS_FIGURA>\r\n<INGREDIENTES>\r\n<ITEM>\r\n<INGREDIENTE>sal</INGREDIENTE>\r\n"
+        "</INGREDIENTES>\r\n" +
+        CodificarWindows1252(BlocoSimples(QStringLiteral("Pão")));
+    QByteArray container;
+    qint32 codigo = 0;
+    ASSERT_TRUE(CompactarDados(texto, container, 1, codigo, true));
+    GravarBytes(Pacote(), container);
+
+    const PacoteAberto pacote(Pacote(), Texto());
+    ASSERT_EQ(pacote.Erro(), ErroPacote::Nenhum);
+    EXPECT_EQ(pacote.Quantidade(), 2);
+    EXPECT_EQ(Importar(pacote), 2);
+    const std::optional<Receita> grande = destino_.livro.LerReceita(1);
+    ASSERT_TRUE(grande);
+    EXPECT_EQ(grande->nome, QStringLiteral("Grande"));
+    ASSERT_EQ(grande->ingredientes.size(), 1u);
+    EXPECT_EQ(grande->ingredientes[0].nome, QStringLiteral("sal"));
+    EXPECT_TRUE(grande->figura.isEmpty());
+}
 
 TEST_F(ImportacaoPacote, HostilePackagesAreRefusedOrSkippedCleanly) {
     for (const CasoHostil& caso : kHostis) {

@@ -69,7 +69,7 @@ TEST_F(LeitorEmail, PackageDecodesToItsRecipesAndThePackageBytes) {
     arquivo.close();
     ASSERT_TRUE(GravarArquivoEmailPacote(
         Caminho("~temppct.eml"),
-        {QStringLiteral("Bolo, de fubá"), QStringLiteral("Pé <de> moleque")},
+        teste::Nomes({QStringLiteral("Bolo, de fubá"), QStringLiteral("Pé <de> moleque")}),
         Caminho("PacoteReceita.pn$")));
     EXPECT_EQ(Ler(Caminho("~temppct.eml"), Caminho("PacoteReceita.pn$"),
                   QStringLiteral("Pacote de Receitas"),

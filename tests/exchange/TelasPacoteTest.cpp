@@ -1,15 +1,19 @@
 #include "PacoteTeste.h"
+#include "exchange/Base64Class.h"
 #include "exchange/EnvioPacote.h"
 #include "exchange/ExportacaoPacote.h"
 #include "exchange/ImportacaoPacote.h"
 #include "exchange/frmImportacao.h"
+#include "livro/ArquivoFigura.h"
 #include "support/ContextoTeste.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -59,21 +63,20 @@ TEST_F(EnvioPacoteTela, RecipesOfTypeTwoOrMoreAloneAreNoSelection) {
 TEST_F(EnvioPacoteTela, PacksTheSelectionAndHandsItOnWithItsProgress) {
     selecionadas_ = {Guardar(ctx_.livro, ReceitaTeste(QStringLiteral("Pão"))),
                      Guardar(ctx_.livro, ReceitaTeste(QStringLiteral("Bolo")))};
-    QString caminho, lista;
+    QString caminho;
+    QStringList nomes;
     EnvioPacote(ctx_.contexto, {[] { return true; }, [] {}, [this] { return selecionadas_; }},
-                [&](const QString& c, const QString& l) {
+                [&](const QString& c, const NomesPacote& n) {
                     caminho = c;
-                    lista = l;
+                    n([&](const QString& nome) { nomes << nome; });
                 })
         .imgTransmit_Click();
     EXPECT_TRUE(ctx_.dialogos.caixas.empty());
     EXPECT_EQ(caminho, Pacote());
-    EXPECT_EQ(lista, QStringLiteral("<LI>Bolo<LI>Pão"));
-    EXPECT_EQ(ctx_.progresso.textos,
-              QStringList(2, QStringLiteral("Gerando Pacote de Receitas...")))
-        << "the recipes, then the packing";
-    EXPECT_EQ(ctx_.progresso.total, 1) << "one block to pack";
-    EXPECT_EQ(ctx_.progresso.feitos, 1);
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("Bolo"), QStringLiteral("Pão")}));
+    EXPECT_EQ(ctx_.progresso.textos, QStringList{QStringLiteral("Gerando Pacote de Receitas...")});
+    EXPECT_EQ(ctx_.progresso.total, 3) << "a step per recipe and the one block packed";
+    EXPECT_EQ(ctx_.progresso.feitos, 3);
     EXPECT_EQ(ctx_.progresso.concluidos, 0) << "the e-mail step finishes it";
     EXPECT_TRUE(TextoDoPacote(Pacote()).contains(QStringLiteral("<NOME>Pão</NOME>")));
 }
@@ -83,7 +86,7 @@ TEST_F(EnvioPacoteTela, APackingFailureIsToldAndNothingIsHandedOn) {
     QDir().mkpath(Pacote() + QStringLiteral("/ocupado"));  // a folder where the file goes
     bool continuou = false;
     EnvioPacote(ctx_.contexto, {[] { return true; }, [] {}, [this] { return selecionadas_; }},
-                [&](const QString&, const QString&) { continuou = true; })
+                [&](const QString&, const NomesPacote&) { continuou = true; })
         .imgTransmit_Click();
     EXPECT_FALSE(continuou);
     ASSERT_EQ(ctx_.dialogos.caixas.size(), 1u);
@@ -177,6 +180,44 @@ TEST_F(JanelaImportacao, CancellingEndsTheProgramAndLeavesNothingBehind) {
                  ProgramaEncerrado);
     EXPECT_EQ(Sobras(), QStringList());
     EXPECT_TRUE(Guardadas().isEmpty());
+}
+
+// Cancelled after two of four recipes with pictures went in: their rows and staged pictures
+// must go with the rollback, and the book take a write afterwards.
+TEST_F(JanelaImportacao, CancellingDuringTheImportLeavesTheBookAsItWasAndSaysSo) {
+    const QString base64 = QString::fromLatin1(Base64Class::CodificarBytes(FiguraPng(30)));
+    QString blocos;
+    for (int i = 0; i < 4; ++i)
+        blocos += QStringLiteral(
+                      "<RECEITA>\r\n<NOME>Com foto %1</NOME>\r\n<MODO>M.</MODO>\r\n"
+                      "<FIGURA>f.png</FIGURA>\r\n<DADOS_FIGURA>")
+                      .arg(i) +
+                  base64 +
+                  QStringLiteral("</DADOS_FIGURA>\r\n<INGREDIENTES>\r\n</INGREDIENTES>\r\n");
+    GravarPacote(Pacote(), CabecalhoPacote() + blocos);
+    Guardar(ctx_.livro, ReceitaTeste(QStringLiteral("Já estava")));
+    const QByteArray antes = BytesArquivo(ctx_.pasta.CaminhoBanco());
+    janela_.CarregarReceitas(Pacote());
+    auto* barra = Controle<QProgressBar>("PrgrssBr");
+    QObject::connect(barra, &QProgressBar::valueChanged, barra, [this](int valor) {
+        if (valor == 2)
+            QTimer::singleShot(0, &janela_, [this] {
+                QTest::mouseClick(Controle<QPushButton>("cmdCancelar"), Qt::LeftButton);
+            });
+    });
+    EXPECT_THROW(QTest::mouseClick(Controle<QPushButton>("cmdSalvarIngredientes"), Qt::LeftButton),
+                 ProgramaEncerrado);
+
+    ASSERT_EQ(ctx_.dialogos.caixas.size(), 1u);
+    EXPECT_EQ(ctx_.dialogos.caixas[0].texto,
+              QStringLiteral("Importação Cancelada!\r\nNenhuma Receita foi Importada."));
+    EXPECT_EQ(Guardadas(), QStringList{QStringLiteral("Já estava")});
+    EXPECT_EQ(BytesArquivo(ctx_.pasta.CaminhoBanco()), antes);
+    EXPECT_TRUE(QDir(PastaFotos(ctx_.pasta.Caminho()))
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    EXPECT_EQ(Sobras(), QStringList{QStringLiteral("Fotos")}) << "nor a scratch file";
+    EXPECT_NO_THROW(Guardar(ctx_.livro, ReceitaTeste(QStringLiteral("Depois"))));
 }
 
 TEST_F(JanelaImportacao, TheSuccessMessageCountsTheRecipesLeftOutForWantOfAName) {

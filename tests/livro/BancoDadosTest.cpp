@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,37 @@ TEST_F(BancoDadosTest, ATransactionRunsTheSameStatementAgainWithFreshValues) {
     EXPECT_EQ(linhas, (QStringList{QStringLiteral("Bolo Minas"), QStringLiteral("Pudim NULL"),
                                    QStringLiteral("Torta NULL")}))
         << "each run binds its own values";
+}
+
+TEST_F(BancoDadosTest, ABatchConnectionServesEveryCallAndFollowsAReplacedBook) {
+    const QString nomes = QStringLiteral("Select Nome From Receitas Order By Nome");
+    const auto lidos = [&](BancoDados& livro) {
+        QStringList lista;
+        for (Recordset rs = livro.AbrirRecordset(nomes); !rs.Eof(); rs.MoveNext())
+            lista << rs.Campo(0).toString();
+        return lista;
+    };
+    teste::PastaTeste outra;
+    {
+        const ConexaoLote lote(banco);
+        InserirReceita(QStringLiteral("Bolo"));
+        {
+            Transacao desistida(banco);
+            banco.ExecutarSQL(
+                QStringLiteral("Insert Into Receitas (Nome, Data, Modo, Porcoes, Calorias) "
+                               "Values ('Meia', '2026-01-01', 'm', 0, 0)"));
+        }
+        EXPECT_EQ(lidos(banco), QStringList{QStringLiteral("Bolo")});
+        // A restore renames another book over this one between two transactions.
+        ASSERT_EQ(std::rename(QFile::encodeName(outra.CaminhoBanco()).constData(),
+                              QFile::encodeName(pasta.CaminhoBanco()).constData()),
+                  0);
+        InserirReceita(QStringLiteral("Pudim"));
+        EXPECT_EQ(lidos(banco), QStringList{QStringLiteral("Pudim")});
+    }
+    BancoDados depois(pasta.CaminhoBanco());
+    EXPECT_EQ(lidos(depois), QStringList{QStringLiteral("Pudim")});
+    EXPECT_NO_THROW(Transacao{banco}) << "nothing left open";
 }
 
 TEST_F(BancoDadosTest, FailuresCarryTheEngineNumberAndText) {

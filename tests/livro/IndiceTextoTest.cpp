@@ -110,6 +110,27 @@ TEST_F(IndiceTextoTest, ABookWithoutItOrChangedBehindItGetsItOnOpening) {
     EXPECT_EQ(Integridade(), QStringLiteral("ok"));
 }
 
+// An import's own commit spares the next import the check; another program's write between
+// two imports does not.
+TEST_F(IndiceTextoTest, AnotherProgramsWriteBetweenImportsIsIndexedByTheNext) {
+    const QDate hoje(2005, 6, 1);
+    const qint64 vatapa =
+        InserirReceitas(livro, {{teste::ReceitaTeste(u"Vatapá"_qs), {}}}, hoje)[0];
+    const qint64 cocada =
+        InserirReceitas(livro, {{teste::ReceitaTeste(u"Cocada"_qs), {}}}, hoje)[0];
+    banco.ExecutarSQL(
+        u"Insert Into Receitas (Nome, Data, Modo, Porcoes, Calorias) "
+        u"Values ('Quindim', '2005-06-01', 'Asse.', 0, 0)"_qs);
+    const qint64 pacoca =
+        InserirReceitas(livro, {{teste::ReceitaTeste(u"Paçoca"_qs), {}}}, hoje)[0];
+    // Before any search, which would check it again.
+    EXPECT_TRUE(IndiceTextoConfere(banco));
+    EXPECT_EQ(Achadas(u"vatapa"_qs), Ids{vatapa});
+    EXPECT_EQ(Achadas(u"cocada"_qs), Ids{cocada});
+    EXPECT_EQ(Achadas(u"pacoca"_qs), Ids{pacoca});
+    EXPECT_EQ(Achadas(u"quindim"_qs).size(), 1u);
+}
+
 TEST_F(IndiceTextoTest, AnIndexWithDamagedPagesIsMadeAgain) {
     const qint64 id = Guardar(QStringLiteral("Tapioca"), QStringLiteral("Espalhe a goma."));
     for (int i = 0; i < 30; ++i) Guardar(QStringLiteral("Bolo %1").arg(i), QStringLiteral("Asse."));

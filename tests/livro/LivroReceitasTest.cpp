@@ -313,5 +313,60 @@ TEST_F(LivroReceitasTest, ListsReadFromTheBookMergeCaseVariantsAndKeepEveryLineC
     EXPECT_TRUE(livro.Listas().ingredientes.isEmpty());
 }
 
+TEST_F(LivroReceitasTest, TheRowsASearchFoundAreShownOnlyWhileTheBookStands) {
+    Receita bolo = Exemplo();
+    bolo.nome = QStringLiteral("Bolo de fubá");
+    livro.GravarReceita(bolo, EstadoFigura::Nenhuma(), hoje);
+    const CriteriosPesquisa bolos{.nome = QStringLiteral("bolo")};
+    const auto nomes = [](const TabelaReceitas& tabela) {
+        QStringList lidos;
+        for (size_t i = 0; i < tabela.Tamanho(); ++i) lidos << tabela.Texto(i, 0).toString();
+        return lidos;
+    };
+
+    ASSERT_TRUE(livro.ExisteReceita(bolos, u','));
+    EXPECT_EQ(nomes(livro.LinhasLista(bolos, u',')), QStringList{QStringLiteral("Bolo de fubá")});
+
+    ASSERT_TRUE(livro.ExisteReceita(bolos, u','));
+    bolo.nome = QStringLiteral("Bolo de milho");
+    livro.GravarReceita(bolo, EstadoFigura::Nenhuma(), hoje);
+    EXPECT_EQ(nomes(livro.LinhasLista(bolos, u',')),
+              (QStringList{QStringLiteral("Bolo de fubá"), QStringLiteral("Bolo de milho")}))
+        << "a recipe saved after the search is listed too";
+
+    ASSERT_TRUE(livro.ExisteReceita(bolos, u','));
+    EXPECT_TRUE(nomes(livro.LinhasLista({.nome = QStringLiteral("milho")}, u','))
+                    .contains(QStringLiteral("Bolo de milho")))
+        << "other criteria read their own rows";
+}
+
+TEST_F(LivroReceitasTest, ListsOfHundredsOfNamesKeepEachOneAndItsCount) {
+    // More names than the counting table first holds, each in two spellings.
+    const auto receita = [](bool maiusculas) {
+        Receita r = Exemplo();
+        r.ingredientes.clear();
+        for (int i = 0; i < 300; ++i) {
+            const QString nome = QStringLiteral("ingrediente %1").arg(i, 3, 10, QLatin1Char('0'));
+            r.ingredientes.push_back(
+                NovaLinhaIngrediente({}, {}, maiusculas ? nome.toUpper() : nome));
+        }
+        return r;
+    };
+    const qint64 primeira = livro.GravarReceita(receita(true), EstadoFigura::Nenhuma(), hoje);
+    const qint64 segunda = livro.GravarReceita(receita(false), EstadoFigura::Nenhuma(), hoje);
+    // Read from the book, not kept up by the writes above.
+    LivroReceitas lido(banco, pasta.Caminho());
+    const QStringList nomes = lido.Listas().ingredientes;
+    ASSERT_EQ(nomes.size(), 300) << "each name once";
+    EXPECT_EQ(nomes.front(), QStringLiteral("INGREDIENTE 000")) << "as first seen";
+    EXPECT_EQ(nomes.back(), QStringLiteral("INGREDIENTE 299"));
+
+    // Each name was counted twice: one recipe deleted leaves them all.
+    lido.ExcluirReceitas({primeira});
+    EXPECT_EQ(lido.Listas().ingredientes.size(), 300);
+    lido.ExcluirReceitas({segunda});
+    EXPECT_TRUE(lido.Listas().ingredientes.isEmpty());
+}
+
 }  // namespace
 }  // namespace panelora

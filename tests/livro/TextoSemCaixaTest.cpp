@@ -24,6 +24,23 @@ TEST(CompararSemCaixa, IgnoresCaseButNotAccents) {
     }
 }
 
+// The UTF-8 comparison takes shortcuts over plain ASCII and Latin-1; after a shared start of
+// any ASCII or Latin-1 character, it must still order as the QString rules do.
+TEST(CompararSemCaixa, UTF8OrdersAsTheFullRulesAfterASharedStart) {
+    const char* const finais[][2] = {{"a", "B"}, {"á", "a"}, {"ß", "ss"}, {"ǅ", "a"}, {"", "a"}};
+    for (char32_t c = 1; c < 0x100; ++c) {
+        for (const auto& f : finais) {
+            const QByteArray inicio = QByteArray("x") + QString::fromUcs4(&c, 1).toUtf8();
+            const QByteArray a = inicio + f[0];
+            const QByteArray b = inicio + f[1];
+            SCOPED_TRACE(static_cast<unsigned>(c));
+            EXPECT_EQ(CompararSemCaixa(std::string_view(a.constData(), a.size()),
+                                       std::string_view(b.constData(), b.size())),
+                      CompararSemCaixa(QString::fromUtf8(a), QString::fromUtf8(b)));
+        }
+    }
+}
+
 // "ſ" folds to "s": text beyond Latin-1 is still found.
 // Folding as it goes must order exactly as folding whole copies does, pairs included.
 TEST(CompararDobrado, OrdersAsFoldedCopiesDo) {

@@ -35,7 +35,7 @@ TEST(PrimeiroInicio, AFirstStartMakesAnEmptyBookInTheUsersDataFolder) {
     ASSERT_TRUE(QFileInfo(caminhoBanco).isFile());
     BancoDados banco(caminhoBanco);
     LivroReceitas livro(banco, pasta);
-    EXPECT_FALSE(livro.ExisteReceita({}));
+    EXPECT_FALSE(livro.ExisteReceita({}, u','));
 }
 
 }  // namespace

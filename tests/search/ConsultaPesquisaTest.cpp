@@ -112,7 +112,7 @@ TEST_F(ConsultaPesquisaTest, EachCriterionAloneAndTogether) {
         ASSERT_TRUE(criterios);
         EXPECT_EQ(Encontradas(*criterios), c.esperadas);
         EXPECT_EQ(LimiteCaloriasLista(*criterios), c.limite);
-        EXPECT_EQ(livro.ExisteReceita(*criterios), !c.esperadas.isEmpty());
+        EXPECT_EQ(livro.ExisteReceita(*criterios, u','), !c.esperadas.isEmpty());
     }
     EXPECT_EQ(banco.AbrirRecordset(QStringLiteral("Select * from Receitas")).RecordCount(),
               static_cast<int>(std::size(teste::kLivroPesquisa)));

@@ -43,6 +43,54 @@ TEST(PaginaReceitas, FindsEveryRecipeInEachShapeOfPage) {
     }
 }
 
+// Pages whose JSON-LD, site name or address hides where a scan of the bytes that ignores
+// the tokenizer's rules would go wrong: each reads as the whole page's tree says.
+TEST(PaginaReceitas, ReadsOnlyWhatThePagesTreeHolds) {
+    const struct {
+        const char* pagina;
+        QStringList nomes;
+        QString origem;
+        QString endereco;  // the end of the notes: the address the page names for itself
+    } casos[] = {
+        {"comentario_com_script.html", {u"Depois do comentario vazio"_qs}, u"Site Certo"_qs, {}},
+        {"atributo_com_maior.html",
+         {u"Fora do atributo"_qs},
+         u"Cozinha > Sala"_qs,
+         u"https://certo.example/receita"_qs},
+        {"fecho_maiusculo.html", {u"Maiusculas"_qs, u"Misturadas"_qs, u"nao fecha"_qs}, {}, {}},
+        {"script_escapado.html", {u"Depois do escape curto"_qs, u"Escape sem script"_qs}, {}, {}},
+        {"script_grande_antes.html", {u"Depois do script grande"_qs}, {}, {}},
+        {"texto_bruto.html",
+         {u"Depois do textarea"_qs},
+         u"noscript.example"_qs,
+         u"https://noscript.example/r"_qs},
+        {"svg.html", {u"Depois do SVG"_qs}, u"Site do SVG"_qs, {}},
+        {"svg_com_html.html", {u"No foreignObject"_qs, u"Script SVG"_qs}, {}, {}},
+        {"json_e_microdados.html", {u"Fora do item"_qs}, {}, {}},
+        {"tabela.html",
+         {u"Na div da tabela"_qs, u"Na tabela"_qs},
+         u"tabela.example"_qs,
+         u"https://tabela.example/"_qs},
+        {"select_template.html", {u"Fora do template"_qs}, {}, {}},
+        {"salvo_duas_vezes.html",
+         {u"Salva"_qs},
+         u"primeiro.example"_qs,
+         u"https://primeiro.example/r"_qs},
+        // A charset named past where browsers look for it is not heeded.
+        {"charset_tardio.html", {u"Olá tardio"_qs}, {}, {}},
+        {"fim_no_meio.html", {u"Antes do fim"_qs}, {}, {}},
+    };
+    for (const auto& caso : casos) {
+        const PaginaLida pagina = LerPagina(caso.pagina);
+        EXPECT_EQ(Nomes(pagina), caso.nomes) << caso.pagina;
+        for (const ReceitaSchemaOrg& lida : pagina.receitas) {
+            EXPECT_EQ(lida.receita.origem, caso.origem) << caso.pagina;
+            EXPECT_TRUE(lida.receita.observacao.endsWith(caso.endereco))
+                << caso.pagina << ": " << lida.receita.observacao.toStdString();
+        }
+    }
+}
+
 TEST(PaginaReceitas, ASavedPageTakesItsOwnAddressAndSiteName) {
     const PaginaLida pagina = LerPagina("topo.html");
     ASSERT_EQ(pagina.receitas.size(), 1u);
@@ -155,6 +203,16 @@ TEST(PaginaReceitas, RefusesWhatIsNoPage) {
     }
 }
 
+// Markup that never ends, or a comment end that never comes, read in one pass, not once for
+// each tag or comment.
+TEST(PaginaReceitas, ReadsPagesOfEndlessMarkupInOnePass) {
+    const QByteArray bloco =
+        "<script type=\"application/ld+json\">{\"@type\":\"Recipe\",\"name\":\"Longa\"}</script>";
+    for (const QByteArray& resto :
+         {QByteArray("<!--x-->").repeated(300000), QByteArray("<a").repeated(1000000)})
+        EXPECT_EQ(Nomes(LerPaginaReceitas(bloco + resto, {})), QStringList{u"Longa"_qs});
+}
+
 // Depth that would overflow a recursive reader: refused or read, never a crash.
 TEST(PaginaReceitas, SurvivesDeepNesting) {
     const qsizetype profundidade = 100000;
@@ -168,6 +226,9 @@ TEST(PaginaReceitas, SurvivesDeepNesting) {
     const QByteArray divs = QByteArray("<div itemscope itemtype=\"https://schema.org/Recipe\">") +
                             QByteArray("<div itemprop=\"name\">").repeated(profundidade) + "X";
     EXPECT_EQ(LerPaginaReceitas(divs, {}).erro, u"A página tem elementos aninhados demais."_qs);
+    // A script's end tag in capitals still ends it, so the depth after it is counted.
+    EXPECT_EQ(LerPaginaReceitas("<SCRIPT>var x;</SCRIPT>" + divs, {}).erro,
+              u"A página tem elementos aninhados demais."_qs);
     // Unclosed paragraphs and line breaks close themselves: a long page is no deep one.
     const QByteArray longa = QByteArray("<p>Linha<br><img src=x>").repeated(profundidade) +
                              "<script type=\"application/ld+json\">"
