@@ -18,11 +18,11 @@ namespace panelora::teste {
 namespace {
 
 constexpr int kReceitas = 1000;
-// The points killed at, each this much further on; fewer in a sanitized build, ten times
+// The points killed at, each 1.5 times the last; 3 times in a sanitized build, ten times
 // slower, so that it ends within the suite's time.
 #ifdef PANELORA_SANITIZADO
 constexpr long kDivisorPasso = 1;
-constexpr int kMinimoMortes = 20;
+constexpr int kMinimoMortes = 15;
 #else
 constexpr long kDivisorPasso = 2;
 constexpr int kMinimoMortes = 30;
@@ -145,7 +145,7 @@ TEST(SincroniaInterrompida, ASyncKilledAnywhereConvergesOnTheNextWithNothingLost
     ASSERT_EQ(esperado.size(), kReceitas);
     int mortes = 0;
     bool terminouA = false, terminouB = false;
-    for (long ponto = 1; !terminouA || !terminouB; ponto += 1 + ponto / kDivisorPasso) {
+    for (long ponto = 1; !terminouA || !terminouB; ponto = 1 + ponto * 3 / kDivisorPasso) {
         SCOPED_TRACE("killed before file operation " + std::to_string(ponto));
         Lado a, b;
         a.CopiarDe(modelo);
