@@ -107,12 +107,12 @@ int main(int argc, char** argv) {
     std::vector<qint64> ids;
     for (const panelora::ReceitaOrdenada& ordenada : panelora::ReceitasPorNome(livro))
         ids.push_back(ordenada.id);
-    for (int rodada = 0; rodada < 3; ++rodada) {
-        for (int i = 0; i < kAlteradas / 2; ++i) {
-            panelora::Receita receita = *livro.LerReceita(ids[size_t(rodada * 100 + i * 7)]);
+    for (size_t rodada = 0; rodada < 3; ++rodada) {
+        for (size_t i = 0; i < kAlteradas / 2; ++i) {
+            panelora::Receita receita = *livro.LerReceita(ids[rodada * 100 + i * 7]);
             receita.modo += QStringLiteral("\r\nRodada %1.").arg(rodada);
             livro.GravarReceita(receita, panelora::EstadoFigura::Guardada(), {});
-            // The same size and time would not hide the change of another recipe.json either.
+            // Edited in place to the same size: only the file's times tell it changed.
             const QString caminho =
                 nuvem.path() +
                 QStringLiteral("/Receita %1/recipe.json").arg(5000 + rodada * 100 + i);

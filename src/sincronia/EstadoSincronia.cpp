@@ -44,9 +44,14 @@ std::vector<ParSincronia> LerPares(BancoDados& banco) {
         QStringLiteral("Select id_receitas, Pasta, HashLivro, HashPasta, ChavePasta, "
                        "ChaveFigura, HashFigura from Sincronia"),
         {}, [&](LinhaUtf8 linha) {
-            pares.push_back({bytes(linha[0]).toLongLong(), QString::fromUtf8(bytes(linha[1])),
-                             bytes(linha[2]), bytes(linha[3]), bytes(linha[4]), bytes(linha[5]),
-                             bytes(linha[6])});
+            // A name that is no plain entry of the folder (a book from elsewhere, an edit by
+            // hand) would reach outside it: never used.
+            const QString pasta = QString::fromUtf8(bytes(linha[1]));
+            if (pasta.isEmpty() || pasta.startsWith(u'.') || pasta.contains(u'/') ||
+                pasta.contains(QChar()))
+                return;
+            pares.push_back({bytes(linha[0]).toLongLong(), pasta, bytes(linha[2]), bytes(linha[3]),
+                             bytes(linha[4]), bytes(linha[5]), bytes(linha[6])});
         });
     return pares;
 }

@@ -104,13 +104,14 @@ QString TextoLeitura(Leitura leitura, const char* nome) {
 template <typename Chave>
 std::vector<ChaveArquivos> EmParalelo(const std::vector<QString>& itens, Chave chave) {
     std::vector<ChaveArquivos> chaves(itens.size());
-    const size_t partes = std::clamp<size_t>(itens.size() / 500, 1, 4);
+    const size_t partes = itens.size() < kMinimoParalelo ? 1 : 4;
     std::vector<std::future<void>> tarefas;
     for (size_t parte = 0; parte < partes; ++parte)
-        tarefas.push_back(std::async(std::launch::async, [&, parte] {
-            for (size_t i = parte; i < itens.size(); i += partes)
-                if (!itens[i].isEmpty()) chaves[i] = chave(itens[i]);
-        }));
+        tarefas.push_back(
+            std::async(partes > 1 ? std::launch::async : std::launch::deferred, [&, parte] {
+                for (size_t i = parte; i < itens.size(); i += partes)
+                    if (!itens[i].isEmpty()) chaves[i] = chave(itens[i]);
+            }));
     for (std::future<void>& tarefa : tarefas) tarefa.get();
     return chaves;
 }

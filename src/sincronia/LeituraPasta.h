@@ -47,6 +47,8 @@ QByteArray ChaveConfiavel(const ChaveArquivos& chave, const QDateTime& agora);
 // of a single file.
 ChaveArquivos ChavePastaReceita(int raiz, const QString& nome);
 ChaveArquivos ChaveArquivo(const QString& arquivo);
+// From this many on, looks at files are shared among threads; fewer cost less than a thread.
+inline constexpr size_t kMinimoParalelo = 2000;
 // The same for many, on several threads; an empty name or path gives an empty key.
 std::vector<ChaveArquivos> ChavesPastas(int raiz, const std::vector<QString>& nomes);
 std::vector<ChaveArquivos> ChavesArquivos(const std::vector<QString>& arquivos);

@@ -69,6 +69,8 @@ struct SincroniaPasta::Estado {
     size_t proxima = 0;
     bool concluida = false;
     std::vector<ParSincronia> chavesNovas;
+    // The deletions of recipes whose folder went, by recipe: one may have only been renamed.
+    QHash<qint64, size_t> sumidas;
     QSet<QString> ocupados;
     int trava = -1;
 
@@ -207,6 +209,7 @@ void SincroniaPasta::Estado::Decidir(const ParSincronia& par,
         tipo = TipoTarefa::Registrar;  // as a run killed before remembering it left them
     else
         tipo = TipoTarefa::Conflito;
+    if (tipo == TipoTarefa::ExcluirNoLivro) sumidas.insert(par.id, tarefas.size());
     tarefas.push_back({tipo, tipo == TipoTarefa::Registrar ? atual : par});
 }
 
@@ -221,7 +224,8 @@ void SincroniaPasta::Estado::DecidirPares(const std::vector<ParSincronia>& pares
                              ? par.pasta
                              : QString());
     std::future<std::vector<ChaveArquivos>> chavesPastas =
-        std::async(std::launch::async, [&] { return ChavesPastas(trava, pastas); });
+        std::async(pares.size() < kMinimoParalelo ? std::launch::deferred : std::launch::async,
+                   [&] { return ChavesPastas(trava, pastas); });
     const QHash<qint64, LinhasLivro> linhas = LerLinhasLivro(Banco());
     std::vector<QString> figuras;
     figuras.reserve(pares.size());
@@ -272,13 +276,25 @@ void SincroniaPasta::Estado::Emparelhar(const QHash<qint64, LinhasLivro>& linhas
         // The folder a killed run wrote for a recipe before remembering it, or one the same on
         // both sides: paired, not doubled.
         std::optional<qint64> par;
+        std::optional<qint64> marcado;
         if (lida.identificador.startsWith(kPrefixoMarca)) {
             bool numero = false;
             const qint64 id = lida.identificador.sliced(kPrefixoMarca.size()).toLongLong(&numero);
-            if (numero && livres.contains(id) && Equivalentes(id, lida, false)) par = id;
+            if (numero) marcado = id;
         }
+        if (marcado && livres.contains(*marcado) && Equivalentes(*marcado, lida, false))
+            par = marcado;
         for (qint64 id : porNome.values(NomeComparavel(lida.lida.receita.nome.trimmed())))
             if (!par && livres.contains(id) && Equivalentes(id, lida, true)) par = id;
+        // The folder of a recipe whose own went, renamed (as the Nextcloud app does with the
+        // recipe): the recipe takes it rather than being deleted and made anew.
+        if (const auto sumida = marcado ? sumidas.constFind(*marcado) : sumidas.cend();
+            !par && sumida != sumidas.cend()) {
+            tarefas[*sumida].tipo = TipoTarefa::ParaLivro;
+            tarefas[*sumida].par.pasta = nome;
+            sumidas.erase(sumida);
+            continue;
+        }
         if (!par) {
             tarefas.push_back({TipoTarefa::NovaNoLivro, Par(0, nome)});
             continue;

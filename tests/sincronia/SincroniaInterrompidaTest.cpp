@@ -18,6 +18,15 @@ namespace panelora::teste {
 namespace {
 
 constexpr int kReceitas = 1000;
+// The points killed at, each 1.5 times the last; 3 times in a sanitized build, ten times
+// slower, so that it ends within the suite's time.
+#ifdef PANELORA_SANITIZADO
+constexpr long kDivisorPasso = 1;
+constexpr int kMinimoMortes = 15;
+#else
+constexpr long kDivisorPasso = 2;
+constexpr int kMinimoMortes = 30;
+#endif
 
 // In memory when the machine offers it: a killed process loses nothing the kernel holds, and
 // each run's many flushes cost nothing.
@@ -84,9 +93,20 @@ QStringList ConteudoPasta(const QString& nuvem) {
     return receitas;
 }
 
+// Leaks are not looked for in the processes this test starts: a killed child's mean nothing,
+// the command line's are its own tests' to find, and in a sanitized build the leak checker's
+// own scan of these runs' stacks at exit now and then dies ("Tracer caught signal 11").
+QProcessEnvironment SemBuscaDeVazamentos() {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const QString& variavel : {QStringLiteral("ASAN_OPTIONS"), QStringLiteral("LSAN_OPTIONS")})
+        ambiente.insert(variavel, ambiente.value(variavel) + QStringLiteral(":detect_leaks=0"));
+    return ambiente;
+}
+
 // True when the child was killed before it finished.
 bool Filho(const Lado& lado, const QString& nuvem, long ponto) {
     QProcess filho;
+    filho.setProcessEnvironment(SemBuscaDeVazamentos());
     filho.start(QStringLiteral(FILHO_SINCRONIA), {lado.Caminho(), nuvem, QString::number(ponto)});
     EXPECT_TRUE(filho.waitForFinished(120000));
     if (filho.exitStatus() != QProcess::NormalExit) return true;
@@ -97,6 +117,7 @@ bool Filho(const Lado& lado, const QString& nuvem, long ponto) {
 // The next sync: the command line tool, as a script or the next start runs it.
 void Sincronizar(const Lado& lado, const QString& nuvem) {
     QProcess cli;
+    cli.setProcessEnvironment(SemBuscaDeVazamentos());
     cli.start(QStringLiteral(PANELORA_CLI),
               {QStringLiteral("--pasta"), lado.Caminho(), QStringLiteral("sincronizar"), nuvem});
     ASSERT_TRUE(cli.waitForFinished(120000));
@@ -124,7 +145,7 @@ TEST(SincroniaInterrompida, ASyncKilledAnywhereConvergesOnTheNextWithNothingLost
     ASSERT_EQ(esperado.size(), kReceitas);
     int mortes = 0;
     bool terminouA = false, terminouB = false;
-    for (long ponto = 1; !terminouA || !terminouB; ponto += 1 + ponto / 2) {
+    for (long ponto = 1; !terminouA || !terminouB; ponto = 1 + ponto * 3 / kDivisorPasso) {
         SCOPED_TRACE("killed before file operation " + std::to_string(ponto));
         Lado a, b;
         a.CopiarDe(modelo);
@@ -144,7 +165,7 @@ TEST(SincroniaInterrompida, ASyncKilledAnywhereConvergesOnTheNextWithNothingLost
         terminouA = terminouA || !mortoA;
         terminouB = terminouB || !mortoB;
     }
-    EXPECT_GE(mortes, 30) << "the children were killed at too few points";
+    EXPECT_GE(mortes, kMinimoMortes) << "the children were killed at too few points";
 }
 
 }  // namespace

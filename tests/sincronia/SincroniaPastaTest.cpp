@@ -193,6 +193,21 @@ TEST_F(Sincronizados, AConflictKeepsEachSidesVersionAndGivesTheOtherAsADatedCopy
     EXPECT_EQ(a.livro.LerReceita(*Id(a, kCopiaBolo))->modo, u"Versão B.");
 }
 
+TEST_F(Sincronizados, ARecipeWhoseFolderWasRenamedTakesTheRenamedFolder) {
+    const qint64 bolo = *Id(a, QStringLiteral("Bolo"));
+    QByteArray json = LerArquivoTeste(Caminho(QStringLiteral("Bolo/recipe.json")));
+    json.replace("\"Bolo\"", "\"Bolo de fubá\"");
+    GravarArquivo(Caminho(QStringLiteral("Bolo/recipe.json")), json);
+    ASSERT_TRUE(QDir(nuvem.path()).rename(QStringLiteral("Bolo"), QStringLiteral("Bolo de fubá")));
+    const ResultadoSincronia resultado = Sincronizar(a);
+    EXPECT_EQ(resultado.paraLivro, 1);
+    EXPECT_EQ(resultado.excluidasLivro, 0);
+    const std::optional<Receita> renomeada = a.livro.LerReceita(bolo);
+    ASSERT_TRUE(renomeada);
+    EXPECT_EQ(renomeada->nome, u"Bolo de fubá");
+    EXPECT_EQ(Sincronizar(a).iguais, 2);
+}
+
 TEST_F(Sincronizados, ADeletedRecipesFolderGoesToTheTrashWhichForgetsItAfterThirtyDays) {
     b.livro.ExcluirReceitas({*Id(b, QStringLiteral("Pão"))});
     EXPECT_EQ(Sincronizar(b).excluidasPasta, 1);
@@ -245,6 +260,17 @@ TEST_F(Sincronizados, LinksInTheFolderAreNeverFollowed) {
               LerArquivoTeste(Caminho(QStringLiteral("Pão/recipe.json"))));
     EXPECT_FALSE(LerArquivoTeste(receitaFora).contains("Sove muito."));
     EXPECT_EQ(QDir(fora.path()).entryList(QDir::Files), QStringList{QStringLiteral("recipe.json")});
+}
+
+TEST_F(Sincronizados, APairNamingAFolderOutsideTheSyncFolderIsNeverFollowed) {
+    ExecutarPorFora(a.pasta.CaminhoBanco(),
+                    "Update Sincronia set Pasta = '../fora' Where "
+                    "Pasta = 'Pão'");
+    Editar(a, QStringLiteral("Pão"), QStringLiteral("Sove muito."));
+    EXPECT_TRUE(Sincronizar(a).erros.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Caminho(QStringLiteral("../fora"))));
+    EXPECT_EQ(Modos(a), (QStringList{QStringLiteral("Bata."), QStringLiteral("Sove muito."),
+                                     QStringLiteral("Sove.")}));
 }
 
 TEST_F(Sincronizados, AFolderEmptiedOfEveryRecipeEmptiesNoBook) {
