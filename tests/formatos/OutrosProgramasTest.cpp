@@ -135,7 +135,10 @@ TEST_F(OutrosProgramas, ReadsNextcloudRecipeFoldersAsAFolderOrAZip) {
         SCOPED_TRACE(emZip ? "zip" : "folder");
         QString entrada = raiz.path();
         if (emZip) {
-            entrada = Caminho(u"receitas.zip"_qs);
+            // Two folders down, so a path climbing out of the archive lands in this test's
+            // own folder, where no other run writes.
+            QDir().mkpath(Caminho(u"a/b"_qs));
+            entrada = Caminho(u"a/b/receitas.zip"_qs);
             GravarZip(entrada, {{u"Feijoada/recipe.json"_qs, Json(feijoada)},
                                 {u"Feijoada/full.jpg"_qs, Png(Qt::black)},
                                 {u"../../fora/recipe.json"_qs, "{ não é json"}});
@@ -149,7 +152,8 @@ TEST_F(OutrosProgramas, ReadsNextcloudRecipeFoldersAsAFolderOrAZip) {
         EXPECT_EQ(TextoLinha(receita.ingredientes[0]), u"1 kg de feijão preto"_qs);
         EXPECT_FALSE(QImage::fromData(lidas->receitas[0].figura).isNull());
     }
-    EXPECT_FALSE(QFileInfo::exists(Caminho(u"../fora"_qs)));
+    EXPECT_FALSE(QFileInfo::exists(Caminho(u"fora"_qs)));
+    EXPECT_FALSE(QFileInfo::exists(Caminho(u"a/fora"_qs)));
 }
 
 TEST_F(OutrosProgramas, LeavesWebPagesAndUnknownFilesToTheWebReader) {

@@ -263,12 +263,15 @@ TEST_F(Sincronizados, LinksInTheFolderAreNeverFollowed) {
 }
 
 TEST_F(Sincronizados, APairNamingAFolderOutsideTheSyncFolderIsNeverFollowed) {
-    ExecutarPorFora(a.pasta.CaminhoBanco(),
-                    "Update Sincronia set Pasta = '../fora' Where "
-                    "Pasta = 'Pão'");
+    // Named after this run's folder, so no other run's files stand where it points.
+    const QString fora =
+        QStringLiteral("../") + QFileInfo(nuvem.path()).fileName() + QStringLiteral("-fora");
+    ExecutarPorFora(
+        a.pasta.CaminhoBanco(),
+        ("Update Sincronia set Pasta = '" + fora.toUtf8() + "' Where Pasta = 'Pão'").constData());
     Editar(a, QStringLiteral("Pão"), QStringLiteral("Sove muito."));
     EXPECT_TRUE(Sincronizar(a).erros.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(Caminho(QStringLiteral("../fora"))));
+    EXPECT_FALSE(QFileInfo::exists(Caminho(fora)));
     EXPECT_EQ(Modos(a), (QStringList{QStringLiteral("Bata."), QStringLiteral("Sove muito."),
                                      QStringLiteral("Sove.")}));
 }
