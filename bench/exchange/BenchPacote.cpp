@@ -8,6 +8,7 @@
 #include "exchange/EscritaPacote.h"
 #include "exchange/ExportacaoPacote.h"
 #include "exchange/ImportacaoPacote.h"
+#include "exchange/LeitorBlocos.h"
 #include "exchange/LeituraPacote.h"
 #include "livro/ArquivoFigura.h"
 #include "livro/EsquemaBanco.h"
@@ -100,7 +101,9 @@ void ImportarDireto(const QString& livro, const QString& pacote) {
     QByteArray texto;
     qint32 codigo = 0;
     if (!DescompactarDados(arquivoPacote.readAll(), texto, codigo, -1)) Falhar("unpacking");
-    const TextoPacote blocos(texto);
+    QBuffer fonte(&texto);
+    fonte.open(QIODevice::ReadOnly);
+    LeitorBlocos blocos(fonte);
     sqlite3* banco = nullptr;
     sqlite3_open(QFile::encodeName(livro).constData(), &banco);
     Executar(banco, "BEGIN IMMEDIATE");
@@ -120,7 +123,8 @@ void ImportarDireto(const QString& livro, const QString& pacote) {
     const QString fotos = PastaFotos(QFileInfo(livro).path() + u'/');
     QDir().mkpath(fotos);
     std::vector<int> gravadas;
-    for (const QByteArrayView bloco : blocos.Blocos()) {
+    while (const std::optional<QByteArray> proximo = blocos.Proximo()) {
+        const QByteArray& bloco = *proximo;
         const std::optional<Receita> lida = LerReceitaPacote(bloco);
         if (!lida) continue;
         const Receita& r = *lida;

@@ -94,11 +94,10 @@ void GravarLivro(const QString& caminho) {
             Texto(linha, 2, escolhida.quantidade);
             Texto(linha, 3, escolhida.unidade);
             // A few hundred names, as a book has: "alho", "alho 3"...
-            const unsigned variante = gerador() % kVariantes;
-            const std::string nome = variante == 0
-                                         ? escolhida.ingrediente
-                                         : escolhida.ingrediente + (" " + std::to_string(variante));
-            sqlite3_bind_text(linha, 4, nome.c_str(), -1, SQLITE_TRANSIENT);
+            const auto variante = static_cast<unsigned>(gerador() % kVariantes);
+            std::string ingrediente = escolhida.ingrediente;
+            if (variante != 0) ingrediente.append(" ").append(std::to_string(variante));
+            sqlite3_bind_text(linha, 4, ingrediente.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(linha) != SQLITE_DONE) panelora::bench::Falhar(sqlite3_errmsg(banco));
             sqlite3_reset(linha);
         }

@@ -82,7 +82,7 @@ void PreencherLivro(const QString& caminho) {
         sqlite3_bind_int(comando, 6, static_cast<int>(1 + sorte() % 12));
         BindTexto(comando, 7, std::to_string(10 + sorte() % 120) + " min");
         BindTexto(comando, 8, sorte() % 2 ? "P" : "R");
-        sqlite3_bind_double(comando, 9, (sorte() % 20000) / 10.0);
+        sqlite3_bind_double(comando, 9, static_cast<double>(sorte() % 20000) / 10.0);
         BindTexto(comando, 10, modo.substr(0, 80));
         char figura[16];
         std::snprintf(figura, sizeof figura, "F%07d.img", i);
