@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' format, builds in Release with every warning
-# an error, and runs every test: widget tests on the offscreen platform, real-window tests
+# an error (the benchmarks too, so no change leaves them unbuildable), and runs every test: widget tests on the offscreen platform, real-window tests
 # under xvfb-run, the fuzz corpora as ordinary tests. Then the Debian package of that build,
 # checked and started from a throwaway root; and the whole suite again, asserts on, under
 # AddressSanitizer and UndefinedBehaviorSanitizer, in a unity build whose batches clang-tidy
@@ -23,7 +23,7 @@ configurar() { # build folder, then its own options
 testar() { (cd "$1" && ctest --output-on-failure --parallel "$(($(nproc) * 2))" --timeout 600); }
 
 # Each source on its own, so a file that does not include what it uses fails here.
-configurar build-teste -DCMAKE_BUILD_TYPE=Release
+configurar build-teste -DCMAKE_BUILD_TYPE=Release -DPANELORA_BUILD_BENCH=ON
 testar build-teste
 PANELORA_BUILD=build-teste bash scripts/verificar_pacote.sh
 # A library's sources in a few batches: the sanitized build and clang-tidy read Qt's headers
