@@ -28,12 +28,8 @@ std::optional<qint64> MarcaPasta(const QString& pasta) {
     if (QFileInfo(arquivo.fileName()).isSymLink() || !arquivo.open(QIODevice::ReadOnly) ||
         arquivo.size() > 16 * 1024 * 1024)
         return std::nullopt;
-    const QString marca =
-        QJsonDocument::fromJson(arquivo.readAll()).object().value(u"identifier"_qs).toString();
-    if (!marca.startsWith(kPrefixoMarca)) return std::nullopt;
-    bool numero = false;
-    const qint64 id = marca.sliced(kPrefixoMarca.size()).toLongLong(&numero);
-    return numero ? std::optional(id) : std::nullopt;
+    return IdMarcado(
+        QJsonDocument::fromJson(arquivo.readAll()).object().value(u"identifier"_qs).toString());
 }
 
 QByteArray LerTudo(const QString& caminho) {
@@ -89,6 +85,13 @@ bool GravarPastaReceita(const QString& destino, const QJsonObject& objeto,
     if (foto && !foto->isEmpty() && !GravarArquivoTrabalho(caminhoFoto, *foto)) return false;
     return GravarArquivoTrabalho(QDir(destino).filePath(ArquivoReceitaNextcloud()),
                                  QJsonDocument(objeto).toJson(QJsonDocument::Indented));
+}
+
+std::optional<qint64> IdMarcado(const QString& identificador) {
+    if (!identificador.startsWith(kPrefixoMarca)) return std::nullopt;
+    bool numero = false;
+    const qint64 id = identificador.sliced(kPrefixoMarca.size()).toLongLong(&numero);
+    return numero ? std::optional(id) : std::nullopt;
 }
 
 ConteudoPastaReceita ConteudoPasta(LivroReceitas& livro, const Receita& receita) {

@@ -38,6 +38,9 @@ struct ConteudoPastaReceita {
 };
 ConteudoPastaReceita ConteudoPasta(LivroReceitas& livro, const Receita& receita);
 
+// The id of our recipe that a folder's "identifier" marks; none for another program's mark.
+std::optional<qint64> IdMarcado(const QString& identificador);
+
 // Writes the folder `destino`, made when missing and refused when a link, each file beside its
 // final name and renamed; `foto` absent leaves the picture (and its thumbnails) as they are,
 // empty removes it. False when any of it failed.
