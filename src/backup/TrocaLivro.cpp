@@ -68,14 +68,28 @@ bool SincronizarPasta(const QString& pasta) {
     return ::close(descritor) == 0 && certo;
 }
 
-// A new file, never one already there nor through a link, flushed and closed, every step
-// checked: a full disk shows here and not as a shorter picture.
-bool GravarNovo(const QString& caminho, const std::function<bool(int)>& escrever) {
+enum class Descarga { Agora, Depois };
+
+// A new file, never one already there nor through a link, closed, every step checked: a full
+// disk shows here and not as a shorter picture. `Depois` only starts its write to disk, so
+// many files reach the disk together and Descarregar then finds each there already.
+bool GravarNovo(const QString& caminho, const std::function<bool(int)>& escrever,
+                Descarga descarga = Descarga::Agora) {
     const int descritor = ::open(Nome(caminho).constData(),
                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descritor < 0) return false;
-    const bool escrito = escrever(descritor) && ::fsync(descritor) == 0;
+    const bool escrito = escrever(descritor) &&
+                         (descarga == Descarga::Agora
+                              ? ::fsync(descritor) == 0
+                              : ::sync_file_range(descritor, 0, 0, SYNC_FILE_RANGE_WRITE) == 0);
     return ::close(descritor) == 0 && escrito;
+}
+
+bool Descarregar(const QString& caminho) {
+    const int descritor = ::open(Nome(caminho).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descritor < 0) return false;
+    const bool certo = ::fsync(descritor) == 0;
+    return ::close(descritor) == 0 && certo;
 }
 
 bool EscreverTudo(int descritor, const char* dados, qint64 tamanho) {
@@ -226,8 +240,9 @@ bool PreparoTroca::GravarFigura(const QString& nome, QIODevice& origem, qint64 p
                                 qint64 tamanho) {
     if (!Valido() || !NomeFiguraGravavel(nome)) return false;
     if (gravadas_.contains(nome)) QFile::remove(pasta_ + nome);
-    if (!GravarNovo(pasta_ + nome,
-                    [&](int destino) { return Copiar(origem, posicao, tamanho, destino); }))
+    if (!GravarNovo(
+            pasta_ + nome, [&](int destino) { return Copiar(origem, posicao, tamanho, destino); },
+            Descarga::Depois))
         return false;
     if (!gravadas_.contains(nome)) gravadas_ << nome;
     return true;
@@ -248,6 +263,8 @@ void PreparoTroca::RemoverFigura(const QString& nome) {
 
 bool PreparoTroca::Confirmar() {
     if (!Valido() || !Existe(CaminhoLivro()) ||
+        !std::all_of(gravadas_.cbegin(), gravadas_.cend(),
+                     [&](const QString& nome) { return Descarregar(pasta_ + nome); }) ||
         !GravarNomes(Em(pasta_, kNomes), TextoNomes(gravadas_, removidas_)) ||
         !SincronizarPasta(pasta_))
         return false;

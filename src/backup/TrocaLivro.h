@@ -30,8 +30,9 @@ class PreparoTroca {
     bool GravarLivro(QIODevice& origem, qint64 posicao, qint64 tamanho);
     QString CaminhoLivro() const;
 
-    // `tamanho` bytes of `origem` from `posicao` as the new picture `nome`, on disk when this
-    // returns true. A name given twice keeps its last bytes.
+    // `tamanho` bytes of `origem` from `posicao` as the new picture `nome`, written when this
+    // returns true; Confirmar waits for every picture to be on disk. A name given twice keeps
+    // its last bytes.
     bool GravarFigura(const QString& nome, QIODevice& origem, qint64 posicao, qint64 tamanho);
     // The file `caminho` as the new picture `nome`, sharing its bytes where it can.
     bool LigarFigura(const QString& nome, const QString& caminho);
