@@ -61,8 +61,12 @@ CONF
 cupsd -f -c "$pasta/conf/cupsd.conf" -s "$pasta/conf/cups-files.conf" &
 pid_cupsd=$!
 export CUPS_SERVER=$socket
-# A loaded machine can take a while to start it.
-for _ in $(seq 600); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
+# A loaded machine can take a while to start it. lpstat -r succeeds either way: its words
+# tell whether the scheduler is up.
+for _ in $(seq 600); do
+  [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ] && break
+  sleep 0.1
+done
 lpstat -r
 
 # A raw queue: the job's data lands in the file as the program sent it.
