@@ -231,6 +231,46 @@ TEST(CopiaInterrompida, AKilledUndoLeavesTheRestoredBookOrThePreviousOneEachWith
     EXPECT_GE(mortes, 50) << "the child was killed at too few points";
 }
 
+// A kill loses nothing the kernel holds, a power cut does: every file a restore writes must be
+// on disk before the one rename that makes the change.
+TEST(CopiaInterrompida, ARestoreFlushesEveryFileItWritesBeforeTheRenameThatMakesTheChange) {
+    Restauracoes t;
+    PastaFilho pasta;
+    t.velho.CopiarPara(pasta);
+    const QString diario = pasta.Caminho() + QStringLiteral("../") +
+                           QFileInfo(pasta.Caminho().chopped(1)).fileName() +
+                           QStringLiteral(".diario");
+    QProcess filho;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("PANELORA_DIARIO_ARQUIVOS"), diario);
+    filho.setProcessEnvironment(ambiente);
+    filho.start(QStringLiteral(FILHO_COPIA),
+                {QStringLiteral("restaurar"), pasta.Caminho(), t.backup, QStringLiteral("0")});
+    ASSERT_TRUE(filho.waitForFinished(60000));
+    ASSERT_EQ(filho.exitCode(), 0);
+    QFile arquivo(diario);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(arquivo.readAll()).split(u'\n');
+    arquivo.remove();
+    QSet<QString> descarregados;
+    QString preparada;
+    for (const QString& linha : linhas) {
+        const QStringList partes = linha.split(u' ');
+        if (partes.size() == 3 && partes[0] == u"rename" &&
+            partes[2].endsWith(u"/Restore/confirmada")) {
+            preparada = QFileInfo(partes[1]).fileName();
+            break;
+        }
+        if (partes.size() == 2 && partes[0] == u"fsync")
+            descarregados << QFileInfo(QFileInfo(partes[1]).path()).fileName() + u'/' +
+                                 QFileInfo(partes[1]).fileName();
+    }
+    ASSERT_FALSE(preparada.isEmpty()) << "no rename made the change";
+    EXPECT_TRUE(descarregados.contains(preparada + QStringLiteral("/.livro")));
+    for (int i = 1; i <= Figuras('n'); ++i)
+        EXPECT_TRUE(descarregados.contains(preparada + u'/' + NomeFigura(i))) << i;
+}
+
 // The restore says it failed and the old book is there with all its pictures, or it says it
 // succeeded and the backup's is; either way the next start finds nothing of the attempt.
 TEST(CopiaInterrompida, ARestoreMeetingAFullDiskAnywhereIsReportedAndLeavesOneSideWhole) {
