@@ -1,6 +1,7 @@
 #include "LivroBackupTeste.h"
 #include "backup/BackupLivro.h"
 #include "livro/LivroBackup.h"
+#include "support/PastaTeste.h"
 
 #include <QDir>
 
@@ -38,18 +39,14 @@ QStringList Receitas(char versao) {
     return nomes;
 }
 
-// A program folder for one run of the child. In memory when the machine offers it: a killed
-// process loses nothing the kernel holds, so the test needs no disk, and each run's many
-// flushes cost nothing.
+// A program folder for one run of the child, in memory when the machine offers it.
 class PastaFilho {
   public:
     QString Caminho() const { return pasta_.path() + u'/'; }
     QString CaminhoBanco() const { return Caminho() + QStringLiteral("dadosr.lst"); }
 
   private:
-    QTemporaryDir pasta_{QDir(QStringLiteral("/dev/shm")).exists()
-                             ? QStringLiteral("/dev/shm/panelora-XXXXXX")
-                             : QDir::tempPath() + QStringLiteral("/panelora-XXXXXX")};
+    QTemporaryDir pasta_{ModeloPastaMemoria()};
 };
 
 // A program folder whose book and pictures are all of one version.

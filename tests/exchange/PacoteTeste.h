@@ -4,11 +4,10 @@
 #include "core/Windows1252.h"
 #include "exchange/EscritaPacote.h"
 #include "support/ArquivosTeste.h"
+#include "support/FiguraTeste.h"
 #include "support/LivroTeste.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 
 namespace panelora::teste {
 
@@ -19,13 +18,7 @@ inline void GravarBytes(const QString& caminho, const QByteArray& bytes) {
 
 // A small PNG picture; `tom` makes the bytes differ.
 inline QByteArray FiguraPng(int tom = 0) {
-    QImage imagem(5, 4, QImage::Format_RGB32);
-    imagem.fill(QColor::fromHsv(tom % 360, 200, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "PNG");
-    return bytes;
+    return FiguraLisa({5, 4}, QColor::fromHsv(tom % 360, 200, 200), "PNG");
 }
 
 // A container of `texto` (Windows-1252) at `caminho`, as a package file.

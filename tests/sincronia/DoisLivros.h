@@ -6,13 +6,12 @@
 #include "sincronia/HashConteudo.h"
 #include "sincronia/LeituraPasta.h"
 #include "sincronia/SincroniaPasta.h"
+#include "support/FiguraTeste.h"
 #include "support/LivroTeste.h"
 #include "support/PastaTeste.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,14 +23,8 @@ namespace panelora::teste {
 inline const QDateTime kAgoraSincronia(QDate(2100, 1, 5), QTime(10, 0));
 
 // A small JPEG picture, as a phone's camera leaves one.
-inline QByteArray JpegTeste(QColor cor) {
-    QImage imagem(8, 6, QImage::Format_RGB32);
-    imagem.fill(cor);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "JPG");
-    return bytes;
+inline QByteArray JpegTeste(const QColor& cor) {
+    return FiguraLisa({8, 6}, cor, "JPG");
 }
 
 inline void GravarArquivo(const QString& caminho, const QByteArray& bytes) {

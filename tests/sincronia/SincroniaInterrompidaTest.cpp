@@ -2,13 +2,12 @@
 #include "livro/LivroPacotes.h"
 #include "sincronia/HashConteudo.h"
 #include "sincronia/LeituraPasta.h"
+#include "support/FiguraTeste.h"
 #include "support/LivroTeste.h"
 #include "support/PastaTeste.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -28,27 +27,13 @@ constexpr long kDivisorPasso = 2;
 constexpr int kMinimoMortes = 30;
 #endif
 
-// In memory when the machine offers it: a killed process loses nothing the kernel holds, and
-// each run's many flushes cost nothing.
-QString ModeloTemporario() {
-    return QDir(QStringLiteral("/dev/shm")).exists()
-               ? QStringLiteral("/dev/shm/panelora-XXXXXX")
-               : QDir::tempPath() + QStringLiteral("/panelora-XXXXXX");
-}
-
 QByteArray Jpeg(int i) {
-    QImage imagem(6, 4, QImage::Format_RGB32);
-    imagem.fill(QColor::fromHsv(i % 360, 200, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "JPG");
-    return bytes;
+    return FiguraLisa({6, 4}, QColor::fromHsv(i % 360, 200, 200), "JPG");
 }
 
 // A program folder; its book empty or a copy of another's.
 struct Lado {
-    QTemporaryDir pasta{ModeloTemporario()};
+    QTemporaryDir pasta{ModeloPastaMemoria()};
     QString Caminho() const { return pasta.path() + u'/'; }
     QString CaminhoBanco() const { return Caminho() + QStringLiteral("dadosr.lst"); }
 
@@ -150,7 +135,7 @@ TEST(SincroniaInterrompida, ASyncKilledAnywhereConvergesOnTheNextWithNothingLost
         Lado a, b;
         a.CopiarDe(modelo);
         b.CopiarDe(vazio);
-        const QTemporaryDir nuvem(ModeloTemporario());
+        const QTemporaryDir nuvem(ModeloPastaMemoria());
         // Killed while the folder takes A's recipes, then while B takes them from the folder.
         const bool mortoA = Filho(a, nuvem.path(), ponto);
         Sincronizar(a, nuvem.path());
