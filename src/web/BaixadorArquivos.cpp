@@ -6,17 +6,32 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
 #include <memory>
 
 namespace panelora {
+namespace {
+
+// One manager for the program, as Qt advises, kept until the process ends: destroying one
+// stops its HTTP thread at once, and what that thread had not yet ended (a request being
+// aborted, a connection being closed) is lost with everything it holds.
+QNetworkAccessManager& RedePrograma() {
+    static QNetworkAccessManager* const rede = [] {
+        auto* manager = new QNetworkAccessManager;
+        manager->setProxy(QNetworkProxy::NoProxy);
+        return manager;
+    }();
+    Q_ASSERT(QThread::currentThread() == rede->thread());
+    return *rede;
+}
+
+}  // namespace
 
 BaixadorArquivos::BaixadorArquivos(LimitesDownload limites, QObject* pai)
-    : QObject(pai), rede_(new QNetworkAccessManager(this)), limites_(limites) {
-    rede_->setProxy(QNetworkProxy::NoProxy);
-}
+    : QObject(pai), limites_(limites) {}
 
 void BaixadorArquivos::BaixarArquivo(const QString& endereco, Resposta pronto) {
     Baixar(endereco, [pronto = std::move(pronto)](ArquivoBaixado arquivo) {
@@ -39,7 +54,9 @@ void BaixadorArquivos::Baixar(const QString& endereco, RespostaCompleta pronto) 
     pedido.setMaximumRedirectsAllowed(limites_.redirecionamentos + 1);
     pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    QNetworkReply* resposta = rede_->get(pedido);
+    QNetworkReply* resposta = RedePrograma().get(pedido);
+    // Ours, so that going away ends our downloads and no one else's.
+    resposta->setParent(this);
     auto erro = std::make_shared<QString>();
     auto semResposta = std::make_shared<bool>(false);
     const auto desistir = [resposta, erro](QString motivo) {
@@ -48,7 +65,7 @@ void BaixadorArquivos::Baixar(const QString& endereco, RespostaCompleta pronto) 
     };
     // A redirect stays on HTTP(S), so a server cannot point us at a local file.
     auto redirecionamentos = std::make_shared<int>(0);
-    connect(resposta, &QNetworkReply::redirected, resposta,
+    connect(resposta, &QNetworkReply::redirected, this,
             [this, resposta, desistir, redirecionamentos](const QUrl& destino) {
                 if (++*redirecionamentos > limites_.redirecionamentos)
                     desistir(QStringLiteral("Redirecionamentos demais."));
@@ -108,7 +125,7 @@ void BaixadorArquivos::Baixar(const QString& endereco, RespostaCompleta pronto) 
 }
 
 void BaixadorArquivos::Cancelar() {
-    for (QNetworkReply* resposta : rede_->findChildren<QNetworkReply*>())
+    for (QNetworkReply* resposta : findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly))
         if (resposta->isRunning()) resposta->abort();
 }
 

@@ -9,8 +9,6 @@
 #include <functional>
 #include <optional>
 
-class QNetworkAccessManager;
-
 namespace panelora {
 
 // What one download may take, so that a slow or hostile server can neither hang the online
@@ -55,7 +53,6 @@ class BaixadorArquivos : public QObject {
     const LimitesDownload& Limites() const { return limites_; }
 
   private:
-    QNetworkAccessManager* rede_;
     LimitesDownload limites_;
 };
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -290,6 +291,29 @@ TEST(BaixadorArquivos, GivesUpOnAServerThatNeverAnswers) {
     BaixadorArquivos baixador({std::chrono::milliseconds(200)});
     EXPECT_FALSE(Baixar(baixador, servidor.Endereco() + u"/mudo"_qs));
     EXPECT_EQ(servidor.pedidos, QStringList{u"/mudo"_qs});
+}
+
+// Downloaders share the program's connections: each ends only its own downloads, and one gone
+// away never answers.
+TEST(BaixadorArquivos, CancellingOrEndingOneLeavesTheOthersDownloadsRunning) {
+    ServidorHttpTeste servidor;
+    servidor.DefinirResposta(u"/mudo"_qs, {"tarde", 200, Modo::Retido});
+    BaixadorArquivos cancelado({}), mantido({});
+    auto encerrado = std::make_unique<BaixadorArquivos>(LimitesDownload{});
+    std::vector<std::optional<QByteArray>> respostas;
+    const auto guardar = [&](std::optional<QByteArray> corpo) { respostas.push_back(corpo); };
+    cancelado.BaixarArquivo(servidor.Endereco() + u"/mudo"_qs, guardar);
+    mantido.BaixarArquivo(servidor.Endereco() + u"/mudo"_qs, guardar);
+    encerrado->BaixarArquivo(servidor.Endereco() + u"/mudo"_qs,
+                             [](std::optional<QByteArray>) { ADD_FAILURE() << "answered"; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servidor.pedidos.size() == 3; }, 20000));
+
+    cancelado.Cancelar();
+    encerrado.reset();
+    ASSERT_EQ(respostas, (std::vector<std::optional<QByteArray>>{std::nullopt}));
+    servidor.Liberar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return respostas.size() == 2; }, 20000));
+    EXPECT_EQ(respostas.back(), QByteArray("tarde"));
 }
 
 }  // namespace
