@@ -36,6 +36,19 @@ function(panelora_widgets_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
 endfunction()
 
+# A module the program loads on first use (core/ModuloPrograma.h), built into the build tree's
+# modules folder and installed beside the program's libraries. It links Qt alone: one of our
+# static libraries in it would be a second copy of that library's state.
+function(panelora_modulo name)
+  add_library(${name} MODULE ${ARGN})
+  target_link_libraries(${name} PRIVATE panelora_options)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/modulos)
+  include(GNUInstallDirs)
+  install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/panelora)
+endfunction()
+
 # Marks a rules library: Qt Core/Gui at most, never Qt Widgets, directly or through a
 # dependency. Checked by panelora_check_layers once every target exists.
 function(panelora_check_rules name)
