@@ -53,6 +53,8 @@ function(panelora_modulo name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   set_target_properties(${name} PROPERTIES AUTOMOC ON CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/modulos)
+  # Named whether or not a module calls it: Debian wants every shared object to state libc.
+  target_link_options(${name} PRIVATE LINKER:--no-as-needed)
   install(TARGETS ${name} LIBRARY DESTINATION ${PANELORA_PASTA_MODULOS})
 endfunction()
 
