@@ -36,6 +36,28 @@ function(panelora_widgets_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
 endfunction()
 
+# Where the modules go under the install prefix: the private folder of the architecture's
+# libraries, which needs no ldconfig. The programs, in bin, find it from their own folder.
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(PANELORA_PASTA_MODULOS lib/${CMAKE_LIBRARY_ARCHITECTURE}/panelora)
+else()
+  set(PANELORA_PASTA_MODULOS lib/panelora)
+endif()
+
+# A module the program loads on first use (core/ModuloPrograma.h), built into the build tree's
+# modules folder and installed in PANELORA_PASTA_MODULOS. It links Qt alone: one of our
+# static libraries in it would be a second copy of that library's state.
+function(panelora_modulo name)
+  add_library(${name} MODULE ${ARGN})
+  target_link_libraries(${name} PRIVATE panelora_options)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/modulos)
+  # Named whether or not a module calls it: Debian wants every shared object to state libc.
+  target_link_options(${name} PRIVATE LINKER:--no-as-needed)
+  install(TARGETS ${name} LIBRARY DESTINATION ${PANELORA_PASTA_MODULOS})
+endfunction()
+
 # Marks a rules library: Qt Core/Gui at most, never Qt Widgets, directly or through a
 # dependency. Checked by panelora_check_layers once every target exists.
 function(panelora_check_rules name)

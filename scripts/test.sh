@@ -20,7 +20,12 @@ configurar() { # build folder, then its own options
   cmake --build "$pasta" --parallel
 }
 # Twice as many tests as cores: the kill tests spend most of their time waiting on the disk.
-testar() { (cd "$1" && ctest --output-on-failure --parallel "$(($(nproc) * 2))" --timeout 600); }
+# The real-window tests (one X server at a time) then run on their own: a window and an X
+# server starved by thirty other tests answer a click later than any bound a test can set.
+testar() {
+  (cd "$1" && ctest --output-on-failure --parallel "$(($(nproc) * 2))" --timeout 600 -LE xvfb &&
+    ctest --output-on-failure --timeout 600 -L xvfb)
+}
 
 # Each source on its own, so a file that does not include what it uses fails here.
 configurar build-teste -DCMAKE_BUILD_TYPE=Release -DPANELORA_BUILD_BENCH=ON

@@ -11,8 +11,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QStringView>
 
+#include <algorithm>
 #include <functional>
 
 #include <sqlite3.h>
@@ -28,25 +29,38 @@ void RemoverSobras(const QString& pasta, const std::function<bool(const QString&
         if (sobra(nome)) RemoverSeAbandonado(dir.filePath(nome));
 }
 
-std::function<bool(const QString&)> Casa(const QRegularExpression& nomes) {
-    return [&nomes](const QString& nome) { return nomes.match(nome).hasMatch(); };
+bool ComecaCom(const QString& nome, std::initializer_list<QStringView> prefixos) {
+    return std::any_of(prefixos.begin(), prefixos.end(),
+                       [&nome](QStringView prefixo) { return nome.startsWith(prefixo); });
+}
+
+// dadosr.lst. and six letters or digits: a book being made beside the book, with its journals.
+bool EhLivroEmPreparo(const QString& nome) {
+    constexpr QStringView kPrefixo = u"dadosr.lst.";
+    constexpr qsizetype kMarca = 6;
+    if (!nome.startsWith(kPrefixo) || nome.size() < kPrefixo.size() + kMarca) return false;
+    const QStringView marca = QStringView(nome).mid(kPrefixo.size(), kMarca);
+    const bool alfanumerica = std::all_of(marca.begin(), marca.end(), [](QChar letra) {
+        return letra.unicode() < 128 && letra.isLetterOrNumber();
+    });
+    const QStringView resto = QStringView(nome).mid(kPrefixo.size() + kMarca);
+    return alfanumerica &&
+           (resto.isEmpty() || resto == u"-journal" || resto == u"-wal" || resto == u"-shm");
 }
 
 // The working files a backup, a restore or an import leave when killed. The book's own
 // journal is not among them: it belongs to the book until the engine has read it.
 void RemoverTrabalhosAbandonados(const QString& pastaAplicacao) {
-    static const QRegularExpression kRestore(QStringLiteral("^(~temp\\.rst.*|preparando\\..*)$"));
-    static const QRegularExpression kBackup(QStringLiteral("^~temp\\.bck.*$"));
-    static const QRegularExpression kPasta(QStringLiteral(
-        "^(dadosr\\.lst\\.[A-Za-z0-9]{6}(-journal|-wal|-shm)?|dadosr\\.lst\\.anterior~|"
-        "PacoteReceita\\.pnl)$"));
-    for (const auto& [pasta, nomes] : {std::pair{QStringLiteral("Restore"), &kRestore},
-                                       std::pair{QStringLiteral("Backup"), &kBackup}}) {
-        RemoverSobras(pastaAplicacao + pasta, Casa(*nomes));
-        QDir(pastaAplicacao).rmdir(pasta);
-    }
+    RemoverSobras(pastaAplicacao + QStringLiteral("Restore"), [](const QString& nome) {
+        return ComecaCom(nome, {u"~temp.rst", u"preparando."});
+    });
+    RemoverSobras(pastaAplicacao + QStringLiteral("Backup"),
+                  [](const QString& nome) { return ComecaCom(nome, {u"~temp.bck"}); });
+    for (const char16_t* pasta : {u"Restore", u"Backup"})
+        QDir(pastaAplicacao).rmdir(QString::fromUtf16(pasta));
     RemoverSobras(pastaAplicacao, [](const QString& nome) {
-        return kPasta.match(nome).hasMatch() || EhArquivoTrabalho(nome);
+        return EhLivroEmPreparo(nome) || nome == u"dadosr.lst.anterior~" ||
+               nome == u"PacoteReceita.pnl" || EhArquivoTrabalho(nome);
     });
 }
 

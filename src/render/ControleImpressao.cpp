@@ -1,12 +1,12 @@
 #include "render/ControleImpressao.h"
 
+#include "core/ModuloPrograma.h"
 #include "render/ArquivoPdf.h"
 #include "render/DesenhoParalelo.h"
+#include "render/FilaImpressao.h"
 #include "render/SuperficiePintor.h"
 
 #include <QDir>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <array>
 
@@ -16,6 +16,17 @@ namespace {
 // Print quality -1 to -4 as the resolution asked of the queue.
 constexpr std::array<int, 4> kResolucoes = {150, 300, 600, 1200};
 
+// Null when the module is missing: then the PDF file is the only printer there is.
+const ModuloImpressao* Modulo() {
+    using Entrada = const ModuloImpressao* (*)();
+    static const ModuloImpressao* const modulo = [] {
+        const auto entrada =
+            reinterpret_cast<Entrada>(EntradaModulo(kModuloImpressao, kEntradaImpressao));
+        return entrada ? entrada() : nullptr;
+    }();
+    return modulo;
+}
+
 }  // namespace
 
 ControleImpressao::ControleImpressao(Dialogos& dialogos, QWidget* janela)
@@ -23,36 +34,36 @@ ControleImpressao::ControleImpressao(Dialogos& dialogos, QWidget* janela)
 
 ControleImpressao::~ControleImpressao() = default;
 
-QPrinter& ControleImpressao::Impressora() {
-    if (!impressora_) {
-        impressora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+FilaImpressao* ControleImpressao::Fila() {
+    if (!procurada_) {
+        procurada_ = true;
+        if (const ModuloImpressao* modulo = Modulo()) fila_.reset(modulo->criar());
         // No queue at all: the PDF file is the only printer there is.
-        paraPdf_ = impressora_->printerName().isEmpty();
+        paraPdf_ = !fila_ || fila_->Nome().isEmpty();
     }
-    return *impressora_;
+    return fila_.get();
 }
 
 OpcoesImpressao ControleImpressao::OpcoesAtuais() {
     if (paraPdf_) return opcoesPdf_;
-    const QPrinter& impressora = Impressora();
+    const AjustesFila ajustes = fila_->Ajustes();
     OpcoesImpressao opcoes;
-    opcoes.copias = impressora.copyCount();
-    opcoes.orientacao = impressora.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-    const auto resolucao =
-        std::find(kResolucoes.begin(), kResolucoes.end(), impressora.resolution());
+    opcoes.copias = ajustes.copias;
+    opcoes.orientacao = ajustes.paisagem ? 2 : 1;
+    const auto resolucao = std::find(kResolucoes.begin(), kResolucoes.end(), ajustes.resolucao);
     opcoes.qualidade = resolucao == kResolucoes.end()
                            ? -2
                            : -1 - static_cast<int>(resolucao - kResolucoes.begin());
-    opcoes.cor = impressora.colorMode() == QPrinter::Color ? 2 : 1;
+    opcoes.cor = ajustes.colorida ? 2 : 1;
     return opcoes;
 }
 
 bool ControleImpressao::EscolherImpressora(bool comPorcoes) {
-    QPrinter& impressora = Impressora();
-    QStringList nomes = QPrinterInfo::availablePrinterNames();
+    FilaImpressao* fila = Fila();
+    QStringList nomes = fila ? Modulo()->filas() : QStringList();
     nomes << NomeDestinoPdf();
-    frmImpressao janela(nomes, paraPdf_ ? NomeDestinoPdf() : impressora.printerName(),
-                        OpcoesAtuais(), janela_, comPorcoes);
+    frmImpressao janela(nomes, paraPdf_ ? NomeDestinoPdf() : fila->Nome(), OpcoesAtuais(), janela_,
+                        comPorcoes);
     janela.exec();
     const int intImpressora = janela.intImpressora();
     if (intImpressora < 0) return false;
@@ -72,23 +83,16 @@ bool ControleImpressao::EscolherImpressora(bool comPorcoes) {
         return true;
     }
     paraPdf_ = false;
-    impressora.setPrinterName(nomes[intImpressora]);
-    Aplicar(janela.Opcoes());
+    fila->Escolher(nomes[intImpressora]);
+    const OpcoesImpressao& opcoes = janela.Opcoes();
+    fila->Ajustar({opcoes.copias, opcoes.orientacao == 2,
+                   kResolucoes[static_cast<size_t>(-opcoes.qualidade - 1)], opcoes.cor == 2});
     return true;
-}
-
-void ControleImpressao::Aplicar(const OpcoesImpressao& opcoes) {
-    // A setting the queue refuses leaves its own.
-    QPrinter& impressora = *impressora_;
-    if (opcoes.copias >= 1) impressora.setCopyCount(opcoes.copias);
-    impressora.setPageOrientation(opcoes.orientacao == 2 ? QPageLayout::Landscape
-                                                         : QPageLayout::Portrait);
-    impressora.setResolution(kResolucoes[static_cast<size_t>(-opcoes.qualidade - 1)]);
-    impressora.setColorMode(opcoes.cor == 2 ? QPrinter::Color : QPrinter::GrayScale);
 }
 
 bool ControleImpressao::Imprimir(const std::function<void(DesenhoParalelo&)>& documento,
                                  Progresso& progresso) {
+    Fila();  // the queue chosen, or else the system's default one
     if (paraPdf_)
         return GravarPdf(
             arquivoPdf_,
@@ -96,7 +100,7 @@ bool ControleImpressao::Imprimir(const std::function<void(DesenhoParalelo&)>& do
             opcoesPdf_.copias, opcoesPdf_.cor == 2, documento, &progresso);
     // The queue makes the copies and the grey itself. The printer is the printing thread's
     // alone until the job has ended.
-    QPrinter& impressora = Impressora();
+    QPagedPaintDevice& impressora = fila_->Dispositivo();
     DesenhoParalelo trabalho(
         [&impressora](const DesenhoParalelo::Peca& desenhar) {
             SuperficiePintor superficie(impressora);

@@ -10,12 +10,12 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
 class QWidget;
 
 namespace panelora {
 
 class DesenhoParalelo;
+class FilaImpressao;
 class Progresso;
 
 // The current printer for the rest of the run: a system print queue or a PDF file, with
@@ -41,14 +41,15 @@ class ControleImpressao {
     int CopiasDesenhadas() const { return paraPdf_ ? std::max(opcoesPdf_.copias, 1) : 1; }
 
   private:
-    QPrinter& Impressora();
+    // Null when no queue can be had.
+    FilaImpressao* Fila();
     OpcoesImpressao OpcoesAtuais();
-    void Aplicar(const OpcoesImpressao& opcoes);
 
     Dialogos& dialogos_;
     QWidget* janela_;
     // Built on the first print: asking the system for its queues takes a while.
-    std::unique_ptr<QPrinter> impressora_;
+    std::unique_ptr<FilaImpressao> fila_;
+    bool procurada_ = false;
     bool paraPdf_ = false;
     QString arquivoPdf_;
     OpcoesImpressao opcoesPdf_;

@@ -34,14 +34,17 @@ TEST(AcertoPastaLivro, RemovesWhatKilledBackupsRestoresAndImportsLeftAndNothingE
                               "Restore/~temp.rst.Qw3rTy", "Restore/preparando.Ab12Cd/.livro",
                               "Backup/~temp.bck", "Backup/~temp.bck.Zx9Cv8"})
         GravarBytes(raiz + QString::fromLatin1(sobra), "sobra");
-    // What the user keeps there, and an undo.
-    for (const char* guardado : {"dadosr.lst.anterior", "minhas notas.txt", "Fotos/F0000001.img"})
-        GravarBytes(raiz + QString::fromLatin1(guardado), "guardado");
+    // What the user keeps there, an undo, and names only near a working file's.
+    const QStringList guardados{u"dadosr.lst.anterior"_qs, u"dadosr.lst.ab-cd1"_qs,
+                                u"dadosr.lst.x7Yz0"_qs, u"dadosr.lst.x7Yz09-wal.bak"_qs,
+                                u"minhas notas.txt"_qs};
+    for (const QString& guardado : guardados) GravarBytes(raiz + guardado, "guardado");
+    GravarBytes(raiz + u"Fotos/F0000001.img"_qs, "guardado");
 
     AcertarPastaLivro(raiz);
-    EXPECT_EQ(Conteudo(raiz),
-              QStringList({QStringLiteral("dadosr.lst"), QStringLiteral("dadosr.lst.anterior"),
-                           QStringLiteral("Fotos"), QStringLiteral("minhas notas.txt")}));
+    QStringList esperado = guardados + QStringList{u"dadosr.lst"_qs, u"Fotos"_qs};
+    esperado.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(Conteudo(raiz), esperado);
     EXPECT_EQ(Conteudo(PastaFotos(raiz)), QStringList{QStringLiteral("F0000001.img")});
 }
 
