@@ -112,6 +112,8 @@ void ServidorLocal::Aceitar() {
             return ::accept4(socket_.Numero(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         });
         if (conexao < 0) return;
+        // The children are the connections, oldest first.
+        if (children().size() >= kConexoesAbertas) delete children().constFirst();
         new ConexaoLocal(
             DescritorAberto(conexao),
             [this](const QByteArray& linha) { Q_EMIT LinhaRecebida(linha); }, this);

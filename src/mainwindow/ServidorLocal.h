@@ -20,6 +20,10 @@ namespace panelora {
 class ServidorLocal : public QObject {
     Q_OBJECT
   public:
+    // Connections held at most: a new one beyond closes the oldest, so clients that never
+    // speak neither use up the program's descriptors nor keep a real request out.
+    static constexpr int kConexoesAbertas = 32;
+
     explicit ServidorLocal(QObject* pai = nullptr);
     // Removes the socket file, unless another listener has put its own there since.
     ~ServidorLocal() override;

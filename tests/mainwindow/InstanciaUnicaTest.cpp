@@ -1,4 +1,5 @@
 #include "mainwindow/InstanciaUnica.h"
+#include "mainwindow/ServidorLocal.h"
 #include "support/PastaTeste.h"
 
 #include <QDir>
@@ -187,11 +188,12 @@ TEST_F(Instancia, LinesArriveWholeFromPiecesAndBatches) {
 }
 
 // A client that stops halfway, says too much or nothing at all holds only its own
-// connection: the server drops it, and a real request still comes through.
+// connection: the server drops it (the silent ones once too many wait), and a real request
+// still comes through.
 TEST_F(Instancia, ABadClientLosesItsConnectionAndHoldsUpNobody) {
     InstanciaUnica primeira(nome_);
     QSignalSpy atualizar(&primeira, &InstanciaUnica::AtualizacaoPedida);
-    std::vector<std::unique_ptr<ClienteCru>> calados(50);
+    std::vector<std::unique_ptr<ClienteCru>> calados(ServidorLocal::kConexoesAbertas * 2);
     for (auto& calado : calados) calado = std::make_unique<ClienteCru>(nome_);
 
     const ClienteCru metade(nome_);
@@ -205,7 +207,8 @@ TEST_F(Instancia, ABadClientLosesItsConnectionAndHoldsUpNobody) {
 
     EXPECT_TRUE(InstanciaUnica(nome_).PedirAtualizacao());
     EXPECT_TRUE(atualizar.wait(10000));
-    for (const auto& calado : calados) EXPECT_FALSE(calado->Largado());
+    EXPECT_TRUE(calados.front()->Largado());
+    EXPECT_FALSE(calados.back()->Largado());
 }
 
 TEST_F(Instancia, ASocketLeftByACrashedCopyIsReplaced) {
