@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+
 namespace panelora {
 namespace {
 
@@ -45,14 +47,16 @@ bool EhSocket(const QString& caminho) {
 
 // Copies starting together take turns, with a lock on the socket's folder (the folder
 // itself, so no lock file is left behind): else two could both find a crashed copy's socket
-// and the second remove the first's new one. Invalid when the turn does not come in time.
-DescritorAberto EsperarVez(const QString& socket) {
+// and the second remove the first's new one. A folder that takes no lock leaves it to chance,
+// as before there were turns. Empty when another copy keeps the turn past the wait.
+std::optional<DescritorAberto> EsperarVez(const QString& socket) {
     const QDeadlineTimer prazo(kEsperaMs);
     const QByteArray pasta = QFile::encodeName(QFileInfo(socket).path());
     DescritorAberto trava(::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!trava.Valido()) return {};
-    while (SemInterrupcao([&] { return ::flock(trava.Numero(), LOCK_EX | LOCK_NB); }) != 0) {
-        if (errno != EWOULDBLOCK || prazo.hasExpired()) return {};
+    while (trava.Valido() &&
+           SemInterrupcao([&] { return ::flock(trava.Numero(), LOCK_EX | LOCK_NB); }) != 0) {
+        if (errno != EWOULDBLOCK) break;
+        if (prazo.hasExpired()) return std::nullopt;
         PausaCurta(prazo);
     }
     return trava;
@@ -83,7 +87,7 @@ InstanciaUnica::InstanciaUnica(QString nome, QObject* pai) : QObject(pai), nome_
         return;
     }
     // Nor does it change what stands at the name without its turn.
-    if (!vez.Valido()) return;
+    if (!vez) return;
     // Nobody answers: a socket there was left by a copy that crashed. Anything else is not
     // ours to remove, and leaves the program running without the guard.
     if (sonda.erro == ECONNREFUSED && EhSocket(nome_))
