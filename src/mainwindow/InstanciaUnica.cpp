@@ -79,7 +79,7 @@ QString PacoteDaLinhaDeComando(const QStringList& argumentos) {
 InstanciaUnica::InstanciaUnica(QString nome, QObject* pai) : QObject(pai), nome_(std::move(nome)) {
     // Without a folder of our own the program runs unguarded rather than not at all.
     if (nome_.isEmpty()) return;
-    const DescritorAberto vez = EsperarVez(nome_);
+    const std::optional<DescritorAberto> vez = EsperarVez(nome_);
     // A full queue is a first copy busy starting, not a dead one.
     const ConexaoFeita sonda = ConectarLocal(QFile::encodeName(nome_), QDeadlineTimer(kEsperaMs));
     if (sonda.socket.Valido() || sonda.erro == EAGAIN) {

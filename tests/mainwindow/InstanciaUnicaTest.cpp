@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -264,6 +266,29 @@ TEST_F(Instancia, OfCopiesStartingTogetherExactlyOneIsTheFirst) {
         for (const auto& copia : copias) copia->wait();
         ASSERT_EQ(primeiras, 1) << "round " << rodada;
     }
+}
+
+// While another start keeps the turn too long, a copy still finds a first one that answers,
+// and else runs unguarded, the crashed copy's socket left for a later start.
+TEST(InstanciaSemVez, ACopyWithoutItsTurnFindsTheFirstOrTouchesNothing) {
+    const QTemporaryDir pasta;
+    const QString nome = pasta.path() + u"/instancia"_qs;
+    const auto semVez = [&] {
+        const int trava = open(QFile::encodeName(pasta.path()).constData(), O_RDONLY);
+        flock(trava, LOCK_EX);
+        const bool primeira = InstanciaUnica(nome).Primeira();
+        close(trava);
+        return primeira;
+    };
+    {
+        const InstanciaUnica primeira(nome);
+        ASSERT_TRUE(primeira.Primeira());
+        EXPECT_FALSE(semVez());
+    }
+    PlantarSocketMorto(nome);
+    EXPECT_TRUE(semVez());
+    EXPECT_EQ(Tipo(nome), static_cast<mode_t>(S_IFSOCK));
+    EXPECT_FALSE(ClienteCru(nome).Conectado());
 }
 
 TEST(NomeInstancia, LivesInTheUsersRuntimeFolderOrInAFolderOfTheirOwn) {
