@@ -86,7 +86,8 @@ function(panelora_linked_closure name out)
 endfunction()
 
 # The layers: a rules library reaches no widgets; the book, the formats, the drawing and
-# the backup sit below every screen (editor, main window, search) and link none of them.
+# the backup sit below every screen (editor, main window, search) and link none of them;
+# the program reaches neither Qt Network nor Qt Print Support.
 function(panelora_check_layers)
   get_property(rules GLOBAL PROPERTY PANELORA_RULES_LIBRARIES)
   foreach(name IN LISTS rules)
@@ -108,6 +109,14 @@ function(panelora_check_layers)
         message(FATAL_ERROR "${name} sits below the screens and must not link ${lib}")
       endif()
     endforeach()
+  endforeach()
+  # The loader maps every library the program links before its window shows: downloads and
+  # printing come in modules loaded on first use.
+  panelora_linked_closure(panelora libs)
+  foreach(lib IN LISTS libs)
+    if(lib MATCHES "Network|PrintSupport")
+      message(FATAL_ERROR "panelora starts with what it links and must not link ${lib}")
+    endif()
   endforeach()
 endfunction()
 

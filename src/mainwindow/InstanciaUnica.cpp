@@ -1,12 +1,19 @@
 #include "mainwindow/InstanciaUnica.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include "mainwindow/ServidorLocal.h"
+#include "mainwindow/SocketLocal.h"
 
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <optional>
 
 namespace panelora {
 namespace {
@@ -38,6 +45,23 @@ bool EhSocket(const QString& caminho) {
     return Estado(caminho, estado) && S_ISSOCK(estado.st_mode);
 }
 
+// Copies starting together take turns, with a lock on the socket's folder (the folder
+// itself, so no lock file is left behind): else two could both find a crashed copy's socket
+// and the second remove the first's new one. A folder that takes no lock leaves it to chance,
+// as before there were turns. Empty when another copy keeps the turn past the wait.
+std::optional<DescritorAberto> EsperarVez(const QString& socket) {
+    const QDeadlineTimer prazo(kEsperaMs);
+    const QByteArray pasta = QFile::encodeName(QFileInfo(socket).path());
+    DescritorAberto trava(::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    while (trava.Valido() &&
+           SemInterrupcao([&] { return ::flock(trava.Numero(), LOCK_EX | LOCK_NB); }) != 0) {
+        if (errno != EWOULDBLOCK) break;
+        if (prazo.hasExpired()) return std::nullopt;
+        PausaCurta(prazo);
+    }
+    return trava;
+}
+
 }  // namespace
 
 QString NomeInstancia(const QString& pastaAplicacao) {
@@ -55,55 +79,41 @@ QString PacoteDaLinhaDeComando(const QStringList& argumentos) {
 InstanciaUnica::InstanciaUnica(QString nome, QObject* pai) : QObject(pai), nome_(std::move(nome)) {
     // Without a folder of our own the program runs unguarded rather than not at all.
     if (nome_.isEmpty()) return;
-    QLocalSocket sonda;
-    sonda.connectToServer(nome_);
-    if (sonda.waitForConnected(kEsperaMs)) {
+    const std::optional<DescritorAberto> vez = EsperarVez(nome_);
+    // A full queue is a first copy busy starting, not a dead one.
+    const ConexaoFeita sonda = ConectarLocal(QFile::encodeName(nome_), QDeadlineTimer(kEsperaMs));
+    if (sonda.socket.Valido() || sonda.erro == EAGAIN) {
         outraCopia_ = true;
         return;
     }
+    // Nor does it change what stands at the name without its turn.
+    if (!vez) return;
     // Nobody answers: a socket there was left by a copy that crashed. Anything else is not
-    // ours to remove: listening renames our socket over a file or a link, and a folder
-    // leaves the program running without the guard.
-    if (EhSocket(nome_)) QLocalServer::removeServer(nome_);
-    servidor_ = new QLocalServer(this);
-    servidor_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!servidor_->listen(nome_)) {
-        delete servidor_;
-        servidor_ = nullptr;
+    // ours to remove, and leaves the program running without the guard.
+    if (sonda.erro == ECONNREFUSED && EhSocket(nome_))
+        ::unlink(QFile::encodeName(nome_).constData());
+    auto* servidor = new ServidorLocal(this);
+    if (!servidor->Ouvir(nome_)) {
+        delete servidor;
         return;
     }
-    connect(servidor_, &QLocalServer::newConnection, this, &InstanciaUnica::AoConectar);
+    // What a request starts may run pending events (a message box, the busy pointer), the
+    // connection's end among them: it starts once the connection's handler is over.
+    connect(servidor, &ServidorLocal::LinhaRecebida, this, &InstanciaUnica::AoReceber,
+            Qt::QueuedConnection);
 }
 
 bool InstanciaUnica::Enviar(const char* pedido) const {
-    QLocalSocket socket;
-    socket.connectToServer(nome_);
-    if (!socket.waitForConnected(kEsperaMs)) return false;
-    socket.write(QByteArray(pedido) + '\n');
-    const bool enviado = socket.waitForBytesWritten(kEsperaMs);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kEsperaMs);
-    return enviado;
+    const QDeadlineTimer prazo(kEsperaMs);
+    const ConexaoFeita conexao = ConectarLocal(QFile::encodeName(nome_), prazo);
+    return conexao.socket.Valido() &&
+           EnviarTudo(conexao.socket.Numero(), QByteArray(pedido) + '\n', prazo);
 }
 
-void InstanciaUnica::AoConectar() {
-    while (QLocalSocket* socket = servidor_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            while (socket->canReadLine()) {
-                const QByteArray pedido = socket->readLine().trimmed();
-                // What a request starts may run pending events (a message box, the busy
-                // pointer), the socket's deletion among them: it starts once the socket's
-                // own signal is over.
-                if (pedido == kAtualizar)
-                    QMetaObject::invokeMethod(
-                        this, [this] { Q_EMIT AtualizacaoPedida(); }, Qt::QueuedConnection);
-                if (pedido == kAtivar)
-                    QMetaObject::invokeMethod(
-                        this, [this] { Q_EMIT AtivacaoPedida(); }, Qt::QueuedConnection);
-            }
-        });
-    }
+void InstanciaUnica::AoReceber(const QByteArray& linha) {
+    const QByteArray pedido = linha.trimmed();
+    if (pedido == kAtualizar) Q_EMIT AtualizacaoPedida();
+    if (pedido == kAtivar) Q_EMIT AtivacaoPedida();
 }
 
 }  // namespace panelora

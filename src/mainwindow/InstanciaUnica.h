@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class QLocalServer;
-
 namespace panelora {
 
 // The local socket's path: one per user and program folder, so two folders are two books
@@ -42,10 +40,9 @@ class InstanciaUnica : public QObject {
     static constexpr char kAtivar[] = "ativar";
 
     bool Enviar(const char* pedido) const;
-    void AoConectar();
+    void AoReceber(const QByteArray& linha);
 
     QString nome_;
-    QLocalServer* servidor_ = nullptr;
     bool outraCopia_ = false;
 };
 

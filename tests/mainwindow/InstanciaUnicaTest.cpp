@@ -1,21 +1,31 @@
 #include "mainwindow/InstanciaUnica.h"
+#include "mainwindow/ServidorLocal.h"
 #include "support/PastaTeste.h"
 
 #include <QDir>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
+#include <latch>
+#include <memory>
+#include <vector>
 
 namespace panelora {
 namespace {
@@ -40,6 +50,61 @@ TEST(InstanciaUnica, EachProgramFolderHasItsOwnName) {
     EXPECT_EQ(NomeInstancia(um.path()), NomeInstancia(um.path() + u'/'));
 }
 
+sockaddr_un Endereco(const QString& nome) {
+    sockaddr_un endereco{};
+    endereco.sun_family = AF_UNIX;
+    std::strncpy(endereco.sun_path, QFile::encodeName(nome).constData(),
+                 sizeof(endereco.sun_path) - 1);
+    return endereco;
+}
+
+// A client of our own, to send what no copy of the program would.
+class ClienteCru {
+  public:
+    explicit ClienteCru(const QString& nome) : descritor_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        const sockaddr_un endereco = Endereco(nome);
+        conectado_ = ::connect(descritor_, reinterpret_cast<const sockaddr*>(&endereco),
+                               sizeof(endereco)) == 0;
+    }
+    ~ClienteCru() { close(descritor_); }
+    ClienteCru(const ClienteCru&) = delete;
+    ClienteCru& operator=(const ClienteCru&) = delete;
+
+    bool Conectado() const { return conectado_; }
+    bool Escrever(const QByteArray& bytes) const {
+        return write(descritor_, bytes.constData(), static_cast<size_t>(bytes.size())) ==
+               bytes.size();
+    }
+    // Stops sending, as a closed client does, while still hearing the server's end.
+    void TerminarEnvio() const { shutdown(descritor_, SHUT_WR); }
+    // Whether the server dropped the connection; it never writes, so any byte is a fault.
+    bool Largado() const {
+        char byte = 0;
+        const ssize_t lidos = recv(descritor_, &byte, 1, MSG_DONTWAIT);
+        return lidos == 0 || (lidos < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+  private:
+    int descritor_;
+    bool conectado_ = false;
+};
+
+// What a killed copy leaves: the socket file, with nobody listening.
+void PlantarSocketMorto(const QString& nome) {
+    const int descritor = socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un endereco = Endereco(nome);
+    ASSERT_EQ(bind(descritor, reinterpret_cast<const sockaddr*>(&endereco), sizeof(endereco)), 0);
+    close(descritor);
+    ASSERT_TRUE(QFile::exists(nome));
+}
+
+// The kind of file at `caminho` (socket, folder, link...), 0 for none.
+mode_t Tipo(const QString& caminho) {
+    struct stat estado {};
+    return lstat(QFile::encodeName(caminho).constData(), &estado) == 0 ? estado.st_mode & S_IFMT
+                                                                       : 0;
+}
+
 class Instancia : public ::testing::Test {
   protected:
     QTemporaryDir pasta_;
@@ -62,16 +127,93 @@ TEST_F(Instancia, ALaterCopyFindsTheFirstAndItsRequestsArrive) {
     EXPECT_EQ(ativar.count(), 1);
 }
 
+TEST_F(Instancia, TheSocketIsTheUsersAloneAndGoesWithTheFirstCopyUnlessAnotherTookTheName) {
+    auto primeira = std::make_unique<InstanciaUnica>(nome_);
+    ASSERT_TRUE(primeira->Primeira());
+    struct stat estado {};
+    ASSERT_EQ(lstat(QFile::encodeName(nome_).constData(), &estado), 0);
+    EXPECT_TRUE(S_ISSOCK(estado.st_mode));
+    EXPECT_EQ(estado.st_mode & 077, 0U);
+    primeira.reset();
+    EXPECT_EQ(Tipo(nome_), 0U);
+
+    // Its name removed by hand, a new copy listens there: the old one's end leaves it.
+    auto antiga = std::make_unique<InstanciaUnica>(nome_);
+    QFile::remove(nome_);
+    const InstanciaUnica nova(nome_);
+    ASSERT_TRUE(nova.Primeira());
+    antiga.reset();
+    EXPECT_FALSE(InstanciaUnica(nome_).Primeira());
+}
+
+// The wire format is a line per request: an older copy on either side understands it.
+TEST_F(Instancia, RequestsCrossBetweenThisAndAQtLocalSocketEitherWay) {
+    {
+        InstanciaUnica primeira(nome_);
+        QSignalSpy ativar(&primeira, &InstanciaUnica::AtivacaoPedida);
+        QLocalSocket antiga;
+        antiga.connectToServer(nome_);
+        ASSERT_TRUE(antiga.waitForConnected(10000));
+        antiga.write("ativar\n");
+        ASSERT_TRUE(antiga.waitForBytesWritten(10000));
+        antiga.disconnectFromServer();
+        EXPECT_TRUE(ativar.wait(10000));
+    }
+    QLocalServer antiga;
+    ASSERT_TRUE(antiga.listen(nome_));
+    const InstanciaUnica segunda(nome_);
+    ASSERT_FALSE(segunda.Primeira());
+    ASSERT_TRUE(segunda.PedirAtualizacao());
+    QByteArray recebido;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            while (QLocalSocket* conexao = antiga.nextPendingConnection())
+                QObject::connect(conexao, &QLocalSocket::readyRead, conexao,
+                                 [&, conexao] { recebido += conexao->readAll(); });
+            return recebido.contains("atualizar\n");
+        },
+        10000));
+}
+
+TEST_F(Instancia, LinesArriveWholeFromPiecesAndBatches) {
+    InstanciaUnica primeira(nome_);
+    QSignalSpy atualizar(&primeira, &InstanciaUnica::AtualizacaoPedida);
+    QSignalSpy ativar(&primeira, &InstanciaUnica::AtivacaoPedida);
+    const ClienteCru cliente(nome_);
+    ASSERT_TRUE(cliente.Conectado());
+    ASSERT_TRUE(cliente.Escrever("atua"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(cliente.Escrever("lizar\r\nativar\nsair\nativar\n"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ativar.count() == 2; }, 10000));
+    EXPECT_EQ(atualizar.count(), 1);
+}
+
+// A client that stops halfway, says too much or nothing at all holds only its own
+// connection: the server drops it (the silent ones once too many wait), and a real request
+// still comes through.
+TEST_F(Instancia, ABadClientLosesItsConnectionAndHoldsUpNobody) {
+    InstanciaUnica primeira(nome_);
+    QSignalSpy atualizar(&primeira, &InstanciaUnica::AtualizacaoPedida);
+    std::vector<std::unique_ptr<ClienteCru>> calados(ServidorLocal::kConexoesAbertas * 2);
+    for (auto& calado : calados) calado = std::make_unique<ClienteCru>(nome_);
+
+    const ClienteCru metade(nome_);
+    ASSERT_TRUE(metade.Escrever("atualizar"));
+    metade.TerminarEnvio();
+    const ClienteCru longo(nome_);
+    ASSERT_TRUE(longo.Escrever(QByteArray(4096, 'a')));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return metade.Largado() && longo.Largado(); }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(atualizar.count(), 0);
+
+    EXPECT_TRUE(InstanciaUnica(nome_).PedirAtualizacao());
+    EXPECT_TRUE(atualizar.wait(10000));
+    EXPECT_TRUE(calados.front()->Largado());
+    EXPECT_FALSE(calados.back()->Largado());
+}
+
 TEST_F(Instancia, ASocketLeftByACrashedCopyIsReplaced) {
-    // What a killed copy leaves: the socket file, with nobody listening.
-    const QByteArray caminho = QFile::encodeName(nome_);
-    const int descritor = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un endereco{};
-    endereco.sun_family = AF_UNIX;
-    std::strncpy(endereco.sun_path, caminho.constData(), sizeof(endereco.sun_path) - 1);
-    ASSERT_EQ(bind(descritor, reinterpret_cast<sockaddr*>(&endereco), sizeof(endereco)), 0);
-    close(descritor);
-    ASSERT_TRUE(QFile::exists(QFile::decodeName(caminho)));
+    PlantarSocketMorto(nome_);
 
     const InstanciaUnica nova(nome_);
     EXPECT_TRUE(nova.Primeira());
@@ -96,10 +238,57 @@ TEST_F(Instancia, WhateverElseStandsAtThePathLeavesTheProgramTheFirstCopy) {
         QDir(nome_).removeRecursively();
         QFile::remove(nome_);
         caso.plantar(nome_);
+        const mode_t tipo = Tipo(nome_);
         EXPECT_TRUE(InstanciaUnica(nome_).Primeira());
+        EXPECT_EQ(Tipo(nome_), tipo);
     }
     QDir(nome_).removeRecursively();
     QFile::remove(nome_);
+}
+
+// Copies starting together over a crashed one's socket: exactly one listens, whichever.
+TEST_F(Instancia, OfCopiesStartingTogetherExactlyOneIsTheFirst) {
+    constexpr int kCopias = 8;
+    for (int rodada = 0; rodada < 20; ++rodada) {
+        PlantarSocketMorto(nome_);
+        std::latch largada(kCopias), decididas(kCopias);
+        std::atomic<int> primeiras{0};
+        std::vector<std::unique_ptr<QThread>> copias;
+        for (int i = 0; i < kCopias; ++i) {
+            copias.emplace_back(QThread::create([&] {
+                largada.arrive_and_wait();
+                const InstanciaUnica copia(nome_);
+                if (copia.Primeira()) ++primeiras;
+                decididas.arrive_and_wait();
+            }));
+            copias.back()->start();
+        }
+        for (const auto& copia : copias) copia->wait();
+        ASSERT_EQ(primeiras, 1) << "round " << rodada;
+    }
+}
+
+// While another start keeps the turn too long, a copy still finds a first one that answers,
+// and else runs unguarded, the crashed copy's socket left for a later start.
+TEST(InstanciaSemVez, ACopyWithoutItsTurnFindsTheFirstOrTouchesNothing) {
+    const QTemporaryDir pasta;
+    const QString nome = pasta.path() + u"/instancia"_qs;
+    const auto semVez = [&] {
+        const int trava = open(QFile::encodeName(pasta.path()).constData(), O_RDONLY);
+        flock(trava, LOCK_EX);
+        const bool primeira = InstanciaUnica(nome).Primeira();
+        close(trava);
+        return primeira;
+    };
+    {
+        const InstanciaUnica primeira(nome);
+        ASSERT_TRUE(primeira.Primeira());
+        EXPECT_FALSE(semVez());
+    }
+    PlantarSocketMorto(nome);
+    EXPECT_TRUE(semVez());
+    EXPECT_EQ(Tipo(nome), static_cast<mode_t>(S_IFSOCK));
+    EXPECT_FALSE(ClienteCru(nome).Conectado());
 }
 
 TEST(NomeInstancia, LivesInTheUsersRuntimeFolderOrInAFolderOfTheirOwn) {
