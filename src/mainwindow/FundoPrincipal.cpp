@@ -66,7 +66,9 @@ FundoPrincipal::FundoPrincipal(QWidget* pai)
 
     lblCreditos_->setObjectName(QStringLiteral("lblCreditos"));
     lblCreditos_->setText(QStringLiteral("Receitas da família, guardadas com carinho."));
-    lblCreditos_->setFont(FonteVerdana(7));
+    // The credits and the links share one face and size: each more costs the window's first
+    // paint a font of its own to look up and draw.
+    lblCreditos_->setFont(FonteVerdana(8));
     PintarTexto(lblCreditos_, QColor(0x5b, 0x4a, 0x36));
 }
 
@@ -74,7 +76,7 @@ QLabel* FundoPrincipal::Link(const QString& texto, int topo) {
     auto* link = new QLabel(texto, this);
     link->setObjectName(QStringLiteral("lblUrl"));
     link->setGeometry(RetanguloTwips(1680, topo, 2400, 240));
-    link->setFont(FonteVerdana(8, true));
+    link->setFont(FonteVerdana(8));
     PintarTexto(link, QColor(0x1d, 0x4f, 0x91));
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(this);
