@@ -313,7 +313,8 @@ TEST(NomeInstancia, LivesInTheUsersRuntimeFolderOrInAFolderOfTheirOwn) {
 }
 
 // The program itself: a second start without a package ends at once and leaves the first
-// running; a first copy killed leaves a socket that does not stop the next one.
+// running; a first copy killed leaves a socket that does not stop the next one, and one that
+// ends normally leaves none.
 TEST(InstanciaUnicaPrograma, ASecondStartEndsAndACrashedFirstDoesNotBlockTheNext) {
     const teste::PastaTeste pasta;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -355,6 +356,14 @@ TEST(InstanciaUnicaPrograma, ASecondStartEndsAndACrashedFirstDoesNotBlockTheNext
     EXPECT_EQ(terceira.state(), QProcess::Running);
     terceira.kill();
     terceira.waitForFinished();
+
+    // A start that ends normally takes its socket with it.
+    QProcess quarta;
+    quarta.setProcessEnvironment(ambiente);
+    quarta.start(QStringLiteral(PANELORA_EXECUTAVEL), {QStringLiteral("--iniciar-e-sair")});
+    ASSERT_TRUE(quarta.waitForFinished(30000));
+    EXPECT_EQ(quarta.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(nome));
 }
 
 }  // namespace
