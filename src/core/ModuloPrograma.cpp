@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <dlfcn.h>
@@ -13,8 +14,12 @@ namespace {
 // of another version; an installed one finds them beside its libraries.
 QString PastaModulos() {
     const QString programa = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    const QString compilacao = QStringLiteral(PANELORA_PASTA_COMPILACAO);
-    if (programa.startsWith(compilacao + u'/')) return compilacao + QStringLiteral("/modulos");
+    // The kernel names the program by its real path; the build may have named its folder
+    // through a link.
+    const QString compilacao =
+        QFileInfo(QStringLiteral(PANELORA_PASTA_COMPILACAO)).canonicalFilePath();
+    if (!compilacao.isEmpty() && programa.startsWith(compilacao + u'/'))
+        return compilacao + QStringLiteral("/modulos");
     return QDir::cleanPath(programa.section(u'/', 0, -2) + u'/' +
                            QStringLiteral(PANELORA_MODULOS_INSTALADOS));
 }
