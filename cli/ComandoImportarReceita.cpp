@@ -33,9 +33,9 @@ QString UmaLinha(QString texto) {
 
 // One input's recipes in one transaction, those whose names are stored already only when
 // `aceitarDuplicada` agrees; false when the input gave none.
-bool Guardar(LivroReceitas& livro, const QString& entrada, EntradaLida lida,
-             const std::function<bool(const QString&)>& aceitarDuplicada, QTextStream& saida,
-             QTextStream& erros) {
+bool Guardar(LivroReceitas& livro, NomesGuardadosLote& nomesLivro, const QString& entrada,
+             EntradaLida lida, const std::function<bool(const QString&)>& aceitarDuplicada,
+             QTextStream& saida, QTextStream& erros) {
     if (lida.erro.isEmpty() && lida.receitas.empty())
         lida.erro = QStringLiteral("Nenhuma receita encontrada nesta página.");
     if (!lida.erro.isEmpty()) {
@@ -48,19 +48,18 @@ bool Guardar(LivroReceitas& livro, const QString& entrada, EntradaLida lida,
     // The names are read under the write lock, as the package import reads them.
     std::vector<QString> nomes;
     int duplicadas = 0;
-    QSet<QString> guardados;
-    bool primeira = true;
+    QSet<QString>* guardados = nullptr;
     size_t proxima = 0;
     const auto proximaNova = [&]() -> std::optional<ReceitaNova> {
-        if (std::exchange(primeira, false)) guardados = NomesGuardados(livro);
+        if (!guardados) guardados = &nomesLivro.Atuais();
         while (proxima < lida.receitas.size()) {
             ReceitaWeb& receita = lida.receitas[proxima++];
             const QString chave = NomeComparavel(receita.receita.nome.trimmed());
-            if (guardados.contains(chave) && !aceitarDuplicada(receita.receita.nome.trimmed())) {
+            if (guardados->contains(chave) && !aceitarDuplicada(receita.receita.nome.trimmed())) {
                 ++duplicadas;
                 continue;
             }
-            guardados.insert(chave);
+            guardados->insert(chave);
             nomes.push_back(receita.receita.nome.trimmed());
             // No picture, no work for the pool that stages them.
             std::function<QByteArray()> figura;
@@ -112,12 +111,13 @@ int ComandoImportarReceita(LivroReceitas& livro, const QStringList& entradas,
     int status = kSaidaSucesso;
     // One transaction an input, on one connection for them all.
     const ConexaoLote lote(livro.Banco());
+    NomesGuardadosLote nomesLivro(livro);
     // Stored in the order given, whatever order they are read in.
     for (size_t i = 0; i < total; ++i) {
         iniciar(i);
         while (!lidas[i]) laco.exec();
-        if (!Guardar(livro, entradas[qsizetype(i)], std::move(*lidas[i]), aceitarDuplicada, saida,
-                     erros))
+        if (!Guardar(livro, nomesLivro, entradas[qsizetype(i)], std::move(*lidas[i]),
+                     aceitarDuplicada, saida, erros))
             status = kSaidaFalha;
         lidas[i].reset();
     }

@@ -8,7 +8,11 @@
 #include "livro/Progresso.h"
 #include "livro/ValoresColunas.h"
 
+#include <QFile>
+
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace panelora {
 namespace {
@@ -185,6 +189,22 @@ QSet<QString> NomesGuardados(LivroReceitas& livro) {
          !rs.Eof(); rs.MoveNext())
         nomes.insert(NomeComparavel(ValorSemNulo(rs.Campo(0)).toString()));
     return nomes;
+}
+
+QSet<QString>& NomesGuardadosLote::Atuais() {
+    // The data version moves on each commit by another connection, never on this one's own;
+    // a book replaced meanwhile (a restore) is another file, whose versions start anew.
+    struct stat arquivo {};
+    ::stat(QFile::encodeName(livro_.Banco().strConexao()).constData(), &arquivo);
+    const Versao versao{
+        ValorSemNulo(livro_.Banco().AbrirRecordset(QStringLiteral("PRAGMA data_version")).Campo(0))
+            .toLongLong(),
+        static_cast<quint64>(arquivo.st_dev), static_cast<quint64>(arquivo.st_ino)};
+    if (versao_ != versao) {
+        nomes_ = NomesGuardados(livro_);
+        versao_ = versao;
+    }
+    return nomes_;
 }
 
 NomesVistos::NomesVistos(LivroReceitas& livro) : banco_(livro.Banco()) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace panelora {
@@ -52,6 +53,25 @@ void LerReceitas(LivroReceitas& livro, const std::vector<qint64>& ids,
 QString NomeComparavel(const QString& nome);
 // The stored names, as NomeComparavel gives them.
 QSet<QString> NomesGuardados(LivroReceitas& livro);
+
+// The stored names for a run of imports on one connection (a ConexaoLote): read under the
+// first one's write lock, then again only when another connection has committed since, so a
+// hundred pages into a book of a million recipes read its names once. The caller adds the
+// names it stores.
+class NomesGuardadosLote {
+  public:
+    explicit NomesGuardadosLote(LivroReceitas& livro) : livro_(livro) {}
+    // Inside a write transaction: the names as they stand now.
+    QSet<QString>& Atuais();
+
+  private:
+    // The connection's data version they were read at, and the file's device and inode.
+    using Versao = std::tuple<qint64, quint64, quint64>;
+
+    LivroReceitas& livro_;
+    QSet<QString> nomes_;
+    std::optional<Versao> versao_;
+};
 
 // The stored names and those an import takes, as NomeComparavel gives them, in a temporary
 // table of the transaction's connection rather than in memory, so a package of any size is
