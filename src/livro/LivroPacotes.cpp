@@ -86,10 +86,31 @@ class FiltroEscolha {
     std::vector<qint64> ids_;
 };
 
+// Up to this many chosen ids the query reads those rows alone, as bound parameters (SQLite
+// takes at least 999); a larger choice is picked out of one scan of the book.
+constexpr size_t kIdsNaConsulta = 999;
+
+// `colunas` of the rows the choice may take, in `ordem`: a few chosen recipes of a book of a
+// million are read, not the whole book sorted by name.
+std::pair<QString, Parametros> ConsultaEscolha(const QString& colunas, const EscolhaPacote& escolha,
+                                               const char16_t* ordem = nullptr) {
+    QString sql = QStringLiteral("Select ") + colunas + QStringLiteral(" From Receitas");
+    Parametros ids;
+    if (escolha.ids && escolha.ids->size() <= kIdsNaConsulta && !escolha.ids->empty()) {
+        for (qint64 id : *escolha.ids) ids << id;
+        QStringList marcas(ids.size(), QStringLiteral("?"));
+        sql += QStringLiteral(" Where id_receitas In (") + marcas.join(u',') + u')';
+    }
+    if (ordem) sql += QStringLiteral(" Order By ") + QString::fromUtf16(ordem);
+    return {sql, ids};
+}
+
+constexpr char16_t kPorNome[] = u"Nome, id_receitas";
+
 // The columns a package carries, after the id and the type the choice reads.
 constexpr char16_t kColunasPacote[] =
-    u"Select id_receitas, Tipo, Nome, Classificacao, Modo, Origem, Porcoes, Preparo, "
-    u"Tipo_Calorias, Calorias, Observacao, Figura From Receitas Order By Nome, id_receitas";
+    u"id_receitas, Tipo, Nome, Classificacao, Modo, Origem, Porcoes, Preparo, Tipo_Calorias, "
+    u"Calorias, Observacao, Figura";
 
 Receita ReceitaDaLinha(LinhaUtf8 linha) {
     Receita r;
@@ -117,7 +138,8 @@ qint64 PercorrerPacote(LivroReceitas& livro, const EscolhaPacote& escolha,
     // One connection for the scan and each recipe's lines; nothing is written.
     const Transacao conexao(banco);
     qint64 lidas = 0;
-    banco.Percorrer(QString::fromUtf16(kColunasPacote), {}, [&](LinhaUtf8 linha) {
+    const auto [sql, ids] = ConsultaEscolha(QString::fromUtf16(kColunasPacote), escolha, kPorNome);
+    banco.Percorrer(sql, ids, [&](LinhaUtf8 linha) {
         if (!filtro.Aceita(linha[0], linha[1])) return;
         Receita receita = ReceitaDaLinha(linha);
         banco.Percorrer(QStringLiteral("Select Quantidade, Unidade, Ingrediente from Ingredientes "
@@ -136,24 +158,23 @@ qint64 PercorrerPacote(LivroReceitas& livro, const EscolhaPacote& escolha,
 void PercorrerNomesPacote(LivroReceitas& livro, const EscolhaPacote& escolha,
                           const std::function<void(const QString&)>& cadaNome) {
     const FiltroEscolha filtro(escolha);
-    livro.Banco().Percorrer(
-        QStringLiteral("Select id_receitas, Tipo, Nome From Receitas Order By Nome, id_receitas"),
-        {}, [&](LinhaUtf8 linha) {
-            if (filtro.Aceita(linha[0], linha[1])) cadaNome(TextoUtf8(linha[2]));
-        });
+    const auto [sql, ids] =
+        ConsultaEscolha(QStringLiteral("id_receitas, Tipo, Nome"), escolha, kPorNome);
+    livro.Banco().Percorrer(sql, ids, [&](LinhaUtf8 linha) {
+        if (filtro.Aceita(linha[0], linha[1])) cadaNome(TextoUtf8(linha[2]));
+    });
 }
 
 qint64 ContarPacote(LivroReceitas& livro, const EscolhaPacote& escolha,
                     const std::function<void(const QString&)>& cadaFigura) {
     const FiltroEscolha filtro(escolha);
     qint64 total = 0;
-    livro.Banco().Percorrer(QStringLiteral("Select id_receitas, Tipo, Figura From Receitas"), {},
-                            [&](LinhaUtf8 linha) {
-                                if (!filtro.Aceita(linha[0], linha[1])) return;
-                                ++total;
-                                if (cadaFigura && !linha[2].empty())
-                                    cadaFigura(TextoUtf8(linha[2]));
-                            });
+    const auto [sql, ids] = ConsultaEscolha(QStringLiteral("id_receitas, Tipo, Figura"), escolha);
+    livro.Banco().Percorrer(sql, ids, [&](LinhaUtf8 linha) {
+        if (!filtro.Aceita(linha[0], linha[1])) return;
+        ++total;
+        if (cadaFigura && !linha[2].empty()) cadaFigura(TextoUtf8(linha[2]));
+    });
     return total;
 }
 
