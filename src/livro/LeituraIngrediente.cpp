@@ -408,8 +408,15 @@ QString NomeSemMarcas(const QString& texto) {
             nome += s.at(i++);
         }
     }
-    // What joined the mark to the name ("sal, a gosto", "pimenta (a gosto)").
+    // What joined the mark to the name ("sal, a gosto", "pimenta (a gosto)", "q.b. de sal").
     nome = nome.remove(QStringLiteral("()")).simplified();
+    if (nome.size() < s.trimmed().size())
+        for (const QStringView ligacao : {u"de ", u"do ", u"da ", u"dos ", u"das "})
+            if (nome.startsWith(ligacao, Qt::CaseInsensitive) &&
+                !s.trimmed().startsWith(ligacao, Qt::CaseInsensitive)) {
+                nome.remove(0, ligacao.size());
+                break;
+            }
     while (!nome.isEmpty() && (nome.back().isSpace() || nome.back() == u',' ||
                                nome.back() == u'(' || nome.back() == u'-'))
         nome.chop(1);

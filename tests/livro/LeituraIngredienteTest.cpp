@@ -140,6 +140,8 @@ TEST(NomeSemMarcas, DropsTheWordsOfNoQuantity) {
         {u"Pimenta-do-reino, A GOSTO", u"Pimenta-do-reino", true},
         {u"salsinha (opcional)", u"salsinha", true},
         {u"óleo para fritar", u"óleo", true},
+        {u"q.b. de pimenta", u"pimenta", true},
+        {u"Um pouco de azeite", u"azeite", true},
         {u"farinha de trigo", u"farinha de trigo", false},
         {u"agostinho", u"agostinho", false},
     };
