@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
             Falhar("could not write the PDF file");
     });
     std::printf("info print_batch_s %.1f\n", static_cast<double>(total.elapsed()) / 1000);
+    std::printf("info print_batch_pdf_mb %.1f\n",
+                static_cast<double>(QFileInfo(pdf).size()) / (1024 * 1024));
     ImprimirPausaMs("print_batch", pausa, kMetaPausaMs);
     return 0;
 }

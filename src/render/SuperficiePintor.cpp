@@ -4,6 +4,8 @@
 
 #include <QPagedPaintDevice>
 
+#include <cmath>
+
 namespace panelora {
 
 SuperficiePintor::SuperficiePintor(QPaintDevice& dispositivo, bool cinza)
@@ -99,8 +101,16 @@ void SuperficiePintor::DesenharCaixa(QPointF de, QPointF ate, const QColor& cor,
 }
 
 void SuperficiePintor::PaintPicture(const QImage& figura, const QRectF& destino) {
-    pintor_.drawImage(QRectF(ParaPixels(destino.topLeft()), ParaPixels(destino.bottomRight())),
-                      cinza_ ? figura.convertToFormat(QImage::Format_Grayscale8) : figura);
+    const QRectF alvo(ParaPixels(destino.topLeft()), ParaPixels(destino.bottomRight()));
+    // A photo with more pixels than its box has dots goes down to the box's size first: a
+    // PDF would otherwise keep every pixel of the camera, a hundred megabytes for a batch.
+    const QSize pontos(static_cast<int>(std::ceil(alvo.width())),
+                       static_cast<int>(std::ceil(alvo.height())));
+    QImage desenhada = figura;
+    if (figura.width() > pontos.width() && figura.height() > pontos.height() && !pontos.isEmpty())
+        desenhada = figura.scaled(pontos, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pintor_.drawImage(alvo,
+                      cinza_ ? desenhada.convertToFormat(QImage::Format_Grayscale8) : desenhada);
 }
 
 void SuperficiePintor::Limpar() {

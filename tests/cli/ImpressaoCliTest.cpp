@@ -1,5 +1,6 @@
 #include "livro/LivroReceitas.h"
 #include "render/TextoPdf.h"
+#include "support/FiguraTeste.h"
 #include "support/LivroTeste.h"
 #include "support/PastaTeste.h"
 
@@ -52,6 +53,34 @@ TEST_F(ImpressaoCliTest, PrintsTheGivenRecipesIntoOnePdfInTheGivenOrder) {
     EXPECT_TRUE(paginas[0].trimmed().startsWith(u"Bolo"_qs));
     EXPECT_TRUE(paginas[1].trimmed().startsWith(u"Arroz"_qs));
     for (const QString& pagina : paginas) EXPECT_TRUE(pagina.contains(u"Pag.: 1"_qs));
+}
+
+// A camera's photo goes into the PDF with the pixels its box has at the page's resolution,
+// not with its own twelve million.
+TEST_F(ImpressaoCliTest, APhotoIsEmbeddedAtTheSizeItIsPrinted) {
+    const QSize camera(4000, 3000);
+    QFile foto(pasta.Caminho() + u"foto.jpg"_qs);
+    ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
+    foto.write(teste::FiguraLisa(camera, Qt::darkGreen, "JPG"));
+    foto.close();
+    const qint64 id =
+        Guardar(livro, ReceitaTeste(u"Bolo"_qs), EstadoFigura::Arquivo(foto.fileName()));
+    ASSERT_EQ(Executar({u"imprimir"_qs, u"--pdf"_qs, Pdf(), QString::number(id)}), 0)
+        << erros.toStdString();
+
+    QProcess pdfimages;
+    pdfimages.start(u"pdfimages"_qs, {u"-list"_qs, Pdf()});
+    ASSERT_TRUE(pdfimages.waitForFinished() && pdfimages.exitCode() == 0);
+    // Two lines of heading, then a line an image: page, number, type, width, height, …
+    const QStringList linhas = QString::fromUtf8(pdfimages.readAllStandardOutput())
+                                   .split(u'\n', Qt::SkipEmptyParts)
+                                   .mid(2);
+    ASSERT_EQ(linhas.size(), 1) << "the photo is in the PDF";
+    const QStringList campos = linhas[0].split(u' ', Qt::SkipEmptyParts);
+    const int largura = campos.value(3).toInt();
+    EXPECT_GT(largura, 100);
+    EXPECT_LT(largura, camera.width() / 2);
+    EXPECT_NEAR(campos.value(4).toDouble() / largura, 0.75, 0.01) << "its shape kept";
 }
 
 TEST_F(ImpressaoCliTest, AnUnknownIdFailsAndWritesNothing) {
