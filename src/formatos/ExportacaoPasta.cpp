@@ -43,6 +43,58 @@ QJsonObject SemData(QJsonObject objeto) {
     return objeto;
 }
 
+// What a folder's "recipe.json" holds now; empty when it is missing, a link or no object.
+QJsonObject ObjetoGuardado(const QString& pasta) {
+    const QString caminho = QDir(pasta).filePath(ArquivoReceitaNextcloud());
+    QFile arquivo(caminho);
+    if (QFileInfo(caminho).isSymLink() || !arquivo.open(QIODevice::ReadOnly) ||
+        arquivo.size() > 4 * 1024 * 1024)
+        return {};
+    return QJsonDocument::fromJson(arquivo.readAll()).object();
+}
+
+// The fields whose content is the book's: what it writes, and what the reading would take
+// in their place (a time as preparation and cooking, the page's address, a thumbnail).
+constexpr const char16_t* kCamposDoLivro[] = {
+    u"@context",
+    u"@type",
+    u"name",
+    u"headline",
+    u"recipeCategory",
+    u"recipeCuisine",
+    u"publisher",
+    u"recipeYield",
+    u"totalTime",
+    u"prepTime",
+    u"cookTime",
+    u"recipeIngredient",
+    u"ingredients",
+    u"recipeInstructions",
+    u"nutrition",
+    u"description",
+    u"url",
+    u"dateCreated",
+    u"image",
+    u"thumbnailUrl",
+    u"identifier",
+    u"dateModified",
+};
+
+// The book's object over what the folder's file holds besides: the fields another program
+// added (the Nextcloud app's keywords, tools, its own id) stay. Should the reading ever take
+// a field the list above lacks, the book's object goes alone rather than read back changed,
+// which would make the folder look edited at the next sync.
+QJsonObject ComCamposAlheios(const QJsonObject& guardado, const QJsonObject& nosso) {
+    QJsonObject mesclado = guardado;
+    for (const char16_t* campo : kCamposDoLivro) mesclado.remove(QString::fromUtf16(campo));
+    for (auto campo = nosso.begin(); campo != nosso.end(); ++campo)
+        mesclado.insert(campo.key(), campo.value());
+    const ReceitaSchemaOrg lida = LerReceitaSchemaOrg(mesclado, {});
+    const ReceitaSchemaOrg pretendida = LerReceitaSchemaOrg(nosso, {});
+    return lida.receita == pretendida.receita && lida.figuras == pretendida.figuras ? mesclado
+                                                                                    : nosso;
+}
+
 // Only our own files go; a folder the cook added files to stays with them.
 bool RemoverPastaReceita(const QString& pasta) {
     QDir dir(pasta);
@@ -84,7 +136,8 @@ bool GravarPastaReceita(const QString& destino, const QJsonObject& objeto,
     if (foto && foto->isEmpty()) QFile::remove(caminhoFoto);
     if (foto && !foto->isEmpty() && !GravarArquivoTrabalho(caminhoFoto, *foto)) return false;
     return GravarArquivoTrabalho(QDir(destino).filePath(ArquivoReceitaNextcloud()),
-                                 QJsonDocument(objeto).toJson(QJsonDocument::Indented));
+                                 QJsonDocument(ComCamposAlheios(ObjetoGuardado(destino), objeto))
+                                     .toJson(QJsonDocument::Indented));
 }
 
 std::optional<qint64> IdMarcado(const QString& identificador) {
@@ -155,11 +208,10 @@ ResultadoExportacaoPasta ExportarPasta(LivroReceitas& livro, const QString& past
         usadas.insert(nome.toLower());
         const QString destino = raiz.filePath(nome);
         auto [objeto, foto] = ConteudoPasta(livro, receita);
-        const QJsonObject guardado =
-            QJsonDocument::fromJson(LerTudo(QDir(destino).filePath(ArquivoReceitaNextcloud())))
-                .object();
+        const QJsonObject guardado = SemData(ObjetoGuardado(destino));
         const bool fotoIgual = LerTudo(QDir(destino).filePath(ArquivoFotoNextcloud())) == foto;
-        if (SemData(guardado) == objeto && fotoIgual) {
+        if (!guardado.isEmpty() && SemData(ComCamposAlheios(guardado, objeto)) == guardado &&
+            fotoIgual) {
             ++resultado.iguais;
         } else {
             objeto[u"dateModified"_qs] = agora.toString(Qt::ISODate);

@@ -27,6 +27,8 @@ struct Receita {
     QString observacao;  // lines end in CR LF
     QString figura;      // the picture's name in Fotos, empty for none
     std::vector<LinhaIngrediente> ingredientes;
+
+    bool operator==(const Receita&) const = default;
 };
 
 // What saving does with a recipe's picture.

@@ -1,4 +1,5 @@
 #include "DoisLivros.h"
+#include "formatos/ExportacaoPasta.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -345,6 +346,27 @@ TEST_F(DoisLivros, FoldersTheNextcloudAppWroteAreRead) {
     EXPECT_FALSE(QFileInfo::exists(Caminho(QStringLiteral("Feijoada/thumb.jpg"))));
     EXPECT_EQ(LerPastaReceita(Caminho(QStringLiteral("Feijoada"))).lida.receita.modo,
               u"Cozinhe devagar.");
+    // What only the app keeps stays; what the book holds is the book's.
+    const QJsonObject escrito =
+        QJsonDocument::fromJson(LerArquivoTeste(Caminho(QStringLiteral("Feijoada/recipe.json"))))
+            .object();
+    for (const char16_t* campo : {u"id", u"keywords", u"tool", u"imageUrl", u"printImage"})
+        EXPECT_EQ(escrito.value(QString::fromUtf16(campo)),
+                  receita.value(QString::fromUtf16(campo)))
+            << QString::fromUtf16(campo).toStdString();
+    for (const char16_t* campo : {u"prepTime", u"cookTime", u"url"})
+        EXPECT_FALSE(escrito.contains(QString::fromUtf16(campo)))
+            << QString::fromUtf16(campo).toStdString();
+    EXPECT_EQ(escrito.value(u"totalTime"_qs), u"PT2H30M"_qs);
+    const ResultadoSincronia depois = Sincronizar(a);
+    EXPECT_EQ(depois.paraPasta + depois.paraLivro, 0) << "the kept fields are no change";
+
+    ExportarPasta(a.livro, nuvem.path(), {}, QDateTime::currentDateTime());
+    const QJsonObject exportado =
+        QJsonDocument::fromJson(LerArquivoTeste(Caminho(QStringLiteral("Feijoada/recipe.json"))))
+            .object();
+    EXPECT_EQ(exportado.value(u"keywords"_qs), receita.value(u"keywords"_qs));
+    EXPECT_EQ(ExportarPasta(a.livro, nuvem.path(), {}, QDateTime::currentDateTime()).iguais, 1);
 }
 
 }  // namespace
