@@ -39,7 +39,8 @@ constexpr const char16_t* kTextosQualidade[] = {u"Rascunho", u"Baixa", u"Normal"
 }  // namespace
 
 std::vector<OpcaoPorcoes> OpcoesPorcoesImpressao() {
-    std::vector<OpcaoPorcoes> opcoes{{QStringLiteral("Rendimento da receita"), {}}};
+    // Short enough to read whole in the closed list, beside the frame's " Rendimento ".
+    std::vector<OpcaoPorcoes> opcoes{{QStringLiteral("Da receita"), {}}};
     const std::vector<OpcaoPorcoes> fatores = OpcoesDePorcoes(std::nullopt).opcoes;
     for (const OpcaoPorcoes& fator : fatores)
         if (fator.escala.fator != 1.0) opcoes.push_back(fator);

@@ -311,7 +311,7 @@ TEST_F(ImpressaoLoteTest, TheServingsChosenInTheOptionsScaleTheStoredRecipes) {
     t.dialogos.arquivosEscolhidos.push_back(Pdf());
     AoAbrirImpressao([](frmImpressao& janela) {
         auto* porcoes = janela.findChild<QComboBox*>(u"cmbPorcoesImpressao"_qs);
-        ASSERT_EQ(porcoes->currentText(), u"Rendimento da receita"_qs);
+        ASSERT_EQ(porcoes->currentText(), u"Da receita"_qs);
         porcoes->setCurrentIndex(porcoes->findText(u"4 porções"_qs));
         ImprimirEmPdf(janela);
     });

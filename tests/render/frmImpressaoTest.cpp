@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,6 +61,19 @@ TEST(frmImpressao, EveryFrameCaptionAndControlFitsTheWindow) {
             EXPECT_TRUE(janela.rect().contains(controle->geometry()))
                 << controle->objectName().toStdString();
         }
+    // Each of the servings' choices reads whole in the closed list.
+    frmImpressao comPorcoes(kImpressoras, u"fila1"_qs, {}, nullptr, true);
+    comPorcoes.show();
+    const auto* porcoes = Controle<QComboBox>(comPorcoes, "cmbPorcoesImpressao");
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(porcoes);
+    const int campo =
+        porcoes->style()
+            ->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, porcoes)
+            .width();
+    for (int i = 0; i < porcoes->count(); ++i)
+        EXPECT_LE(porcoes->fontMetrics().horizontalAdvance(porcoes->itemText(i)), campo)
+            << porcoes->itemText(i).toStdString();
 }
 
 TEST(frmImpressao, TheArrowsStepTheCopiesBetweenOneAnd999) {
