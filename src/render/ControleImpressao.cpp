@@ -18,12 +18,8 @@ constexpr std::array<int, 4> kResolucoes = {150, 300, 600, 1200};
 
 // Null when the module is missing: then the PDF file is the only printer there is.
 const ModuloImpressao* Modulo() {
-    using Entrada = const ModuloImpressao* (*)();
-    static const ModuloImpressao* const modulo = [] {
-        const auto entrada =
-            reinterpret_cast<Entrada>(EntradaModulo(kModuloImpressao, kEntradaImpressao));
-        return entrada ? entrada() : nullptr;
-    }();
+    static const ModuloImpressao* const modulo =
+        ObjetoModulo<const ModuloImpressao>(kModuloImpressao, kEntradaImpressao);
     return modulo;
 }
 

@@ -10,12 +10,7 @@ namespace panelora {
 namespace {
 
 ClienteHttp* ClientePrograma() {
-    using Entrada = ClienteHttp* (*)();
-    static ClienteHttp* const cliente = [] {
-        const auto entrada =
-            reinterpret_cast<Entrada>(EntradaModulo(kModuloRede, kEntradaClienteHttp));
-        return entrada ? entrada() : nullptr;
-    }();
+    static ClienteHttp* const cliente = ObjetoModulo<ClienteHttp>(kModuloRede, kEntradaClienteHttp);
     return cliente;
 }
 
