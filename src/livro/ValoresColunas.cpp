@@ -1,5 +1,6 @@
 #include "livro/ValoresColunas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace panelora {
@@ -25,11 +26,22 @@ std::optional<double> NumeroLido(const QVariant& valor) {
 
 void InserirIngredientes(BancoDados& banco, qint64 idReceita,
                          const std::vector<LinhaIngrediente>& linhas) {
-    for (const LinhaIngrediente& linha : linhas)
-        banco.ExecutarSQL(QStringLiteral("Insert into Ingredientes (id_receitas, Ingrediente, "
-                                         "Quantidade, Unidade) Values (?, ?, ?, ?)"),
-                          {idReceita, linha.nome.trimmed(), TextoOuNulo(linha.quantidade),
-                           TextoOuNulo(linha.unidade)});
+    // Up to this many lines a statement (SQLite binds at least 999 values): one call for a
+    // recipe's lines instead of one each, in their order.
+    constexpr size_t kLinhasPorComando = 249;
+    for (size_t inicio = 0; inicio < linhas.size(); inicio += kLinhasPorComando) {
+        const size_t fim = std::min(inicio + kLinhasPorComando, linhas.size());
+        QString sql = QStringLiteral(
+            "Insert into Ingredientes (id_receitas, Ingrediente, Quantidade, Unidade) Values ");
+        Parametros valores;
+        valores.reserve(4 * static_cast<qsizetype>(fim - inicio));
+        for (size_t i = inicio; i < fim; ++i) {
+            sql += i == inicio ? QStringLiteral("(?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?)");
+            valores << idReceita << linhas[i].nome.trimmed() << TextoOuNulo(linhas[i].quantidade)
+                    << TextoOuNulo(linhas[i].unidade);
+        }
+        banco.ExecutarSQL(sql, valores);
+    }
 }
 
 qint64 InserirReceita(BancoDados& banco, Transacao& transacao, const Receita& receita,

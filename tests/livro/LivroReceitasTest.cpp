@@ -95,6 +95,21 @@ TEST_F(LivroReceitasTest, ANewRecipeStoresTrimmedValuesNullsAndTheDate) {
               (QStringList{QStringLiteral("2|xícaras|farinha"), QStringLiteral("NULL|NULL|sal")}));
 }
 
+// A long list is stored in pieces of many lines a statement: whole and in its order.
+TEST_F(LivroReceitasTest, ALongIngredientListIsStoredWholeInItsOrder) {
+    Receita r = Exemplo();
+    r.ingredientes.clear();
+    QStringList esperadas;
+    for (int i = 0; i < 600; ++i) {
+        r.ingredientes.push_back(
+            NovaLinhaIngrediente(QString::number(i), i % 3 ? u"g"_qs : QString(), u"item"_qs));
+        esperadas << QString::number(i) + (i % 3 ? u"|g|item"_qs : u"|NULL|item"_qs);
+    }
+    const qint64 id = livro.GravarReceita(r, EstadoFigura::Nenhuma(), hoje);
+    EXPECT_EQ(Ingredientes(id), esperadas);
+    EXPECT_EQ(livro.LerReceita(id)->ingredientes, r.ingredientes);
+}
+
 TEST_F(LivroReceitasTest, TheDateIsStoredAsAnIsoDateWhateverTheLocale) {
     // Two-digit years in the short format: written that way, 2030 read back as 1930.
     const QLocale anterior;
