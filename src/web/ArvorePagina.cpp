@@ -1,5 +1,7 @@
 #include "web/ArvorePagina.h"
 
+#include "web/Microdados.h"
+
 #include <QRegularExpression>
 
 namespace panelora {
@@ -9,12 +11,11 @@ namespace {
 constexpr qsizetype kTamanhoArena = 4 * 1024 * 1024;
 
 QString AtributoAparado(const GumboNode* no, const char* nome) {
-    const GumboAttribute* atributo = gumbo_get_attribute(&no->v.element.attributes, nome);
-    return atributo ? QString::fromUtf8(atributo->value).trimmed() : QString();
+    return AtributoElemento(no, nome).trimmed();
 }
 
 bool ItemReceita(const GumboNode* no) {
-    if (!gumbo_get_attribute(&no->v.element.attributes, "itemscope")) return false;
+    if (!TemAtributo(no, "itemscope")) return false;
     for (const QString& tipo : AtributoAparado(no, "itemtype").split(u' ', Qt::SkipEmptyParts))
         if (tipo.section(u'/', -1).compare(u"Recipe", Qt::CaseInsensitive) == 0) return true;
     return false;

@@ -12,15 +12,6 @@ namespace {
 // Items inside items: a recipe's nutrition, its steps. Deeper is not a real page.
 constexpr int kProfundidadeItens = 8;
 
-QString Atributo(const GumboNode* no, const char* nome) {
-    const GumboAttribute* atributo = gumbo_get_attribute(&no->v.element.attributes, nome);
-    return atributo ? QString::fromUtf8(atributo->value) : QString();
-}
-
-bool TemAtributo(const GumboNode* no, const char* nome) {
-    return gumbo_get_attribute(&no->v.element.attributes, nome) != nullptr;
-}
-
 bool Bloco(GumboTag tag) {
     switch (tag) {
         case GUMBO_TAG_P:
@@ -50,29 +41,29 @@ void Empilhar(const GumboNode* no, std::vector<const GumboNode*>& pilha) {
 QJsonValue ValorPropriedade(const GumboNode* no) {
     switch (no->v.element.tag) {
         case GUMBO_TAG_META:
-            return Atributo(no, "content");
+            return AtributoElemento(no, "content");
         case GUMBO_TAG_IMG:
         case GUMBO_TAG_SOURCE:
         case GUMBO_TAG_VIDEO:
         case GUMBO_TAG_AUDIO:
         case GUMBO_TAG_IFRAME:
         case GUMBO_TAG_EMBED:
-            return Atributo(no, "src");
+            return AtributoElemento(no, "src");
         case GUMBO_TAG_A:
         case GUMBO_TAG_LINK:
         case GUMBO_TAG_AREA:
-            return Atributo(no, "href");
+            return AtributoElemento(no, "href");
         case GUMBO_TAG_OBJECT:
-            return Atributo(no, "data");
+            return AtributoElemento(no, "data");
         case GUMBO_TAG_DATA:
         case GUMBO_TAG_METER:
-            return Atributo(no, "value");
+            return AtributoElemento(no, "value");
         case GUMBO_TAG_TIME:
-            if (TemAtributo(no, "datetime")) return Atributo(no, "datetime");
+            if (TemAtributo(no, "datetime")) return AtributoElemento(no, "datetime");
             break;
         default:
             // Some portals put the value in content= on any element.
-            if (TemAtributo(no, "content")) return Atributo(no, "content");
+            if (TemAtributo(no, "content")) return AtributoElemento(no, "content");
             break;
     }
     return TextoElemento(no);
@@ -91,7 +82,7 @@ void Acrescentar(QJsonObject& objeto, const QString& chave, const QJsonValue& va
 
 QJsonObject Objeto(const GumboNode* escopo, int profundidade) {
     QJsonObject objeto;
-    const QString tipo = Atributo(escopo, "itemtype").trimmed().section(u'/', -1);
+    const QString tipo = AtributoElemento(escopo, "itemtype").trimmed().section(u'/', -1);
     if (!tipo.isEmpty()) objeto.insert(u"@type"_qs, tipo);
     std::vector<const GumboNode*> pilha;
     Empilhar(escopo, pilha);
@@ -100,7 +91,7 @@ QJsonObject Objeto(const GumboNode* escopo, int profundidade) {
         pilha.pop_back();
         if (no->type != GUMBO_NODE_ELEMENT) continue;
         const bool escopoProprio = TemAtributo(no, "itemscope");
-        if (const QString nomes = Atributo(no, "itemprop"); !nomes.trimmed().isEmpty()) {
+        if (const QString nomes = AtributoElemento(no, "itemprop"); !nomes.trimmed().isEmpty()) {
             QJsonValue valor;
             if (!escopoProprio)
                 valor = ValorPropriedade(no);
@@ -116,6 +107,15 @@ QJsonObject Objeto(const GumboNode* escopo, int profundidade) {
 }
 
 }  // namespace
+
+QString AtributoElemento(const GumboNode* elemento, const char* nome) {
+    const GumboAttribute* atributo = gumbo_get_attribute(&elemento->v.element.attributes, nome);
+    return atributo ? QString::fromUtf8(atributo->value) : QString();
+}
+
+bool TemAtributo(const GumboNode* elemento, const char* nome) {
+    return gumbo_get_attribute(&elemento->v.element.attributes, nome) != nullptr;
+}
 
 QJsonObject ObjetoMicrodados(const GumboNode* escopo) {
     return Objeto(escopo, 0);

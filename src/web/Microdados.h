@@ -12,6 +12,10 @@ namespace panelora {
 // items as objects.
 QJsonObject ObjetoMicrodados(const GumboInternalNode* escopo);
 
+// An element's attribute `nome` as written; empty when it has none.
+QString AtributoElemento(const GumboInternalNode* elemento, const char* nome);
+bool TemAtributo(const GumboInternalNode* elemento, const char* nome);
+
 // The text of an element and its descendants, a line break where a block ends.
 QString TextoElemento(const GumboInternalNode* elemento);
 
