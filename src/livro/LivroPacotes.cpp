@@ -60,10 +60,6 @@ std::optional<double> NumeroTexto(std::string_view texto) {
     return numerico ? std::optional(numero) : std::nullopt;
 }
 
-QString TextoUtf8(std::string_view texto) {
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
-
 // Whether a row of id and type is one the package takes.
 class FiltroEscolha {
   public:
@@ -142,13 +138,7 @@ qint64 PercorrerPacote(LivroReceitas& livro, const EscolhaPacote& escolha,
     banco.Percorrer(sql, ids, [&](LinhaUtf8 linha) {
         if (!filtro.Aceita(linha[0], linha[1])) return;
         Receita receita = ReceitaDaLinha(linha);
-        banco.Percorrer(QStringLiteral("Select Quantidade, Unidade, Ingrediente from Ingredientes "
-                                       "Where id_receitas = ? Order By id_ingredientes"),
-                        {*receita.id}, [&](LinhaUtf8 ingrediente) {
-                            receita.ingredientes.push_back(NovaLinhaIngrediente(
-                                TextoUtf8(ingrediente[0]), TextoUtf8(ingrediente[1]),
-                                TextoUtf8(ingrediente[2])));
-                        });
+        receita.ingredientes = LerIngredientes(banco, *receita.id);
         ++lidas;
         cadaReceita(receita);
     });

@@ -125,16 +125,7 @@ std::optional<Receita> LivroReceitas::LerReceita(qint64 id) {
     receita.calorias = NumeroLido(rs.Campo(QStringLiteral("Calorias")));
     receita.observacao = Texto(rs, u"Observacao");
     receita.figura = Texto(rs, u"Figura");
-    // Row by row, without a Recordset's copy: a shopping list reads many recipes' lines.
-    const auto texto = [](std::string_view utf8) {
-        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    };
-    banco_.Percorrer(QStringLiteral("Select Quantidade, Unidade, Ingrediente from Ingredientes "
-                                    "Where id_receitas = ? Order By id_ingredientes"),
-                     {id}, [&](LinhaUtf8 linha) {
-                         receita.ingredientes.push_back(NovaLinhaIngrediente(
-                             texto(linha[0]), texto(linha[1]), texto(linha[2])));
-                     });
+    receita.ingredientes = LerIngredientes(banco_, id);
     return receita;
 }
 

@@ -24,6 +24,22 @@ std::optional<double> NumeroLido(const QVariant& valor) {
     return numero;
 }
 
+QString TextoUtf8(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+std::vector<LinhaIngrediente> LerIngredientes(BancoDados& banco, qint64 idReceita) {
+    std::vector<LinhaIngrediente> linhas;
+    // Row by row, without a Recordset's copy: a shopping list reads many recipes' lines.
+    banco.Percorrer(QStringLiteral("Select Quantidade, Unidade, Ingrediente from Ingredientes "
+                                   "Where id_receitas = ? Order By id_ingredientes"),
+                    {idReceita}, [&](LinhaUtf8 linha) {
+                        linhas.push_back(NovaLinhaIngrediente(
+                            TextoUtf8(linha[0]), TextoUtf8(linha[1]), TextoUtf8(linha[2])));
+                    });
+    return linhas;
+}
+
 void InserirIngredientes(BancoDados& banco, qint64 idReceita,
                          const std::vector<LinhaIngrediente>& linhas) {
     // Up to this many lines a statement (SQLite binds at least 999 values): one call for a

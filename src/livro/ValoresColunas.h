@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace panelora {
@@ -20,7 +21,11 @@ QVariant NumeroOuNulo(std::optional<double> numero);
 // A numeric column's value; absent for NULL or a text that is no number.
 std::optional<double> NumeroLido(const QVariant& valor);
 
+// A text column as a row read row by row holds it (UTF-8).
+QString TextoUtf8(std::string_view texto);
+
 // The recipe's ingredient rows, in order.
+std::vector<LinhaIngrediente> LerIngredientes(BancoDados& banco, qint64 idReceita);
 void InserirIngredientes(BancoDados& banco, qint64 idReceita,
                          const std::vector<LinhaIngrediente>& linhas);
 
