@@ -22,14 +22,19 @@ namespace {
 
 const QString kPrefixoMarca = QStringLiteral("panelora:");
 
+// What a folder's "recipe.json" holds now; empty when it is missing, a link or no object.
+QJsonObject ObjetoGuardado(const QString& pasta) {
+    const QString caminho = QDir(pasta).filePath(ArquivoReceitaNextcloud());
+    QFile arquivo(caminho);
+    if (QFileInfo(caminho).isSymLink() || !arquivo.open(QIODevice::ReadOnly) ||
+        arquivo.size() > 16 * 1024 * 1024)
+        return {};
+    return QJsonDocument::fromJson(arquivo.readAll()).object();
+}
+
 // Which of our recipes a folder holds, told by the mark its "recipe.json" carries.
 std::optional<qint64> MarcaPasta(const QString& pasta) {
-    QFile arquivo(QDir(pasta).filePath(ArquivoReceitaNextcloud()));
-    if (QFileInfo(arquivo.fileName()).isSymLink() || !arquivo.open(QIODevice::ReadOnly) ||
-        arquivo.size() > 16 * 1024 * 1024)
-        return std::nullopt;
-    return IdMarcado(
-        QJsonDocument::fromJson(arquivo.readAll()).object().value(u"identifier"_qs).toString());
+    return IdMarcado(ObjetoGuardado(pasta).value(u"identifier"_qs).toString());
 }
 
 QByteArray LerTudo(const QString& caminho) {
@@ -41,16 +46,6 @@ QByteArray LerTudo(const QString& caminho) {
 QJsonObject SemData(QJsonObject objeto) {
     objeto.remove(u"dateModified"_qs);
     return objeto;
-}
-
-// What a folder's "recipe.json" holds now; empty when it is missing, a link or no object.
-QJsonObject ObjetoGuardado(const QString& pasta) {
-    const QString caminho = QDir(pasta).filePath(ArquivoReceitaNextcloud());
-    QFile arquivo(caminho);
-    if (QFileInfo(caminho).isSymLink() || !arquivo.open(QIODevice::ReadOnly) ||
-        arquivo.size() > 4 * 1024 * 1024)
-        return {};
-    return QJsonDocument::fromJson(arquivo.readAll()).object();
 }
 
 // The fields whose content is the book's: what it writes, and what the reading would take
