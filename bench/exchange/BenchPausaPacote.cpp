@@ -16,7 +16,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -72,14 +71,8 @@ QByteArray Figura(int semente) {
 void GravarFiguras(BancoDados& banco, const QString& pasta) {
     QDir().mkpath(PastaFotos(pasta));
     Transacao transacao(banco);
-    for (int id = 1; id <= kReceitas; id += kUmaFiguraEm) {
-        const QByteArray figura = Figura(id);
-        QFile arquivo(PastaFotos(pasta) + NomeArquivoFigura(id));
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(figura) != figura.size())
-            Falhar("no picture");
-        banco.ExecutarSQL(QStringLiteral("Update Receitas set Figura = ? Where id_receitas = ?"),
-                          {NomeArquivoFigura(id), id});
-    }
+    for (int id = 1; id <= kReceitas; id += kUmaFiguraEm)
+        GuardarFigura(banco, pasta, id, Figura(id));
     transacao.Confirmar();
 }
 

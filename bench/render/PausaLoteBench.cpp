@@ -1,6 +1,5 @@
 // 2,000 recipes of a 100,000-recipe book printed into one PDF file as the window prints
 // them: the longest the window goes unpainted, the file's last writing included.
-#include "livro/ArquivoFigura.h"
 #include "livro/BancoDados.h"
 #include "livro/LivroReceitas.h"
 #include "render/ArquivoPdf.h"
@@ -15,7 +14,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -68,12 +66,7 @@ std::vector<qint64> PrepararImpressas(BancoDados& banco, const QString& pasta) {
         ids.push_back(id);
         banco.ExecutarSQL(QStringLiteral("Update Receitas set Modo = ? Where id_receitas = ?"),
                           {modo, id});
-        if (i % kFigurasCada != 0) continue;
-        QFile arquivo(PastaFotos(pasta) + NomeArquivoFigura(id));
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(foto) != foto.size())
-            Falhar("could not write a picture");
-        banco.ExecutarSQL(QStringLiteral("Update Receitas set Figura = ? Where id_receitas = ?"),
-                          {NomeArquivoFigura(id), id});
+        if (i % kFigurasCada == 0) GuardarFigura(banco, pasta, id, foto);
     }
     transacao.Confirmar();
     return ids;

@@ -1,8 +1,11 @@
 #include "LivroGrande.h"
 
+#include "livro/ArquivoFigura.h"
+#include "livro/BancoDados.h"
 #include "livro/EsquemaBanco.h"
 #include "support/Medicao.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -142,6 +145,14 @@ QString GravarLivroGrande(const QTemporaryDir& pasta, int receitas, int ingredie
     const QString caminho = pasta.filePath(QStringLiteral("dadosr.lst"));
     GravarLivroGrande(caminho, receitas, ingredientesPorReceita);
     return caminho;
+}
+
+void GuardarFigura(BancoDados& banco, const QString& pasta, qint64 id, const QByteArray& figura) {
+    QFile arquivo(PastaFotos(pasta) + NomeArquivoFigura(id));
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(figura) != figura.size())
+        Falhar("could not write a picture");
+    banco.ExecutarSQL(QStringLiteral("Update Receitas set Figura = ? Where id_receitas = ?"),
+                      {NomeArquivoFigura(id), id});
 }
 
 }  // namespace panelora::bench
